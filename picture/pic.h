@@ -1,0 +1,36 @@
+#pragma once
+
+#include "picture/pic_ptr.h"
+
+#include <iosfwd>
+#include <string>
+
+// CPic: the picture handle that users hold. It is a CPic_Ptr (one pointer
+// wide, no fields of its own) with the picture operations added. Copies share
+// the same immutable node; Frame and Unframe change only the handle they are
+// called on, never a node, so every other holder keeps its picture.
+class CPic : public CPic_Ptr
+{
+public:
+    // A null handle: it prints and describes as nothing.
+    CPic() noexcept = default;
+    // Adopts the node of any counted pointer, e.g. a child field of a node.
+    explicit CPic(CPic_Ptr pic) noexcept;
+    // A picture of copies of the first nCount texts of aszLines, one per line,
+    // filled with blanks to the longest. A count of 0 or less gives no lines.
+    CPic(const char* const aszLines[], int nCount);
+    // pic1 above pic2 when bVertical, else pic1 to the left of pic2.
+    CPic(const CPic& pic1, const CPic& pic2, bool bVertical);
+
+    CPic(const CPic&) noexcept = default;
+    CPic(CPic&&) noexcept = default;
+    CPic& operator=(const CPic&) noexcept = default;
+    CPic& operator=(CPic&&) noexcept = default;
+    ~CPic() = default;
+
+    // Replaces this handle's picture by the same picture with a border around it.
+    void Frame();
+};
+
+// Writes every line of the picture followed by "\n"; a null handle writes nothing.
+std::ostream& operator<<(std::ostream& os, const CPic& pic);

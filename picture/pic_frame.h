@@ -1,0 +1,25 @@
+#pragma once
+
+#include "picture/pic_ptr.h"
+
+#include <string>
+
+// CPic_Frame: a border of "+", "-" and "|" one character wide around an inner
+// picture that it shares. Width and height are the inner ones plus 2, fixed at
+// construction; a null inner picture counts as an empty one.
+class CPic_Frame final : public CPic_Base
+{
+public:
+    explicit CPic_Frame(const CPic_Ptr& pic);
+
+    int GetWidth() const override { return m_nWidth; }
+    int GetHeight() const override { return m_nHeight; }
+    std::string GetLine(int nLineIndex) const override;
+    void Accept(CPic_Visitor& visitor) const override;
+
+    const CPic_Ptr m_pic;
+
+private:
+    const int m_nWidth;
+    const int m_nHeight;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "picture/pic_ptr.h"
+
+#include <string>
+
+// CPic_HCat: m_pic1 to the left of m_pic2, aligned at the top; below the
+// shorter picture stand rows of blanks as wide as it. Sizes are fixed at
+// construction; a null child counts as an empty picture.
+class CPic_HCat final : public CPic_Base
+{
+public:
+    CPic_HCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2);
+
+    int GetWidth() const override { return m_nWidth; }
+    int GetHeight() const override { return m_nHeight; }
+    std::string GetLine(int nLineIndex) const override;
+    void Accept(CPic_Visitor& visitor) const override;
+
+    // Declared in this order so that m_pic2 is released first.
+    const CPic_Ptr m_pic1;
+    const CPic_Ptr m_pic2;
+
+private:
+    const int m_nWidth;
+    const int m_nHeight;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "picture/pic_base.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// CPic_String: a picture of text lines, left-aligned and filled on the right
+// with blanks to the longest line. It owns copies of its lines, exactly as
+// given; one byte is one column.
+class CPic_String final : public CPic_Base
+{
+public:
+    // Copies the first nCount texts of aszLines. A null array gives no lines
+    // and a null text an empty line.
+    CPic_String(const char* const aszLines[], int nCount);
+
+    int GetWidth() const override { return m_nWidth; }
+    int GetHeight() const override { return static_cast<int>(m_lines.size()); }
+    std::string GetLine(int nLineIndex) const override;
+    void Accept(CPic_Visitor& visitor) const override;
+
+    // The stored text of line nLineIndex, without fill; empty out of range.
+    std::string_view GetText(int nLineIndex) const noexcept;
+
+private:
+    std::vector<std::string> m_lines;
+    int m_nWidth = 0;
+};

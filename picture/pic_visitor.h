@@ -1,0 +1,24 @@
+#pragma once
+
+class CPic_String;
+class CPic_Frame;
+class CPic_VCat;
+class CPic_HCat;
+
+// CPic_Visitor: one operation per node kind, called by the node's Accept with
+// the node itself. Every operation does nothing by default, so a visitor
+// overrides only the kinds that concern it. Nodes never pass a visitor on to
+// their children; a visitor that needs them reads the child fields itself.
+class CPic_Visitor
+{
+public:
+    CPic_Visitor() noexcept = default;
+    CPic_Visitor(const CPic_Visitor&) = default;
+    CPic_Visitor& operator=(const CPic_Visitor&) = default;
+
+    virtual void VisitString(const CPic_String& /*node*/) {}
+    virtual void VisitFrame(const CPic_Frame& /*node*/) {}
+    virtual void VisitVCat(const CPic_VCat& /*node*/) {}
+    virtual void VisitHCat(const CPic_HCat& /*node*/) {}
+    virtual ~CPic_Visitor() = default;
+};

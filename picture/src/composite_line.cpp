@@ -1,0 +1,15 @@
+#include "composite_line.h"
+
+#include "assert_macro.h"
+#include "renderer.h"
+#include "size_math.h"
+
+std::string picture_detail::RenderLine(const CPic_Base& node, int nLineIndex)
+{
+    const int nHeight = node.GetHeight();
+    CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
+    std::string line(static_cast<std::size_t>(NonNegative(node.GetWidth())), ' ');
+    if (nLineIndex < nHeight && nLineIndex >= 0)
+        CPic_Renderer(node).RenderBand(nLineIndex, 1, line.data(), line.size());
+    return line;
+}

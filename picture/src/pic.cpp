@@ -1,0 +1,36 @@
+#include "picture/pic.h"
+
+#include "picture/pic_frame.h"
+#include "picture/pic_hcat.h"
+#include "picture/pic_string.h"
+#include "picture/pic_vcat.h"
+
+#include <ostream>
+#include <utility>
+
+namespace
+{
+
+CPic_Ptr MakeCat(const CPic& pic1, const CPic& pic2, bool bVertical)
+{
+    if (bVertical)
+        return CPic_Ptr(new CPic_VCat(pic1, pic2));
+    return CPic_Ptr(new CPic_HCat(pic1, pic2));
+}
+
+} // namespace
+
+CPic::CPic(CPic_Ptr pic) noexcept : CPic_Ptr(std::move(pic)) {}
+
+CPic::CPic(const char* const aszLines[], int nCount) : CPic_Ptr(new CPic_String(aszLines, nCount)) {}
+
+CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(MakeCat(pic1, pic2, bVertical)) {}
+
+void CPic::Frame() { CPic_Ptr::operator=(CPic_Ptr(new CPic_Frame(*this))); }
+
+std::ostream& operator<<(std::ostream& os, const CPic& pic)
+{
+    if (!pic.IsNull())
+        pic->Display(os);
+    return os;
+}

@@ -1,0 +1,40 @@
+#include "picture/pic_base.h"
+
+#include "renderer.h"
+#include "size_math.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+namespace
+{
+
+// Rows are rendered and written in bands of about this many bytes, so memory
+// stays bounded by the width while each write is large.
+constexpr std::size_t kBandBytes = std::size_t{64} * 1024;
+
+} // namespace
+
+void CPic_Base::Display(std::ostream& os) const
+{
+    const int nHeight = picture_detail::NonNegative(GetHeight());
+    if (nHeight == 0)
+        return;
+    const std::size_t nStride = static_cast<std::size_t>(picture_detail::NonNegative(GetWidth())) + 1;
+    const int nBandRows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / nStride, 1, static_cast<std::size_t>(nHeight)));
+
+    std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
+    picture_detail::CPic_Renderer renderer(*this);
+    for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nBandRows)
+    {
+        const int nRows = std::min(nBandRows, nHeight - nFirst);
+        const std::size_t nBytes = static_cast<std::size_t>(nRows) * nStride;
+        std::memset(band.data(), ' ', nBytes);
+        for (std::size_t nEnd = nStride; nEnd <= nBytes; nEnd += nStride)
+            band[nEnd - 1] = '\n';
+        renderer.RenderBand(nFirst, nRows, band.data(), nStride);
+        os.write(band.data(), static_cast<std::streamsize>(nBytes));
+    }
+}

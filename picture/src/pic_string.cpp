@@ -1,0 +1,40 @@
+#include "picture/pic_string.h"
+
+#include "assert_macro.h"
+#include "picture/pic_visitor.h"
+
+#include <algorithm>
+#include <climits>
+
+CPic_String::CPic_String(const char* const aszLines[], int nCount)
+{
+    if (aszLines == nullptr || nCount <= 0)
+        return;
+    m_lines.reserve(static_cast<std::size_t>(nCount));
+    std::size_t nLongest = 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        const char* const szText = aszLines[i];
+        m_lines.emplace_back(szText != nullptr ? szText : "");
+        nLongest = std::max(nLongest, m_lines.back().size());
+    }
+    m_nWidth = static_cast<int>(std::min<std::size_t>(nLongest, INT_MAX));
+}
+
+std::string CPic_String::GetLine(int nLineIndex) const
+{
+    const int nHeight = GetHeight();
+    CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
+    std::string line(GetText(nLineIndex));
+    line.resize(std::max(line.size(), static_cast<std::size_t>(m_nWidth)), ' ');
+    return line;
+}
+
+void CPic_String::Accept(CPic_Visitor& visitor) const { visitor.VisitString(*this); }
+
+std::string_view CPic_String::GetText(int nLineIndex) const noexcept
+{
+    if (nLineIndex < 0 || nLineIndex >= GetHeight())
+        return {};
+    return m_lines[static_cast<std::size_t>(nLineIndex)];
+}

@@ -1,0 +1,27 @@
+#include "picture/pic_vcat.h"
+
+#include "assert_macro.h"
+#include "composite_line.h"
+#include "node_kind.h"
+#include "picture/pic_visitor.h"
+#include "size_math.h"
+
+#include <algorithm>
+
+using picture_detail::HeightOf;
+using picture_detail::NodeOf;
+using picture_detail::WidthOf;
+
+CPic_VCat::CPic_VCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2)
+    : m_pic1(pic1),
+      m_pic2(pic2),
+      m_nWidth(std::max(WidthOf(NodeOf(m_pic1)), WidthOf(NodeOf(m_pic2)))),
+      m_nHeight(picture_detail::SaturatingSum(HeightOf(NodeOf(m_pic1)), HeightOf(NodeOf(m_pic2))))
+{
+    CPIC_ASSERT(!m_pic1.IsNull());
+    CPIC_ASSERT(!m_pic2.IsNull());
+}
+
+std::string CPic_VCat::GetLine(int nLineIndex) const { return picture_detail::RenderLine(*this, nLineIndex); }
+
+void CPic_VCat::Accept(CPic_Visitor& visitor) const { visitor.VisitVCat(*this); }

@@ -1,0 +1,106 @@
+#include "test_support.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace picture_test
+{
+namespace
+{
+int s_nLiveCounted = 0;
+} // namespace
+
+CPic MakePic(const std::vector<std::string>& lines)
+{
+    std::vector<const char*> texts;
+    texts.reserve(lines.size());
+    for (const std::string& line : lines)
+        texts.push_back(line.c_str());
+    return CPic(texts.data(), static_cast<int>(texts.size()));
+}
+
+std::vector<std::string> LinesOf(const CPic_Base& node)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < node.GetHeight(); ++i)
+        lines.push_back(node.GetLine(i));
+    return lines;
+}
+
+std::vector<std::string> LinesOf(const CPic& pic) { return LinesOf(*pic); }
+
+std::string Printed(const CPic& pic)
+{
+    std::ostringstream os;
+    os << pic;
+    return os.str();
+}
+
+CCountedNode::CCountedNode(std::vector<std::string> lines, int nId) : m_lines(std::move(lines)), m_nId(nId)
+{
+    ++s_nLiveCounted;
+}
+
+CCountedNode::~CCountedNode()
+{
+    --s_nLiveCounted;
+    DestroyedIds().push_back(m_nId);
+}
+
+int CCountedNode::GetWidth() const
+{
+    std::size_t nWidth = 0;
+    for (const std::string& line : m_lines)
+        nWidth = std::max(nWidth, line.size());
+    return static_cast<int>(nWidth);
+}
+
+int CCountedNode::GetHeight() const { return static_cast<int>(m_lines.size()); }
+
+std::string CCountedNode::GetLine(int nLineIndex) const
+{
+    std::string line = m_lines.at(static_cast<std::size_t>(nLineIndex));
+    line.resize(static_cast<std::size_t>(GetWidth()), ' ');
+    return line;
+}
+
+void CCountedNode::Accept(CPic_Visitor& /*visitor*/) const {}
+
+int CCountedNode::LiveCount() { return s_nLiveCounted; }
+
+std::vector<int>& CCountedNode::DestroyedIds()
+{
+    static std::vector<int> s_ids;
+    return s_ids;
+}
+
+CPic MakeCounted(const std::vector<std::string>& lines, int nId)
+{
+    return CPic(CPic_Ptr(new CCountedNode(lines, nId)));
+}
+
+CRecordedAsserts::CRecordedAsserts()
+    : m_pfnPrevious(CPic_Assert::SetHandler([](const char* szModule, int nLine, const char* szExpression) {
+          Reports().push_back(SReport{szModule, nLine, szExpression});
+      }))
+{
+    Reports().clear();
+}
+
+CRecordedAsserts::~CRecordedAsserts() { CPic_Assert::SetHandler(m_pfnPrevious); }
+
+std::vector<CRecordedAsserts::SReport>& CRecordedAsserts::Reports()
+{
+    static std::vector<SReport> s_reports;
+    return s_reports;
+}
+
+std::vector<std::string> CRecordedAsserts::Expressions()
+{
+    std::vector<std::string> expressions;
+    for (const SReport& report : Reports())
+        expressions.push_back(report.strExpression);
+    return expressions;
+}
+
+} // namespace picture_test

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "picture/picture.h"
+
+#include <string>
+#include <vector>
+
+namespace picture_test
+{
+
+// A picture from lines given as std::string.
+CPic MakePic(const std::vector<std::string>& lines);
+
+// Every line as GetLine returns it, from the top.
+std::vector<std::string> LinesOf(const CPic_Base& node);
+std::vector<std::string> LinesOf(const CPic& pic);
+
+// What writing the picture to a stream produces.
+std::string Printed(const CPic& pic);
+
+// A node kind of the test's own: fixed lines, reached only through the node
+// operations. It counts live instances and records the order of destruction,
+// so tests can see that every node of a tree is freed, and when.
+class CCountedNode final : public CPic_Base
+{
+public:
+    explicit CCountedNode(std::vector<std::string> lines, int nId = 0);
+    ~CCountedNode() override;
+    CCountedNode(const CCountedNode&) = delete;
+    CCountedNode& operator=(const CCountedNode&) = delete;
+
+    int GetWidth() const override;
+    int GetHeight() const override;
+    std::string GetLine(int nLineIndex) const override;
+    void Accept(CPic_Visitor& visitor) const override;
+
+    static int LiveCount();
+    static std::vector<int>& DestroyedIds();
+
+private:
+    std::vector<std::string> m_lines;
+    int m_nId;
+};
+
+CPic MakeCounted(const std::vector<std::string>& lines, int nId = 0);
+
+// Installs a handler that records assertion reports instead of aborting, for
+// the lifetime of the object.
+class CRecordedAsserts
+{
+public:
+    struct SReport
+    {
+        std::string strModule;
+        int nLine;
+        std::string strExpression;
+    };
+
+    CRecordedAsserts();
+    ~CRecordedAsserts();
+    CRecordedAsserts(const CRecordedAsserts&) = delete;
+    CRecordedAsserts& operator=(const CRecordedAsserts&) = delete;
+
+    static std::vector<SReport>& Reports();
+    static std::vector<std::string> Expressions();
+
+private:
+    CPic_Assert::Handler m_pfnPrevious;
+};
+
+} // namespace picture_test
