@@ -30,6 +30,15 @@ public:
 
     // Replaces this handle's picture by the same picture with a border around it.
     void Frame();
+
+    // The structure description: nested tags naming each node's kind, with the
+    // text of every string picture; empty for a null handle.
+    std::string Describe() const;
+
+    // Removes the outermost frame: if the root is a frame, this handle takes
+    // its inner picture and the answer is true; otherwise nothing changes and
+    // the answer is false (also for a null handle).
+    bool Unframe();
 };
 
 // Writes every line of the picture followed by "\n"; a null handle writes nothing.

@@ -10,3 +10,5 @@
 #include "picture/pic_frame.h"
 #include "picture/pic_vcat.h"
 #include "picture/pic_hcat.h"
+#include "picture/describe_visitor.h"
+#include "picture/unframe_visitor.h"

@@ -1,9 +1,11 @@
 #include "picture/pic.h"
 
+#include "picture/describe_visitor.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
+#include "picture/unframe_visitor.h"
 
 #include <ostream>
 #include <utility>
@@ -27,6 +29,28 @@ CPic::CPic(const char* const aszLines[], int nCount) : CPic_Ptr(new CPic_String(
 CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(MakeCat(pic1, pic2, bVertical)) {}
 
 void CPic::Frame() { CPic_Ptr::operator=(CPic_Ptr(new CPic_Frame(*this))); }
+
+std::string CPic::Describe() const
+{
+    if (IsNull())
+        return {};
+    CPic_DescribeVisitor visitor;
+    (*this)->Accept(visitor);
+    return visitor.GetDescription();
+}
+
+bool CPic::Unframe()
+{
+    if (IsNull())
+        return false;
+    CPic_UnframeVisitor visitor;
+    (*this)->Accept(visitor);
+    const CPic_Ptr inner = visitor.GetInner();
+    if (inner.IsNull())
+        return false;
+    CPic_Ptr::operator=(inner);
+    return true;
+}
 
 std::ostream& operator<<(std::ostream& os, const CPic& pic)
 {

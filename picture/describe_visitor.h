@@ -1,0 +1,26 @@
+#pragma once
+
+#include "picture/pic_visitor.h"
+
+#include <string>
+
+// CPic_DescribeVisitor: builds the structure description of the node it
+// visits: one pair of tags per node, named after its kind, nested as the
+// nodes are, with each string picture's lines (filled to its own width)
+// between its tags and nothing else anywhere. Each visit replaces the
+// description; it never appends to the one before.
+class CPic_DescribeVisitor : public CPic_Visitor
+{
+public:
+    CPic_DescribeVisitor() = default;
+
+    std::string GetDescription() const { return m_strDesc; }
+
+    void VisitString(const CPic_String& node) override;
+    void VisitFrame(const CPic_Frame& node) override;
+    void VisitVCat(const CPic_VCat& node) override;
+    void VisitHCat(const CPic_HCat& node) override;
+
+private:
+    std::string m_strDesc;
+};

@@ -1,0 +1,92 @@
+#include "describer.h"
+
+#include "picture/pic_frame.h"
+#include "picture/pic_hcat.h"
+#include "picture/pic_string.h"
+#include "picture/pic_vcat.h"
+
+#include <vector>
+
+namespace picture_detail
+{
+namespace
+{
+
+// One piece of pending work: a node to describe, or a closing tag to write.
+struct SPending
+{
+    const CPic_Base* pNode;
+    const char* szClose;
+};
+
+void AppendString(const CPic_String& node, std::string& strOut)
+{
+    const int nHeight = node.GetHeight();
+    const std::size_t nWidth = static_cast<std::size_t>(node.GetWidth());
+    strOut += "<CPic_String>";
+    for (int i = 0; i < nHeight; ++i)
+    {
+        const std::string_view text = node.GetText(i);
+        strOut += text;
+        strOut.append(nWidth - text.size(), ' ');
+    }
+    strOut += "</CPic_String>";
+}
+
+} // namespace
+
+void AppendDescription(const SNodeKind& root, std::string& strOut)
+{
+    std::vector<SPending> pending;
+    SNodeKind kind = root;
+    for (;;)
+    {
+        switch (kind.eKind)
+        {
+        case ENodeKind::String:
+            AppendString(static_cast<const CPic_String&>(*kind.pNode), strOut);
+            break;
+        case ENodeKind::Frame: {
+            const auto& frame = static_cast<const CPic_Frame&>(*kind.pNode);
+            strOut += "<CPic_Frame>";
+            pending.push_back(SPending{nullptr, "</CPic_Frame>"});
+            pending.push_back(SPending{NodeOf(frame.m_pic), nullptr});
+            break;
+        }
+        case ENodeKind::VCat: {
+            const auto& vcat = static_cast<const CPic_VCat&>(*kind.pNode);
+            strOut += "<CPic_VCat>";
+            pending.push_back(SPending{nullptr, "</CPic_VCat>"});
+            pending.push_back(SPending{NodeOf(vcat.m_pic2), nullptr});
+            pending.push_back(SPending{NodeOf(vcat.m_pic1), nullptr});
+            break;
+        }
+        case ENodeKind::HCat: {
+            const auto& hcat = static_cast<const CPic_HCat&>(*kind.pNode);
+            strOut += "<CPic_HCat>";
+            pending.push_back(SPending{nullptr, "</CPic_HCat>"});
+            pending.push_back(SPending{NodeOf(hcat.m_pic2), nullptr});
+            pending.push_back(SPending{NodeOf(hcat.m_pic1), nullptr});
+            break;
+        }
+        case ENodeKind::Opaque:
+            break; // a node that visits nothing has no description
+        }
+
+        // Next: write closing tags until a node is due; null children describe as nothing.
+        kind = SNodeKind{};
+        while (kind.pNode == nullptr)
+        {
+            if (pending.empty())
+                return;
+            const SPending next = pending.back();
+            pending.pop_back();
+            if (next.szClose != nullptr)
+                strOut += next.szClose;
+            else if (next.pNode != nullptr)
+                kind = ClassifyVisited(*next.pNode);
+        }
+    }
+}
+
+} // namespace picture_detail

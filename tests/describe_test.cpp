@@ -1,0 +1,116 @@
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using picture_test::MakePic;
+using picture_test::Printed;
+
+std::string StringTags(const std::string& strText) { return "<CPic_String>" + strText + "</CPic_String>"; }
+std::string FrameTags(const std::string& strInner) { return "<CPic_Frame>" + strInner + "</CPic_Frame>"; }
+
+CPic FramedParis()
+{
+    CPic pic = MakePic({"Paris", " in the"});
+    pic.Frame();
+    return pic;
+}
+
+struct SDescribeCase
+{
+    const char* szName;
+    CPic (*pfnMake)();
+    std::string strDescription;
+    friend void PrintTo(const SDescribeCase& c, std::ostream* os) { *os << c.szName; }
+};
+
+class DescribeTest : public ::testing::TestWithParam<SDescribeCase>
+{
+};
+
+TEST_P(DescribeTest, NestsOneTagPairPerNode)
+{
+    EXPECT_EQ(GetParam().pfnMake().Describe(), GetParam().strDescription);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DescribeTest,
+    ::testing::Values(
+        SDescribeCase{"FramedStringIsFilledToItsOwnWidth", &FramedParis, FrameTags(StringTags("Paris   in the"))},
+        SDescribeCase{"StackedUnderAFrame",
+                      [] { return CPic(FramedParis(), MakePic({" OK!"}), true); },
+                      "<CPic_VCat>" + FrameTags(StringTags("Paris   in the")) + StringTags(" OK!") + "</CPic_VCat>"},
+        SDescribeCase{"SideBySide",
+                      [] { return CPic(MakePic({"a", "bc"}), MakePic({"d"}), false); },
+                      "<CPic_HCat>" + StringTags("a bc") + StringTags("d") + "</CPic_HCat>"},
+        SDescribeCase{"NoLines", [] { return MakePic({}); }, StringTags("")},
+        SDescribeCase{"OnlyEmptyLines", [] { return MakePic({"", "", ""}); }, StringTags("")},
+        SDescribeCase{"AngleBracketsAreCopiedUnchanged",
+                      [] { return MakePic({"</CPic_String>", "<&>"}); },
+                      StringTags("</CPic_String><&>           ")},
+        SDescribeCase{"FramedThreeTimes",
+                      [] {
+                          CPic pic = MakePic({"x"});
+                          for (int i = 0; i < 3; ++i)
+                              pic.Frame();
+                          return pic;
+                      },
+                      FrameTags(FrameTags(FrameTags(StringTags("x"))))},
+        SDescribeCase{"PictureWithItselfIsDescribedTwice",
+                      [] {
+                          const CPic pic = FramedParis();
+                          return CPic(pic, pic, true);
+                      },
+                      "<CPic_VCat>" + FrameTags(StringTags("Paris   in the")) + FrameTags(StringTags("Paris   in the")) +
+                          "</CPic_VCat>"},
+        SDescribeCase{"NullHandleIsEmpty", [] { return CPic(); }, ""}),
+    [](const auto& info) { return info.param.szName; });
+
+TEST(Describe, WorkedExampleIs66Characters)
+{
+    const std::string strDescription = FramedParis().Describe();
+    EXPECT_EQ(strDescription.size(), 66U);
+    EXPECT_NE(strDescription.find("Paris   in"), std::string::npos);
+}
+
+TEST(Describe, LineBoundariesAreNotMarked)
+{
+    EXPECT_EQ(MakePic({"ab", "c"}).Describe(), MakePic({"abc "}).Describe());
+}
+
+TEST(Describe, ChangesNothing)
+{
+    const CPic pic(FramedParis(), MakePic({"z"}), false);
+    const std::string strPrinted = Printed(pic);
+    const std::string strFirst = pic.Describe();
+    EXPECT_EQ(pic.Describe(), strFirst);
+    EXPECT_EQ(Printed(pic), strPrinted);
+    EXPECT_EQ(pic->GetRefCount(), 1);
+}
+
+TEST(Describe, UnframingDropsOnlyTheOuterTagPair)
+{
+    CPic pic(FramedParis(), MakePic({"z"}), true);
+    pic.Frame();
+    const std::string strFramed = pic.Describe();
+    ASSERT_TRUE(pic.Unframe());
+    EXPECT_EQ(FrameTags(pic.Describe()), strFramed);
+}
+
+TEST(Describe, VisitorHoldsOnlyTheLastNodeVisited)
+{
+    CPic_DescribeVisitor visitor;
+    EXPECT_EQ(visitor.GetDescription(), "");
+    FramedParis()->Accept(visitor);
+    MakePic({"q"})->Accept(visitor);
+    EXPECT_EQ(visitor.GetDescription(), StringTags("q"));
+}
+
+TEST(Describe, NodeOfACallersKindVisitsNothingAndDescribesAsNothing)
+{
+    CPic pic(picture_test::MakeCounted({"abc"}), MakePic({"d"}), false);
+    EXPECT_EQ(pic.Describe(), "<CPic_HCat>" + StringTags("d") + "</CPic_HCat>");
+}
+
+} // namespace
