@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace picture_detail
+{
+class CPic_Renderer;
+}
+
 // CPic_VCat: m_pic1 stacked above m_pic2, aligned at the left; the narrower
 // picture's lines are filled with blanks on the right. Sizes are fixed at
 // construction; a null child counts as an empty picture.
@@ -22,6 +27,14 @@ public:
     const CPic_Ptr m_pic2;
 
 private:
+    // The renderer lays out the children from their sizes kept here, without
+    // asking (and touching) the children before it reaches them.
+    friend class picture_detail::CPic_Renderer;
+
+    const int m_nWidth1;
+    const int m_nHeight1;
+    const int m_nWidth2;
+    const int m_nHeight2;
     const int m_nWidth;
     const int m_nHeight;
 };

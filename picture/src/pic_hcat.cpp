@@ -15,8 +15,12 @@ using picture_detail::WidthOf;
 CPic_HCat::CPic_HCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2)
     : m_pic1(pic1),
       m_pic2(pic2),
-      m_nWidth(picture_detail::SaturatingSum(WidthOf(NodeOf(m_pic1)), WidthOf(NodeOf(m_pic2)))),
-      m_nHeight(std::max(HeightOf(NodeOf(m_pic1)), HeightOf(NodeOf(m_pic2))))
+      m_nWidth1(WidthOf(NodeOf(m_pic1))),
+      m_nHeight1(HeightOf(NodeOf(m_pic1))),
+      m_nWidth2(WidthOf(NodeOf(m_pic2))),
+      m_nHeight2(HeightOf(NodeOf(m_pic2))),
+      m_nWidth(picture_detail::SaturatingSum(m_nWidth1, m_nWidth2)),
+      m_nHeight(std::max(m_nHeight1, m_nHeight2))
 {
     CPIC_ASSERT(!m_pic1.IsNull());
     CPIC_ASSERT(!m_pic2.IsNull());

@@ -6,6 +6,7 @@
 #include "picture/pic_vcat.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ CPic_Renderer::CPic_Renderer(const CPic_Base& root)
     Push(nStream, STask{&root, ETask::Node, 0, 0, HeightOf(&root), 0, WidthOf(&root), 0, -1, -1});
 }
 
+CPic_Renderer::STask& CPic_Renderer::Task(int nIndex)
+{
+    const auto nAt = static_cast<std::size_t>(nIndex);
+    return m_chunks[nAt >> kChunkBits][nAt & (kChunkSize - 1)];
+}
+
 std::size_t CPic_Renderer::NewStream()
 {
     m_streams.push_back(-1);
@@ -56,15 +63,14 @@ bool CPic_Renderer::Push(std::size_t nStream, const STask& task)
 
     int nIndex = m_nFreeTask;
     if (nIndex >= 0)
-    {
-        m_nFreeTask = m_tasks[static_cast<std::size_t>(nIndex)].nNext;
-        m_tasks[static_cast<std::size_t>(nIndex)] = stored;
-    }
+        m_nFreeTask = Task(nIndex).nNext;
     else
     {
-        nIndex = static_cast<int>(m_tasks.size());
-        m_tasks.push_back(stored);
+        nIndex = m_nTaskCount++;
+        if ((static_cast<std::size_t>(nIndex) >> kChunkBits) == m_chunks.size())
+            m_chunks.emplace_back(new STask[kChunkSize]); // NOLINT(cppcoreguidelines-owning-memory): left uninitialised on purpose
     }
+    Task(nIndex) = stored;
     m_streams[nStream] = nIndex;
     return true;
 }
@@ -98,11 +104,11 @@ void CPic_Renderer::RunStream(std::size_t nStream, const SBand& band)
         const int nIndex = m_streams[nStream];
         if (nIndex < 0)
             return;
-        STask task = m_tasks[static_cast<std::size_t>(nIndex)];
+        STask task = Task(nIndex);
         if (task.nOutRow >= band.nEnd)
             return;
         m_streams[nStream] = task.nNext;
-        m_tasks[static_cast<std::size_t>(nIndex)].nNext = m_nFreeTask;
+        Task(nIndex).nNext = m_nFreeTask;
         m_nFreeTask = nIndex;
 
         const int nTaskEnd = task.nOutRow + task.nRows;
@@ -174,11 +180,13 @@ void CPic_Renderer::ExpandFrame(std::size_t nStream, const STask& task)
                             task.nBars, -1});
         return;
     }
-    const int nHeight = HeightOf(&frame);
+    // A frame's size is its inner picture's plus 2, so the inner size is known
+    // without asking the inner node.
+    const int nHeight = frame.GetHeight();
     const int nInnerRows = std::max(0, std::min(task.nRows, nHeight - 1) - 1);
     const CPic_Base* const pInner = NodeOf(frame.m_pic);
-    const int nInnerHeight = std::min(HeightOf(pInner), nInnerRows);
-    const int nInnerWidth = std::min(WidthOf(pInner), nWidth - 2);
+    const int nInnerHeight = pInner != nullptr ? nInnerRows : 0;
+    const int nInnerWidth = nWidth - 2;
     const int nBars = AddBar(task.nCol + nWidth - 1, task.nBars);
 
     if (nHeight - 1 >= 1 && nHeight - 1 < task.nRows)
@@ -197,16 +205,16 @@ void CPic_Renderer::ExpandVCat(std::size_t nStream, const STask& task)
     const auto& vcat = static_cast<const CPic_VCat&>(*task.pNode);
     const CPic_Base* const pUpper = NodeOf(vcat.m_pic1);
     const CPic_Base* const pLower = NodeOf(vcat.m_pic2);
-    const int nUpperHeight = std::min(HeightOf(pUpper), task.nRows);
-    const int nLowerHeight = std::min(HeightOf(pLower), task.nRows - nUpperHeight);
+    const int nUpperHeight = std::min(vcat.m_nHeight1, task.nRows);
+    const int nLowerHeight = std::min(vcat.m_nHeight2, task.nRows - nUpperHeight);
     const int nLowerRow = task.nOutRow + nUpperHeight;
 
     Push(nStream, STask{nullptr, ETask::Blank, 0, nLowerRow + nLowerHeight, task.nRows - nUpperHeight - nLowerHeight,
                         task.nCol, task.nWidth, task.nPrefix, task.nBars, -1});
     Push(nStream, STask{pLower, ETask::Node, 0, nLowerRow, nLowerHeight, task.nCol,
-                        std::min(WidthOf(pLower), task.nWidth), task.nPrefix, task.nBars, -1});
+                        std::min(vcat.m_nWidth2, task.nWidth), task.nPrefix, task.nBars, -1});
     Push(nStream, STask{pUpper, ETask::Node, 0, task.nOutRow, nUpperHeight, task.nCol,
-                        std::min(WidthOf(pUpper), task.nWidth), task.nPrefix, task.nBars, -1});
+                        std::min(vcat.m_nWidth1, task.nWidth), task.nPrefix, task.nBars, -1});
 }
 
 void CPic_Renderer::ExpandHCat(std::size_t nStream, const STask& task)
@@ -214,10 +222,10 @@ void CPic_Renderer::ExpandHCat(std::size_t nStream, const STask& task)
     const auto& hcat = static_cast<const CPic_HCat&>(*task.pNode);
     const CPic_Base* const pLeft = NodeOf(hcat.m_pic1);
     const CPic_Base* const pRight = NodeOf(hcat.m_pic2);
-    const int nLeftWidth = std::min(WidthOf(pLeft), task.nWidth);
-    const int nRightWidth = std::min(WidthOf(pRight), task.nWidth - nLeftWidth);
-    const int nLeftHeight = std::min(HeightOf(pLeft), task.nRows);
-    const int nRightHeight = std::min(HeightOf(pRight), task.nRows);
+    const int nLeftWidth = std::min(hcat.m_nWidth1, task.nWidth);
+    const int nRightWidth = std::min(hcat.m_nWidth2, task.nWidth - nLeftWidth);
+    const int nLeftHeight = std::min(hcat.m_nHeight1, task.nRows);
+    const int nRightHeight = std::min(hcat.m_nHeight2, task.nRows);
     const int nRightCol = task.nCol + nLeftWidth;
 
     // The left part keeps this stream and the bars on the left; the right part

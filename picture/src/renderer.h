@@ -3,6 +3,7 @@
 #include "node_kind.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace picture_detail
@@ -75,7 +76,13 @@ private:
     void EmitRow(const STask& task, int nNodeRow, char* pRow) const;
     int AddBar(int nCol, int nNext);
 
-    std::vector<STask> m_tasks;
+    STask& Task(int nIndex);
+
+    // Tasks live in fixed chunks, so a deep tree's pending work never moves.
+    static constexpr std::size_t kChunkBits = 8;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
+    std::vector<std::unique_ptr<STask[]>> m_chunks;
+    int m_nTaskCount = 0;
     int m_nFreeTask = -1;
     std::vector<int> m_streams; // first task of each stream, or -1 when done
     std::vector<SBarRun> m_bars;
