@@ -3,6 +3,7 @@
 #include "picture/pic_visitor.h"
 
 #include <string>
+#include <utility>
 
 // CPic_DescribeVisitor: builds the structure description of the node it
 // visits: one pair of tags per node, named after its kind, nested as the
@@ -14,7 +15,9 @@ class CPic_DescribeVisitor : public CPic_Visitor
 public:
     CPic_DescribeVisitor() = default;
 
-    std::string GetDescription() const { return m_strDesc; }
+    std::string GetDescription() const& { return m_strDesc; }
+    // A visitor about to go away hands its description over instead of copying it.
+    std::string GetDescription() && { return std::move(m_strDesc); }
 
     void VisitString(const CPic_String& node) override;
     void VisitFrame(const CPic_Frame& node) override;

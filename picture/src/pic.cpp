@@ -36,7 +36,7 @@ std::string CPic::Describe() const
         return {};
     CPic_DescribeVisitor visitor;
     (*this)->Accept(visitor);
-    return visitor.GetDescription();
+    return std::move(visitor).GetDescription();
 }
 
 bool CPic::Unframe()

@@ -11,9 +11,11 @@
 namespace
 {
 
-// Rows are rendered and written in bands of about this many bytes, so memory
-// stays bounded by the width while each write is large.
+// Rows are rendered and written in bands of about kBandBytes, and of at least
+// kMinBandRows rows so that wide pictures pay the per-band work rarely; memory
+// stays bounded by the width times a constant while each write is large.
 constexpr std::size_t kBandBytes = std::size_t{64} * 1024;
+constexpr std::size_t kMinBandRows = 16;
 
 } // namespace
 
@@ -23,7 +25,7 @@ void CPic_Base::Display(std::ostream& os) const
     if (nHeight == 0)
         return;
     const std::size_t nStride = static_cast<std::size_t>(picture_detail::NonNegative(GetWidth())) + 1;
-    const int nBandRows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / nStride, 1, static_cast<std::size_t>(nHeight)));
+    const int nBandRows = static_cast<int>(std::min(std::max(kBandBytes / nStride, kMinBandRows), static_cast<std::size_t>(nHeight)));
 
     std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
     picture_detail::CPic_Renderer renderer(*this);
