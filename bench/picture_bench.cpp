@@ -108,7 +108,8 @@ void BM_Describe(benchmark::State& state, std::size_t nShape)
     Finish(state, nBytes);
 }
 
-const int s_nRegistered = [] {
+const int s_nRegistered = []
+{
     for (std::size_t i = 0; i < Shapes().size(); ++i)
     {
         const std::string strName = Shapes()[i].szName;

@@ -48,7 +48,8 @@ CPic StackedRightDeep(int nLines)
 
 CPic FramedSideBySide(int nPictures)
 {
-    const auto framed = [](int i) {
+    const auto framed = [](int i)
+    {
         const std::string strName = "#" + std::to_string(i);
         const char* const aszLines[] = {strName.c_str(), "ab", "c"};
         CPic pic(aszLines, 3);

@@ -44,22 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SCatCase{"WideAboveNarrow", k5x1, k3x2, true, 5, {"12345", "abc  ", "def  "}},
                       SCatCase{"EqualWidthsAddNothing", k3x2, {"ghi"}, true, 3, {"abc", "def", "ghi"}},
                       SCatCase{"NoLinesAbove", {}, k3x2, true, 3, k3x2},
-                      SCatCase{"NoLinesBelow", k3x2, {}, true, 3, k3x2},
-                      SCatCase{"NoLinesEither", {}, {}, true, 0, {}},
+                      SCatCase{"NoLinesBelow", k3x2, {}, true, 3, k3x2}, SCatCase{"NoLinesEither", {}, {}, true, 0, {}},
                       SCatCase{"WidthZeroLinesBecomeBlanks", k0x2, k3x2, true, 3, {"   ", "   ", "abc", "def"}}),
     [](const auto& info) { return info.param.szName; });
 
 INSTANTIATE_TEST_SUITE_P(
     SideBySide, CatTest,
-    ::testing::Values(
-        SCatCase{"ShortOnTheLeft", k3x2, k4x4, false, 7, {"abcwxyz", "defWXYZ", "   1234", "   5678"}},
-        SCatCase{"ShortOnTheRight", k4x4, k3x2, false, 7, {"wxyzabc", "WXYZdef", "1234   ", "5678   "}},
-        SCatCase{"EqualHeightsAddNoRows", k3x2, {"12", "34"}, false, 5, {"abc12", "def34"}},
-        SCatCase{"NoLinesOnTheLeft", {}, k3x2, false, 3, k3x2},
-        SCatCase{"NoLinesOnTheRight", k3x2, {}, false, 3, k3x2},
-        SCatCase{"NoLinesEither", {}, {}, false, 0, {}},
-        SCatCase{"WidthZeroOnTheLeft", {"", "", ""}, k3x2, false, 3, {"abc", "def", "   "}},
-        SCatCase{"WidthZeroOnTheRight", k3x2, {"", "", ""}, false, 3, {"abc", "def", "   "}}),
+    ::testing::Values(SCatCase{"ShortOnTheLeft", k3x2, k4x4, false, 7, {"abcwxyz", "defWXYZ", "   1234", "   5678"}},
+                      SCatCase{"ShortOnTheRight", k4x4, k3x2, false, 7, {"wxyzabc", "WXYZdef", "1234   ", "5678   "}},
+                      SCatCase{"EqualHeightsAddNoRows", k3x2, {"12", "34"}, false, 5, {"abc12", "def34"}},
+                      SCatCase{"NoLinesOnTheLeft", {}, k3x2, false, 3, k3x2},
+                      SCatCase{"NoLinesOnTheRight", k3x2, {}, false, 3, k3x2},
+                      SCatCase{"NoLinesEither", {}, {}, false, 0, {}},
+                      SCatCase{"WidthZeroOnTheLeft", {"", "", ""}, k3x2, false, 3, {"abc", "def", "   "}},
+                      SCatCase{"WidthZeroOnTheRight", k3x2, {"", "", ""}, false, 3, {"abc", "def", "   "}}),
     [](const auto& info) { return info.param.szName; });
 
 TEST(Cat, StackedLinesSwitchChildAtTheUpperHeight)

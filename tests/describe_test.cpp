@@ -29,28 +29,33 @@ class DescribeTest : public ::testing::TestWithParam<SDescribeCase>
 {
 };
 
-TEST_P(DescribeTest, NestsOneTagPairPerNode)
-{
-    EXPECT_EQ(GetParam().pfnMake().Describe(), GetParam().strDescription);
-}
+TEST_P(DescribeTest, NestsOneTagPairPerNode) { EXPECT_EQ(GetParam().pfnMake().Describe(), GetParam().strDescription); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DescribeTest,
     ::testing::Values(
         SDescribeCase{"FramedStringIsFilledToItsOwnWidth", &FramedParis, FrameTags(StringTags("Paris   in the"))},
-        SDescribeCase{"StackedUnderAFrame",
-                      [] { return CPic(FramedParis(), MakePic({" OK!"}), true); },
+        SDescribeCase{"StackedUnderAFrame", [] { return CPic(FramedParis(), MakePic({" OK!"}), true); },
                       "<CPic_VCat>" + FrameTags(StringTags("Paris   in the")) + StringTags(" OK!") + "</CPic_VCat>"},
         SDescribeCase{"SideBySide",
-                      [] { return CPic(MakePic({"a", "bc"}), MakePic({"d"}), false); },
+                      [] {
+                          return CPic(MakePic({"a", "bc"}), MakePic({"d"}), false);
+                      },
                       "<CPic_HCat>" + StringTags("a bc") + StringTags("d") + "</CPic_HCat>"},
         SDescribeCase{"NoLines", [] { return MakePic({}); }, StringTags("")},
-        SDescribeCase{"OnlyEmptyLines", [] { return MakePic({"", "", ""}); }, StringTags("")},
+        SDescribeCase{"OnlyEmptyLines",
+                      [] {
+                          return MakePic({"", "", ""});
+                      },
+                      StringTags("")},
         SDescribeCase{"AngleBracketsAreCopiedUnchanged",
-                      [] { return MakePic({"</CPic_String>", "<&>"}); },
+                      [] {
+                          return MakePic({"</CPic_String>", "<&>"});
+                      },
                       StringTags("</CPic_String><&>           ")},
         SDescribeCase{"FramedThreeTimes",
-                      [] {
+                      []
+                      {
                           CPic pic = MakePic({"x"});
                           for (int i = 0; i < 3; ++i)
                               pic.Frame();
@@ -58,12 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       FrameTags(FrameTags(FrameTags(StringTags("x"))))},
         SDescribeCase{"PictureWithItselfIsDescribedTwice",
-                      [] {
+                      []
+                      {
                           const CPic pic = FramedParis();
                           return CPic(pic, pic, true);
                       },
-                      "<CPic_VCat>" + FrameTags(StringTags("Paris   in the")) + FrameTags(StringTags("Paris   in the")) +
-                          "</CPic_VCat>"},
+                      "<CPic_VCat>" + FrameTags(StringTags("Paris   in the")) +
+                          FrameTags(StringTags("Paris   in the")) + "</CPic_VCat>"},
         SDescribeCase{"NullHandleIsEmpty", [] { return CPic(); }, ""}),
     [](const auto& info) { return info.param.szName; });
 
@@ -74,10 +80,7 @@ TEST(Describe, WorkedExampleIs66Characters)
     EXPECT_NE(strDescription.find("Paris   in"), std::string::npos);
 }
 
-TEST(Describe, LineBoundariesAreNotMarked)
-{
-    EXPECT_EQ(MakePic({"ab", "c"}).Describe(), MakePic({"abc "}).Describe());
-}
+TEST(Describe, LineBoundariesAreNotMarked) { EXPECT_EQ(MakePic({"ab", "c"}).Describe(), MakePic({"abc "}).Describe()); }
 
 TEST(Describe, ChangesNothing)
 {

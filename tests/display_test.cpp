@@ -38,15 +38,9 @@ TEST(Display, PictureWithoutLinesWritesNothing)
     EXPECT_EQ(Printed(CPic(MakePic({}), MakePic({}), false)), "");
 }
 
-TEST(Display, EmptyLinesWriteOneNewlineEach)
-{
-    EXPECT_EQ(Printed(MakePic({"", "", ""})), "\n\n\n");
-}
+TEST(Display, EmptyLinesWriteOneNewlineEach) { EXPECT_EQ(Printed(MakePic({"", "", ""})), "\n\n\n"); }
 
-TEST(Display, NullHandleWritesNothing)
-{
-    EXPECT_EQ(Printed(CPic()), "");
-}
+TEST(Display, NullHandleWritesNothing) { EXPECT_EQ(Printed(CPic()), ""); }
 
 TEST(Display, ReturnsTheStreamForFurtherOutput)
 {

@@ -41,16 +41,14 @@ TEST_P(FrameTest, DrawsABorderAroundTheInnerPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameTest,
-    ::testing::Values(SFrameCase{"TwoLinesOnce", {"ab", "cd"}, 1, {"+--+", "|ab|", "|cd|", "+--+"}},
-                      SFrameCase{"TwoLinesTwice",
-                                 {"ab", "cd"},
-                                 2,
-                                 {"+----+", "|+--+|", "||ab||", "||cd||", "|+--+|", "+----+"}},
-                      SFrameCase{"OneLineHasBorderAboveAndBelow", {"xyz"}, 1, {"+---+", "|xyz|", "+---+"}},
-                      SFrameCase{"NoLinesGivesTwoBorders", {}, 1, {"++", "++"}},
-                      SFrameCase{"NoLinesTwice", {}, 2, {"+--+", "|++|", "|++|", "+--+"}},
-                      SFrameCase{"EmptyLinesGiveBarsOnly", {"", ""}, 1, {"++", "||", "||", "++"}},
-                      SFrameCase{"InnerLineIsFilledFirst", {"a", "bcd"}, 1, {"+---+", "|a  |", "|bcd|", "+---+"}}),
+    ::testing::Values(
+        SFrameCase{"TwoLinesOnce", {"ab", "cd"}, 1, {"+--+", "|ab|", "|cd|", "+--+"}},
+        SFrameCase{"TwoLinesTwice", {"ab", "cd"}, 2, {"+----+", "|+--+|", "||ab||", "||cd||", "|+--+|", "+----+"}},
+        SFrameCase{"OneLineHasBorderAboveAndBelow", {"xyz"}, 1, {"+---+", "|xyz|", "+---+"}},
+        SFrameCase{"NoLinesGivesTwoBorders", {}, 1, {"++", "++"}},
+        SFrameCase{"NoLinesTwice", {}, 2, {"+--+", "|++|", "|++|", "+--+"}},
+        SFrameCase{"EmptyLinesGiveBarsOnly", {"", ""}, 1, {"++", "||", "||", "++"}},
+        SFrameCase{"InnerLineIsFilledFirst", {"a", "bcd"}, 1, {"+---+", "|a  |", "|bcd|", "+---+"}}),
     [](const auto& info) { return info.param.szName; });
 
 TEST(Frame, FramingAHandleLeavesItsCopiesUnframed)

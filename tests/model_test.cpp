@@ -76,8 +76,7 @@ ModelPtr CatModel(const ModelPtr& first, const ModelPtr& second, bool bVertical)
                                    (i < second->lines.size() ? second->lines[i] : Blanks(second->nWidth)));
     }
     const char* const szTag = bVertical ? "CPic_VCat>" : "CPic_HCat>";
-    model->strDescription =
-        std::string("<") + szTag + first->strDescription + second->strDescription + "</" + szTag;
+    model->strDescription = std::string("<") + szTag + first->strDescription + second->strDescription + "</" + szTag;
     return model;
 }
 

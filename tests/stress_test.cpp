@@ -11,7 +11,10 @@ using picture_test::Printed;
 
 constexpr int kDepth = 1000000;
 
-std::string LineText(int i) { return "l" + std::to_string(i % 1000) + std::string(static_cast<std::size_t>(i % 5), '.'); }
+std::string LineText(int i)
+{
+    return "l" + std::to_string(i % 1000) + std::string(static_cast<std::size_t>(i % 5), '.');
+}
 
 CPic OneLine(const std::string& strText)
 {

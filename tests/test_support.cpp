@@ -80,9 +80,10 @@ CPic MakeCounted(const std::vector<std::string>& lines, int nId)
 }
 
 CRecordedAsserts::CRecordedAsserts()
-    : m_pfnPrevious(CPic_Assert::SetHandler([](const char* szModule, int nLine, const char* szExpression) {
-          Reports().push_back(SReport{szModule, nLine, szExpression});
-      }))
+    : m_pfnPrevious(CPic_Assert::SetHandler(
+          [](const char* szModule, int nLine, const char* szExpression) {
+              Reports().push_back(SReport{szModule, nLine, szExpression});
+          }))
 {
     Reports().clear();
 }

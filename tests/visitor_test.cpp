@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, AcceptTest,
     ::testing::Values(SAcceptCase{"String", [] { return MakePic({"a"}); }, "String"},
                       SAcceptCase{"FrameOfFrame",
-                                  [] {
+                                  []
+                                  {
                                       CPic pic = MakePic({"a"});
                                       pic.Frame();
                                       pic.Frame();

@@ -46,14 +46,16 @@ void AppendDescription(const SNodeKind& root, std::string& strOut)
         case ENodeKind::String:
             AppendString(static_cast<const CPic_String&>(*kind.pNode), strOut);
             break;
-        case ENodeKind::Frame: {
+        case ENodeKind::Frame:
+        {
             const auto& frame = static_cast<const CPic_Frame&>(*kind.pNode);
             strOut += "<CPic_Frame>";
             pending.push_back(SPending{nullptr, "</CPic_Frame>"});
             pending.push_back(SPending{NodeOf(frame.m_pic), nullptr});
             break;
         }
-        case ENodeKind::VCat: {
+        case ENodeKind::VCat:
+        {
             const auto& vcat = static_cast<const CPic_VCat&>(*kind.pNode);
             strOut += "<CPic_VCat>";
             pending.push_back(SPending{nullptr, "</CPic_VCat>"});
@@ -61,7 +63,8 @@ void AppendDescription(const SNodeKind& root, std::string& strOut)
             pending.push_back(SPending{NodeOf(vcat.m_pic1), nullptr});
             break;
         }
-        case ENodeKind::HCat: {
+        case ENodeKind::HCat:
+        {
             const auto& hcat = static_cast<const CPic_HCat&>(*kind.pNode);
             strOut += "<CPic_HCat>";
             pending.push_back(SPending{nullptr, "</CPic_HCat>"});

@@ -25,7 +25,8 @@ void CPic_Base::Display(std::ostream& os) const
     if (nHeight == 0)
         return;
     const std::size_t nStride = static_cast<std::size_t>(picture_detail::NonNegative(GetWidth())) + 1;
-    const int nBandRows = static_cast<int>(std::min(std::max(kBandBytes / nStride, kMinBandRows), static_cast<std::size_t>(nHeight)));
+    const int nBandRows =
+        static_cast<int>(std::min(std::max(kBandBytes / nStride, kMinBandRows), static_cast<std::size_t>(nHeight)));
 
     std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
     picture_detail::CPic_Renderer renderer(*this);

@@ -6,8 +6,8 @@
 #include "picture/pic_vcat.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,8 +67,9 @@ bool CPic_Renderer::Push(std::size_t nStream, const STask& task)
     else
     {
         nIndex = m_nTaskCount++;
+        // A chunk is left uninitialised: every task is written before it is read.
         if ((static_cast<std::size_t>(nIndex) >> kChunkBits) == m_chunks.size())
-            m_chunks.emplace_back(new STask[kChunkSize]); // NOLINT(cppcoreguidelines-owning-memory): left uninitialised on purpose
+            m_chunks.emplace_back(new STask[kChunkSize]); // NOLINT(cppcoreguidelines-owning-memory)
     }
     Task(nIndex) = stored;
     m_streams[nStream] = nIndex;
@@ -190,14 +191,13 @@ void CPic_Renderer::ExpandFrame(std::size_t nStream, const STask& task)
     const int nBars = AddBar(task.nCol + nWidth - 1, task.nBars);
 
     if (nHeight - 1 >= 1 && nHeight - 1 < task.nRows)
-        Push(nStream, STask{nullptr, ETask::Border, 0, task.nOutRow + nHeight - 1, 1, task.nCol, nWidth,
-                            task.nPrefix, task.nBars, -1});
+        Push(nStream, STask{nullptr, ETask::Border, 0, task.nOutRow + nHeight - 1, 1, task.nCol, nWidth, task.nPrefix,
+                            task.nBars, -1});
     Push(nStream, STask{nullptr, ETask::Blank, 0, task.nOutRow + 1 + nInnerHeight, nInnerRows - nInnerHeight,
                         task.nCol + 1, nWidth - 2, task.nPrefix + 1, nBars, -1});
     Push(nStream, STask{pInner, ETask::Node, 0, task.nOutRow + 1, nInnerHeight, task.nCol + 1, nInnerWidth,
                         task.nPrefix + 1, nBars, -1});
-    Push(nStream,
-         STask{nullptr, ETask::Border, 0, task.nOutRow, 1, task.nCol, nWidth, task.nPrefix, task.nBars, -1});
+    Push(nStream, STask{nullptr, ETask::Border, 0, task.nOutRow, 1, task.nCol, nWidth, task.nPrefix, task.nBars, -1});
 }
 
 void CPic_Renderer::ExpandVCat(std::size_t nStream, const STask& task)
@@ -232,14 +232,14 @@ void CPic_Renderer::ExpandHCat(std::size_t nStream, const STask& task)
     // runs beside it in a stream of its own and keeps the bars on the right.
     bool bLeft = Push(nStream, STask{nullptr, ETask::Blank, 0, task.nOutRow + nLeftHeight, task.nRows - nLeftHeight,
                                      task.nCol, nLeftWidth, task.nPrefix, -1, -1});
-    bLeft = Push(nStream, STask{pLeft, ETask::Node, 0, task.nOutRow, nLeftHeight, task.nCol, nLeftWidth,
-                                task.nPrefix, -1, -1}) ||
+    bLeft = Push(nStream, STask{pLeft, ETask::Node, 0, task.nOutRow, nLeftHeight, task.nCol, nLeftWidth, task.nPrefix,
+                                -1, -1}) ||
             bLeft;
     const std::size_t nRightStream = bLeft ? NewStream() : nStream;
     Push(nRightStream, STask{nullptr, ETask::Blank, 0, task.nOutRow + nRightHeight, task.nRows - nRightHeight,
                              nRightCol, nRightWidth, 0, task.nBars, -1});
-    Push(nRightStream, STask{pRight, ETask::Node, 0, task.nOutRow, nRightHeight, nRightCol, nRightWidth, 0,
-                             task.nBars, -1});
+    Push(nRightStream,
+         STask{pRight, ETask::Node, 0, task.nOutRow, nRightHeight, nRightCol, nRightWidth, 0, task.nBars, -1});
 }
 
 void CPic_Renderer::EmitRow(const STask& task, int nNodeRow, char* pRow) const

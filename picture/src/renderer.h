@@ -30,7 +30,7 @@ public:
 private:
     enum class ETask
     {
-        Node,   // a node not yet classified
+        Node, // a node not yet classified
         String,
         Opaque,
         Border, // one border line of a frame
