@@ -14,6 +14,7 @@ using namespace picture_bench;
 
 struct SShape
 {
+    // cppcheck-suppress unusedStructMember ; read when the cases are registered
     const char* szName;
     std::function<CPic()> make;
 };
@@ -70,7 +71,7 @@ void Finish(benchmark::State& state, std::size_t nBytes)
     state.counters["bytes"] = static_cast<double>(nBytes);
 }
 
-void BM_PrintBaseline(benchmark::State& state, std::size_t nShape)
+void PrintBaseline(benchmark::State& state, std::size_t nShape)
 {
     const std::string strBytes = Printed(Shape(nShape));
     CReusedStream stream;
@@ -79,7 +80,7 @@ void BM_PrintBaseline(benchmark::State& state, std::size_t nShape)
     Finish(state, strBytes.size());
 }
 
-void BM_Print(benchmark::State& state, std::size_t nShape)
+void PrintPicture(benchmark::State& state, std::size_t nShape)
 {
     const CPic& pic = Shape(nShape);
     const std::size_t nBytes = Printed(pic).size();
@@ -89,7 +90,7 @@ void BM_Print(benchmark::State& state, std::size_t nShape)
     Finish(state, nBytes);
 }
 
-void BM_DescribeBaseline(benchmark::State& state, std::size_t nShape)
+void DescribeBaseline(benchmark::State& state, std::size_t nShape)
 {
     const std::string strBytes = Shape(nShape).Describe();
     CReusedStream stream;
@@ -98,7 +99,7 @@ void BM_DescribeBaseline(benchmark::State& state, std::size_t nShape)
     Finish(state, strBytes.size());
 }
 
-void BM_Describe(benchmark::State& state, std::size_t nShape)
+void DescribePicture(benchmark::State& state, std::size_t nShape)
 {
     const CPic& pic = Shape(nShape);
     const std::size_t nBytes = pic.Describe().size();
@@ -108,23 +109,31 @@ void BM_Describe(benchmark::State& state, std::size_t nShape)
     Finish(state, nBytes);
 }
 
-const int s_nRegistered = []
+void RegisterAll()
 {
     for (std::size_t i = 0; i < Shapes().size(); ++i)
     {
         const std::string strName = Shapes()[i].szName;
-        benchmark::RegisterBenchmark(("print/" + strName + "/baseline").c_str(), BM_PrintBaseline, i)
+        benchmark::RegisterBenchmark(("print/" + strName + "/baseline").c_str(), PrintBaseline, i)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("print/" + strName + "/picture").c_str(), BM_Print, i)
+        benchmark::RegisterBenchmark(("print/" + strName + "/picture").c_str(), PrintPicture, i)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("describe/" + strName + "/baseline").c_str(), BM_DescribeBaseline, i)
+        benchmark::RegisterBenchmark(("describe/" + strName + "/baseline").c_str(), DescribeBaseline, i)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("describe/" + strName + "/picture").c_str(), BM_Describe, i)
+        benchmark::RegisterBenchmark(("describe/" + strName + "/picture").c_str(), DescribePicture, i)
             ->Unit(benchmark::kMicrosecond);
     }
-    return 0;
-}();
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

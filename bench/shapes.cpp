@@ -10,7 +10,7 @@ namespace
 CPic OneLine(const std::string& strText)
 {
     const char* const aszLines[] = {strText.c_str()};
-    return CPic(aszLines, 1);
+    return {aszLines, 1};
 }
 
 std::string LineText(int i) { return "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 7), '.'); }
@@ -27,7 +27,7 @@ CPic DemoPicture()
     p.Frame();
     p.Frame();
     const CPic r(p, q, false);
-    return CPic(p, r, true);
+    return {p, r, true};
 }
 
 CPic StackedLeftDeep(int nLines)
@@ -73,6 +73,7 @@ CPic NestedFrames(int nFrames)
 CPic BalancedTree(int nLevels)
 {
     std::vector<CPic> level;
+    level.reserve(std::size_t{1} << nLevels);
     for (int i = 0; i < (1 << nLevels); ++i)
         level.push_back(OneLine(LineText(i)));
     for (int nLevel = 0; nLevel < nLevels; ++nLevel)

@@ -15,9 +15,9 @@ class CPic_DescribeVisitor : public CPic_Visitor
 public:
     CPic_DescribeVisitor() = default;
 
-    std::string GetDescription() const& { return m_strDesc; }
+    [[nodiscard]] std::string GetDescription() const& { return m_strDesc; }
     // A visitor about to go away hands its description over instead of copying it.
-    std::string GetDescription() && { return std::move(m_strDesc); }
+    [[nodiscard]] std::string GetDescription() && { return std::move(m_strDesc); }
 
     void VisitString(const CPic_String& node) override;
     void VisitFrame(const CPic_Frame& node) override;

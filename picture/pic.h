@@ -33,7 +33,7 @@ public:
 
     // The structure description: nested tags naming each node's kind, with the
     // text of every string picture; empty for a null handle.
-    std::string Describe() const;
+    [[nodiscard]] std::string Describe() const;
 
     // Removes the outermost frame: if the root is a frame, this handle takes
     // its inner picture and the answer is true; otherwise nothing changes and

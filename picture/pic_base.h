@@ -15,11 +15,15 @@ class CPic_Base : public CRefCount
 {
 public:
     CPic_Base() noexcept = default;
+    CPic_Base(const CPic_Base&) = delete;
+    CPic_Base& operator=(const CPic_Base&) = delete;
+    CPic_Base(CPic_Base&&) = delete;
+    CPic_Base& operator=(CPic_Base&&) = delete;
     virtual ~CPic_Base() = default;
 
-    virtual int GetWidth() const = 0;
-    virtual int GetHeight() const = 0;
-    virtual std::string GetLine(int nLineIndex) const = 0;
+    [[nodiscard]] virtual int GetWidth() const = 0;
+    [[nodiscard]] virtual int GetHeight() const = 0;
+    [[nodiscard]] virtual std::string GetLine(int nLineIndex) const = 0;
     // Calls exactly the visit operation of the node's own kind; never descends.
     virtual void Accept(CPic_Visitor& visitor) const = 0;
 

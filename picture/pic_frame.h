@@ -12,9 +12,9 @@ class CPic_Frame final : public CPic_Base
 public:
     explicit CPic_Frame(const CPic_Ptr& pic);
 
-    int GetWidth() const override { return m_nWidth; }
-    int GetHeight() const override { return m_nHeight; }
-    std::string GetLine(int nLineIndex) const override;
+    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
     const CPic_Ptr m_pic;

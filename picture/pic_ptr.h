@@ -18,7 +18,7 @@ public:
     CPic_Ptr& operator=(CPic_Ptr&& other) noexcept;
     ~CPic_Ptr();
 
-    bool IsNull() const noexcept { return m_pNode == nullptr; }
+    [[nodiscard]] bool IsNull() const noexcept { return m_pNode == nullptr; }
 
     // Node access; the caller guarantees that the pointer is not null.
     CPic_Base* operator->() const noexcept { return m_pNode; }

@@ -16,13 +16,13 @@ public:
     // and a null text an empty line.
     CPic_String(const char* const aszLines[], int nCount);
 
-    int GetWidth() const override { return m_nWidth; }
-    int GetHeight() const override { return static_cast<int>(m_lines.size()); }
-    std::string GetLine(int nLineIndex) const override;
+    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
+    [[nodiscard]] int GetHeight() const override { return static_cast<int>(m_lines.size()); }
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
     // The stored text of line nLineIndex, without fill; empty out of range.
-    std::string_view GetText(int nLineIndex) const noexcept;
+    [[nodiscard]] std::string_view GetText(int nLineIndex) const noexcept;
 
 private:
     std::vector<std::string> m_lines;

@@ -17,9 +17,9 @@ class CPic_VCat final : public CPic_Base
 public:
     CPic_VCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2);
 
-    int GetWidth() const override { return m_nWidth; }
-    int GetHeight() const override { return m_nHeight; }
-    std::string GetLine(int nLineIndex) const override;
+    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
     // Declared in this order so that m_pic2 is released first.

@@ -15,6 +15,8 @@ public:
     CPic_Visitor() noexcept = default;
     CPic_Visitor(const CPic_Visitor&) = default;
     CPic_Visitor& operator=(const CPic_Visitor&) = default;
+    CPic_Visitor(CPic_Visitor&&) = default;
+    CPic_Visitor& operator=(CPic_Visitor&&) = default;
 
     virtual void VisitString(const CPic_String& /*node*/) {}
     virtual void VisitFrame(const CPic_Frame& /*node*/) {}

@@ -11,13 +11,15 @@ public:
     CRefCount() noexcept = default;
     CRefCount(const CRefCount&) = delete;
     CRefCount& operator=(const CRefCount&) = delete;
+    CRefCount(CRefCount&&) = delete;
+    CRefCount& operator=(CRefCount&&) = delete;
     ~CRefCount() = default;
 
     std::int32_t AddRef() noexcept { return ++m_nRefCount; }
     std::int32_t Release() noexcept { return --m_nRefCount; }
 
     // The current count, for callers that inspect sharing.
-    std::int32_t GetRefCount() const noexcept { return m_nRefCount; }
+    [[nodiscard]] std::int32_t GetRefCount() const noexcept { return m_nRefCount; }
 
 private:
     std::int32_t m_nRefCount = 0;

@@ -12,7 +12,7 @@ public:
     CPic_UnframeVisitor() = default;
 
     // A copy of the captured inner picture; null if no frame was visited.
-    CPic_Ptr GetInner() const { return m_picInner; }
+    [[nodiscard]] CPic_Ptr GetInner() const { return m_picInner; }
 
     void VisitFrame(const CPic_Frame& node) override;
 

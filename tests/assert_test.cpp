@@ -62,11 +62,11 @@ struct SNullCatCase
     friend void PrintTo(const SNullCatCase& c, std::ostream* os) { *os << c.szName; }
 };
 
-class NullCatTest : public ::testing::TestWithParam<SNullCatCase>
+class CNullCatTest : public ::testing::TestWithParam<SNullCatCase>
 {
 };
 
-TEST_P(NullCatTest, EachNullChildIsReportedAndCountsAsEmpty)
+TEST_P(CNullCatTest, EachNullChildIsReportedAndCountsAsEmpty)
 {
     const SNullCatCase& c = GetParam();
     const CPic some = MakePic({"ab", "c"});
@@ -83,7 +83,7 @@ TEST_P(NullCatTest, EachNullChildIsReportedAndCountsAsEmpty)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NullCatTest,
+INSTANTIATE_TEST_SUITE_P(Cases, CNullCatTest,
                          ::testing::Values(SNullCatCase{"First", true, false, {"!m_pic1.IsNull()"}},
                                            SNullCatCase{"Second", false, true, {"!m_pic2.IsNull()"}},
                                            SNullCatCase{"Both", true, true, {"!m_pic1.IsNull()", "!m_pic2.IsNull()"}}),

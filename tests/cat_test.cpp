@@ -20,11 +20,11 @@ struct SCatCase
     friend void PrintTo(const SCatCase& c, std::ostream* os) { *os << c.szName; }
 };
 
-class CatTest : public ::testing::TestWithParam<SCatCase>
+class CCatTest : public ::testing::TestWithParam<SCatCase>
 {
 };
 
-TEST_P(CatTest, JoinsTheTwoPicturesAndFillsWithBlanks)
+TEST_P(CCatTest, JoinsTheTwoPicturesAndFillsWithBlanks)
 {
     const SCatCase& c = GetParam();
     const CPic pic(MakePic(c.first), MakePic(c.second), c.bVertical);
@@ -39,7 +39,7 @@ const Lines k4x4{"wxyz", "WXYZ", "1234", "5678"};
 const Lines k0x2{"", ""};
 
 INSTANTIATE_TEST_SUITE_P(
-    Stacked, CatTest,
+    Stacked, CCatTest,
     ::testing::Values(SCatCase{"NarrowAboveWide", k3x2, k5x1, true, 5, {"abc  ", "def  ", "12345"}},
                       SCatCase{"WideAboveNarrow", k5x1, k3x2, true, 5, {"12345", "abc  ", "def  "}},
                       SCatCase{"EqualWidthsAddNothing", k3x2, {"ghi"}, true, 3, {"abc", "def", "ghi"}},
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.szName; });
 
 INSTANTIATE_TEST_SUITE_P(
-    SideBySide, CatTest,
+    SideBySide, CCatTest,
     ::testing::Values(SCatCase{"ShortOnTheLeft", k3x2, k4x4, false, 7, {"abcwxyz", "defWXYZ", "   1234", "   5678"}},
                       SCatCase{"ShortOnTheRight", k4x4, k3x2, false, 7, {"wxyzabc", "WXYZdef", "1234   ", "5678   "}},
                       SCatCase{"EqualHeightsAddNoRows", k3x2, {"12", "34"}, false, 5, {"abc12", "def34"}},

@@ -25,14 +25,14 @@ struct SDescribeCase
     friend void PrintTo(const SDescribeCase& c, std::ostream* os) { *os << c.szName; }
 };
 
-class DescribeTest : public ::testing::TestWithParam<SDescribeCase>
+class CDescribeTest : public ::testing::TestWithParam<SDescribeCase>
 {
 };
 
-TEST_P(DescribeTest, NestsOneTagPairPerNode) { EXPECT_EQ(GetParam().pfnMake().Describe(), GetParam().strDescription); }
+TEST_P(CDescribeTest, NestsOneTagPairPerNode) { EXPECT_EQ(GetParam().pfnMake().Describe(), GetParam().strDescription); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DescribeTest,
+    Cases, CDescribeTest,
     ::testing::Values(
         SDescribeCase{"FramedStringIsFilledToItsOwnWidth", &FramedParis, FrameTags(StringTags("Paris   in the"))},
         SDescribeCase{"StackedUnderAFrame", [] { return CPic(FramedParis(), MakePic({" OK!"}), true); },
@@ -87,6 +87,7 @@ TEST(Describe, ChangesNothing)
     const CPic pic(FramedParis(), MakePic({"z"}), false);
     const std::string strPrinted = Printed(pic);
     const std::string strFirst = pic.Describe();
+    // cppcheck-suppress knownConditionTrueFalse ; a second call must give the same text
     EXPECT_EQ(pic.Describe(), strFirst);
     EXPECT_EQ(Printed(pic), strPrinted);
     EXPECT_EQ(pic->GetRefCount(), 1);

@@ -65,8 +65,9 @@ TEST(Display, PrintsWhatGetLineReturnsForEveryNodeKind)
 TEST(Display, WideAndTallPicturesSpanManyBands)
 {
     std::vector<std::string> lines;
+    lines.reserve(5000);
     for (int i = 0; i < 5000; ++i)
-        lines.push_back(std::string(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26)));
+        lines.emplace_back(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26));
     CPic pic = MakePic(lines);
     pic = CPic(pic, pic, false);
     pic.Frame();

@@ -25,11 +25,11 @@ struct SFrameCase
     friend void PrintTo(const SFrameCase& c, std::ostream* os) { *os << c.szName; }
 };
 
-class FrameTest : public ::testing::TestWithParam<SFrameCase>
+class CFrameTest : public ::testing::TestWithParam<SFrameCase>
 {
 };
 
-TEST_P(FrameTest, DrawsABorderAroundTheInnerPicture)
+TEST_P(CFrameTest, DrawsABorderAroundTheInnerPicture)
 {
     const SFrameCase& c = GetParam();
     const CPic inner = MakePic(c.inner);
@@ -40,7 +40,7 @@ TEST_P(FrameTest, DrawsABorderAroundTheInnerPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FrameTest,
+    Cases, CFrameTest,
     ::testing::Values(
         SFrameCase{"TwoLinesOnce", {"ab", "cd"}, 1, {"+--+", "|ab|", "|cd|", "+--+"}},
         SFrameCase{"TwoLinesTwice", {"ab", "cd"}, 2, {"+----+", "|+--+|", "||ab||", "||cd||", "|+--+|", "+----+"}},

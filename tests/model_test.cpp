@@ -25,7 +25,8 @@ struct SModel
 
 using ModelPtr = std::shared_ptr<const SModel>;
 
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+// Braces here would pick the initializer-list constructor.
+std::string Blanks(std::size_t n) { return std::string(n, ' '); } // NOLINT(modernize-return-braced-init-list)
 
 ModelPtr StringModel(const std::vector<std::string>& texts, bool bOpaque)
 {
@@ -167,7 +168,10 @@ TEST(Model, RandomPicturesMatchThePlainModel)
         }
         // Every earlier picture is unchanged by what was built from it.
         for (const SEntry& entry : pool)
+        {
+            // cppcheck-suppress useStlAlgorithm ; an assertion per picture, not a search
             ASSERT_EQ(LinesOf(entry.pic), entry.model->lines) << "seed " << nSeed;
+        }
     }
     EXPECT_GT(nChecked, 3000);
 }

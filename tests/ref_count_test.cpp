@@ -13,7 +13,7 @@ using picture_test::MakePic;
 const char* const kParis[] = {"Paris", " in the", " Spring"};
 
 // Every test ends with no counted node left alive.
-class RefCountTest : public ::testing::Test
+class CRefCountTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_nLiveAtStart = CCountedNode::LiveCount(); }
@@ -23,7 +23,7 @@ private:
     int m_nLiveAtStart = 0;
 };
 
-TEST_F(RefCountTest, CounterStartsAtZeroAndReportsEachNewValue)
+TEST_F(CRefCountTest, CounterStartsAtZeroAndReportsEachNewValue)
 {
     CRefCount count;
     EXPECT_EQ(count.GetRefCount(), 0);
@@ -33,25 +33,25 @@ TEST_F(RefCountTest, CounterStartsAtZeroAndReportsEachNewValue)
     EXPECT_EQ(count.Release(), 0);
 }
 
-TEST_F(RefCountTest, NewPictureIsHeldOnlyByItsHandle)
+TEST_F(CRefCountTest, NewPictureIsHeldOnlyByItsHandle)
 {
     const CPic pic(kParis, 3);
     EXPECT_EQ(pic->GetRefCount(), 1);
 }
 
-TEST_F(RefCountTest, CopiesShareTheNodeAndCountIt)
+TEST_F(CRefCountTest, CopiesShareTheNodeAndCountIt)
 {
     const CPic pic(kParis, 3);
     {
-        const CPic copy(pic);
-        const CPic_Ptr ptr(copy);
+        const CPic copy(pic);     // NOLINT(performance-unnecessary-copy-initialization): the copy is counted
+        const CPic_Ptr ptr(copy); // NOLINT(performance-unnecessary-copy-initialization)
         EXPECT_EQ(&*copy, &*pic);
         EXPECT_EQ(pic->GetRefCount(), 3);
     }
     EXPECT_EQ(pic->GetRefCount(), 1);
 }
 
-TEST_F(RefCountTest, SelfAssignmentChangesNothing)
+TEST_F(CRefCountTest, SelfAssignmentChangesNothing)
 {
     CPic pic = MakeCounted({"x"});
     CPic_Base* const pNode = &*pic;
@@ -64,7 +64,7 @@ TEST_F(RefCountTest, SelfAssignmentChangesNothing)
     EXPECT_EQ(pic->GetRefCount(), 1);
 }
 
-TEST_F(RefCountTest, AssignmentBetweenHoldersOfOneNodeKeepsTheCount)
+TEST_F(CRefCountTest, AssignmentBetweenHoldersOfOneNodeKeepsTheCount)
 {
     CPic first = MakeCounted({"x"});
     CPic second(first);
@@ -73,7 +73,7 @@ TEST_F(RefCountTest, AssignmentBetweenHoldersOfOneNodeKeepsTheCount)
     EXPECT_EQ(&*second, &*first);
 }
 
-TEST_F(RefCountTest, AssignmentReleasesTheOldNodeAndTakesTheNew)
+TEST_F(CRefCountTest, AssignmentReleasesTheOldNodeAndTakesTheNew)
 {
     CPic target = MakeCounted({"old"});
     const CPic source = MakeCounted({"new"});
@@ -84,7 +84,7 @@ TEST_F(RefCountTest, AssignmentReleasesTheOldNodeAndTakesTheNew)
     EXPECT_EQ(target->GetLine(0), "new");
 }
 
-TEST_F(RefCountTest, AssigningNullToTheOnlyHolderDestroysTheNode)
+TEST_F(CRefCountTest, AssigningNullToTheOnlyHolderDestroysTheNode)
 {
     CPic_Ptr holder = MakeCounted({"x"});
     const int nLive = CCountedNode::LiveCount();
@@ -93,10 +93,10 @@ TEST_F(RefCountTest, AssigningNullToTheOnlyHolderDestroysTheNode)
     EXPECT_EQ(CCountedNode::LiveCount(), nLive - 1);
 }
 
-TEST_F(RefCountTest, NullHandlesCopyAndDestroyAsNull)
+TEST_F(CRefCountTest, NullHandlesCopyAndDestroyAsNull)
 {
     const CPic_Ptr null;
-    const CPic_Ptr copy(null);
+    const CPic_Ptr copy(null); // NOLINT(performance-unnecessary-copy-initialization): copying is tested
     const CPic_Ptr fromPointer(nullptr);
     CPic_Ptr assigned = MakeCounted({"x"});
     assigned = null;
@@ -106,7 +106,7 @@ TEST_F(RefCountTest, NullHandlesCopyAndDestroyAsNull)
     EXPECT_TRUE(CPic().IsNull());
 }
 
-TEST_F(RefCountTest, MoveHandsOverTheReferenceWithoutCounting)
+TEST_F(CRefCountTest, MoveHandsOverTheReferenceWithoutCounting)
 {
     CPic source = MakeCounted({"x"});
     CPic_Base* const pNode = &*source;
@@ -121,7 +121,7 @@ TEST_F(RefCountTest, MoveHandsOverTheReferenceWithoutCounting)
     EXPECT_EQ(pNode->GetRefCount(), 1);
 }
 
-TEST_F(RefCountTest, NodeHeldTwiceSurvivesEitherHolder)
+TEST_F(CRefCountTest, NodeHeldTwiceSurvivesEitherHolder)
 {
     auto first = std::make_unique<CPic>(MakeCounted({"x"}));
     auto second = std::make_unique<CPic>(*first);
@@ -133,7 +133,7 @@ TEST_F(RefCountTest, NodeHeldTwiceSurvivesEitherHolder)
     EXPECT_EQ(CCountedNode::LiveCount(), nLive - 1);
 }
 
-TEST_F(RefCountTest, LastHandleFreesItsTreeButNotSharedNodes)
+TEST_F(CRefCountTest, LastHandleFreesItsTreeButNotSharedNodes)
 {
     const CPic shared = MakeCounted({"shared"}, 1);
     {
@@ -146,7 +146,7 @@ TEST_F(RefCountTest, LastHandleFreesItsTreeButNotSharedNodes)
     EXPECT_EQ(shared->GetRefCount(), 1);
 }
 
-TEST_F(RefCountTest, TreeIsFreedDepthFirstSecondChildFirst)
+TEST_F(CRefCountTest, TreeIsFreedDepthFirstSecondChildFirst)
 {
     CCountedNode::DestroyedIds().clear();
     {
@@ -166,7 +166,7 @@ TEST_F(RefCountTest, TreeIsFreedDepthFirstSecondChildFirst)
     EXPECT_EQ(CCountedNode::DestroyedIds(), (std::vector<int>{4, 3, 2, 1}));
 }
 
-TEST_F(RefCountTest, AssigningAChildOfTheOnlyHeldNodeKeepsTheChild)
+TEST_F(CRefCountTest, AssigningAChildOfTheOnlyHeldNodeKeepsTheChild)
 {
     CPic_Ptr pic = MakeCounted({"inner"});
     CPic framed(pic);

@@ -19,7 +19,7 @@ std::string LineText(int i)
 CPic OneLine(const std::string& strText)
 {
     const char* const aszLines[] = {strText.c_str()};
-    return CPic(aszLines, 1);
+    return {aszLines, 1};
 }
 
 std::size_t StringTagsLength(std::size_t nText) { return 13 + nText + 14; }
@@ -58,7 +58,8 @@ void CheckStacked(bool bLowerIsNew)
     const std::string strDescription = pic.Describe();
     EXPECT_EQ(strDescription.size(), nDescription);
     // The first string stands after every opening tag above it.
-    EXPECT_EQ(strDescription.find("<CPic_String>"), bLowerIsNew ? std::size_t{kDepth - 1} * 11 : 11);
+    const std::size_t nFirstString = bLowerIsNew ? static_cast<std::size_t>(kDepth - 1) * 11 : 11;
+    EXPECT_EQ(strDescription.find("<CPic_String>"), nFirstString);
     EXPECT_FALSE(pic.Unframe());
 }
 

@@ -20,11 +20,11 @@ struct SStringCase
     friend void PrintTo(const SStringCase& c, std::ostream* os) { *os << c.szName; }
 };
 
-class StringPictureTest : public ::testing::TestWithParam<SStringCase>
+class CStringPictureTest : public ::testing::TestWithParam<SStringCase>
 {
 };
 
-TEST_P(StringPictureTest, FillsEveryLineToTheLongest)
+TEST_P(CStringPictureTest, FillsEveryLineToTheLongest)
 {
     const SStringCase& c = GetParam();
     const CPic pic = MakePic(c.texts);
@@ -34,7 +34,7 @@ TEST_P(StringPictureTest, FillsEveryLineToTheLongest)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StringPictureTest,
+    Cases, CStringPictureTest,
     ::testing::Values(
         SStringCase{"ShortFirstLineIsFilled", {"Paris", " in the", " Spring"}, 7, {"Paris  ", " in the", " Spring"}},
         SStringCase{"FiveLines",

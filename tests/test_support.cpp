@@ -12,16 +12,15 @@ int s_nLiveCounted = 0;
 
 CPic MakePic(const std::vector<std::string>& lines)
 {
-    std::vector<const char*> texts;
-    texts.reserve(lines.size());
-    for (const std::string& line : lines)
-        texts.push_back(line.c_str());
-    return CPic(texts.data(), static_cast<int>(texts.size()));
+    std::vector<const char*> texts(lines.size());
+    std::transform(lines.begin(), lines.end(), texts.begin(), [](const std::string& line) { return line.c_str(); });
+    return {texts.data(), static_cast<int>(texts.size())};
 }
 
 std::vector<std::string> LinesOf(const CPic_Base& node)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(node.GetHeight(), 0)));
     for (int i = 0; i < node.GetHeight(); ++i)
         lines.push_back(node.GetLine(i));
     return lines;
@@ -98,9 +97,9 @@ std::vector<CRecordedAsserts::SReport>& CRecordedAsserts::Reports()
 
 std::vector<std::string> CRecordedAsserts::Expressions()
 {
-    std::vector<std::string> expressions;
-    for (const SReport& report : Reports())
-        expressions.push_back(report.strExpression);
+    std::vector<std::string> expressions(Reports().size());
+    std::transform(Reports().begin(), Reports().end(), expressions.begin(),
+                   [](const SReport& report) { return report.strExpression; });
     return expressions;
 }
 

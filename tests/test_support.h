@@ -28,10 +28,12 @@ public:
     ~CCountedNode() override;
     CCountedNode(const CCountedNode&) = delete;
     CCountedNode& operator=(const CCountedNode&) = delete;
+    CCountedNode(CCountedNode&&) = delete;
+    CCountedNode& operator=(CCountedNode&&) = delete;
 
-    int GetWidth() const override;
-    int GetHeight() const override;
-    std::string GetLine(int nLineIndex) const override;
+    [[nodiscard]] int GetWidth() const override;
+    [[nodiscard]] int GetHeight() const override;
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
     static int LiveCount();
@@ -60,6 +62,8 @@ public:
     ~CRecordedAsserts();
     CRecordedAsserts(const CRecordedAsserts&) = delete;
     CRecordedAsserts& operator=(const CRecordedAsserts&) = delete;
+    CRecordedAsserts(CRecordedAsserts&&) = delete;
+    CRecordedAsserts& operator=(CRecordedAsserts&&) = delete;
 
     static std::vector<SReport>& Reports();
     static std::vector<std::string> Expressions();

@@ -42,11 +42,11 @@ struct SAcceptCase
     friend void PrintTo(const SAcceptCase& c, std::ostream* os) { *os << c.szName; }
 };
 
-class AcceptTest : public ::testing::TestWithParam<SAcceptCase>
+class CAcceptTest : public ::testing::TestWithParam<SAcceptCase>
 {
 };
 
-TEST_P(AcceptTest, MakesExactlyOneVisitWithTheNodeItself)
+TEST_P(CAcceptTest, MakesExactlyOneVisitWithTheNodeItself)
 {
     const CPic pic = GetParam().pfnMake();
     CRecordingVisitor visitor;
@@ -56,7 +56,7 @@ TEST_P(AcceptTest, MakesExactlyOneVisitWithTheNodeItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, AcceptTest,
+    Kinds, CAcceptTest,
     ::testing::Values(SAcceptCase{"String", [] { return MakePic({"a"}); }, "String"},
                       SAcceptCase{"FrameOfFrame",
                                   []
@@ -85,7 +85,7 @@ TEST(Visitor, CompositesDoNotVisitTheirChildren)
 TEST(Visitor, VisitedNodeIsTheSharedNodeWithItsCount)
 {
     const CPic pic = MakePic({"a"});
-    const CPic copy(pic);
+    const CPic copy(pic); // NOLINT(performance-unnecessary-copy-initialization): a second holder
     CRecordingVisitor visitor;
     copy->Accept(visitor);
     ASSERT_EQ(visitor.m_nodes.size(), 1U);

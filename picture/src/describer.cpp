@@ -22,7 +22,7 @@ struct SPending
 void AppendString(const CPic_String& node, std::string& strOut)
 {
     const int nHeight = node.GetHeight();
-    const std::size_t nWidth = static_cast<std::size_t>(node.GetWidth());
+    const auto nWidth = static_cast<std::size_t>(node.GetWidth());
     strOut += "<CPic_String>";
     for (int i = 0; i < nHeight; ++i)
     {

@@ -88,5 +88,7 @@ void CPic_Ptr::ReleaseNode(CPic_Base* pNode) noexcept
         queue.pStack = pDoomed->m_pNextDoomed;
         delete pDoomed;
     }
+    // Read by the releases that the deletions above make.
+    // cppcheck-suppress redundantAssignment
     queue.bDraining = false;
 }
