@@ -15,7 +15,8 @@ const char* const kSecondTable[] = {"Hello world", " every", " thing", " is", " 
 
 } // namespace
 
-int main(int /*argc*/, char* /*argv*/[])
+// The arguments and the environment are passed in and deliberately not read.
+int main(int /*argc*/, char* /*argv*/[], char* /*envp*/[])
 {
     CPic p(kFirstTable, 3);
     CPic q(kSecondTable, 5);

@@ -12,7 +12,7 @@ namespace picture_detail
 namespace
 {
 
-// One piece of pending work: a node to describe, or a closing tag to write.
+// One piece of pending work: a node to describe, or the tag of a node to close.
 struct SPending
 {
     const CPic_Base* pNode;
@@ -33,6 +33,20 @@ void AppendString(const CPic_String& node, std::string& strOut)
     strOut += "</CPic_String>";
 }
 
+// Writes a composite node's opening tag and queues its children, first on
+// top, above its closing tag.
+void Open(std::string& strOut, std::vector<SPending>& pending, const char* szTag, const CPic_Ptr* pFirst,
+          const CPic_Ptr& last)
+{
+    strOut += '<';
+    strOut += szTag;
+    strOut += '>';
+    pending.push_back(SPending{nullptr, szTag});
+    pending.push_back(SPending{NodeOf(last), nullptr});
+    if (pFirst != nullptr)
+        pending.push_back(SPending{NodeOf(*pFirst), nullptr});
+}
+
 } // namespace
 
 void AppendDescription(const SNodeKind& root, std::string& strOut)
@@ -47,29 +61,18 @@ void AppendDescription(const SNodeKind& root, std::string& strOut)
             AppendString(static_cast<const CPic_String&>(*kind.pNode), strOut);
             break;
         case ENodeKind::Frame:
-        {
-            const auto& frame = static_cast<const CPic_Frame&>(*kind.pNode);
-            strOut += "<CPic_Frame>";
-            pending.push_back(SPending{nullptr, "</CPic_Frame>"});
-            pending.push_back(SPending{NodeOf(frame.m_pic), nullptr});
+            Open(strOut, pending, "CPic_Frame", nullptr, static_cast<const CPic_Frame&>(*kind.pNode).m_pic);
             break;
-        }
         case ENodeKind::VCat:
         {
             const auto& vcat = static_cast<const CPic_VCat&>(*kind.pNode);
-            strOut += "<CPic_VCat>";
-            pending.push_back(SPending{nullptr, "</CPic_VCat>"});
-            pending.push_back(SPending{NodeOf(vcat.m_pic2), nullptr});
-            pending.push_back(SPending{NodeOf(vcat.m_pic1), nullptr});
+            Open(strOut, pending, "CPic_VCat", &vcat.m_pic1, vcat.m_pic2);
             break;
         }
         case ENodeKind::HCat:
         {
             const auto& hcat = static_cast<const CPic_HCat&>(*kind.pNode);
-            strOut += "<CPic_HCat>";
-            pending.push_back(SPending{nullptr, "</CPic_HCat>"});
-            pending.push_back(SPending{NodeOf(hcat.m_pic2), nullptr});
-            pending.push_back(SPending{NodeOf(hcat.m_pic1), nullptr});
+            Open(strOut, pending, "CPic_HCat", &hcat.m_pic1, hcat.m_pic2);
             break;
         }
         case ENodeKind::Opaque:
@@ -85,7 +88,11 @@ void AppendDescription(const SNodeKind& root, std::string& strOut)
             const SPending next = pending.back();
             pending.pop_back();
             if (next.szClose != nullptr)
+            {
+                strOut += "</";
                 strOut += next.szClose;
+                strOut += '>';
+            }
             else if (next.pNode != nullptr)
                 kind = ClassifyVisited(*next.pNode);
         }
