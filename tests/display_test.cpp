@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace
@@ -75,6 +76,56 @@ TEST(Display, WideAndTallPicturesSpanManyBands)
     for (int i = 0; i < pic->GetHeight(); ++i)
         expected += pic->GetLine(i) + "\n";
     EXPECT_EQ(Printed(pic), expected);
+}
+
+} // namespace
+
+namespace
+{
+
+// A node of the caller's own that breaks the node invariants: after a number
+// of size questions its size changes, and its lines are longer than its width.
+class CMisreportingNode final : public CPic_Base
+{
+public:
+    explicit CMisreportingNode(int nHonestCalls) : m_nHonestCalls(nHonestCalls) {}
+
+    [[nodiscard]] int GetWidth() const override { return m_nCalls++ < m_nHonestCalls ? 2 : 40; }
+    [[nodiscard]] int GetHeight() const override { return m_nCalls++ < m_nHonestCalls ? 2 : 30; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return std::string(50, '#'); }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+
+private:
+    int m_nHonestCalls;
+    mutable int m_nCalls = 0;
+};
+
+// Every printed row has the same length, and ends with a newline.
+std::size_t RowLength(const std::string& strPrinted)
+{
+    const std::size_t nRow = strPrinted.find('\n') + 1;
+    EXPECT_EQ(strPrinted.size() % nRow, 0U);
+    for (std::size_t nEnd = nRow; nEnd <= strPrinted.size(); nEnd += nRow)
+        EXPECT_EQ(strPrinted[nEnd - 1], '\n');
+    return nRow - 1;
+}
+
+TEST(Display, MisreportingNodeOfTheCallersOwnStaysInItsRectangle)
+{
+    for (int nHonestCalls = 0; nHonestCalls < 6; ++nHonestCalls)
+    {
+        SCOPED_TRACE(nHonestCalls);
+        RowLength(Printed(CPic(CPic_Ptr(new CMisreportingNode(nHonestCalls)))));
+        for (const bool bVertical : {true, false})
+        {
+            CPic pic(CPic(CPic_Ptr(new CMisreportingNode(nHonestCalls))), MakePic({"abc"}), bVertical);
+            pic.Frame();
+            const std::string strPrinted = Printed(pic);
+            EXPECT_EQ(RowLength(strPrinted), static_cast<std::size_t>(pic->GetWidth()));
+            EXPECT_EQ(std::count(strPrinted.begin(), strPrinted.end(), '\n'), pic->GetHeight());
+            EXPECT_EQ(pic->GetLine(0), "+" + std::string(static_cast<std::size_t>(pic->GetWidth()) - 2, '-') + "+");
+        }
+    }
 }
 
 } // namespace

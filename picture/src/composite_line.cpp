@@ -8,8 +8,9 @@ std::string picture_detail::RenderLine(const CPic_Base& node, int nLineIndex)
 {
     const int nHeight = node.GetHeight();
     CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
-    std::string line(static_cast<std::size_t>(NonNegative(node.GetWidth())), ' ');
+    const int nWidth = NonNegative(node.GetWidth());
+    std::string line(static_cast<std::size_t>(nWidth), ' ');
     if (nLineIndex < nHeight && nLineIndex >= 0)
-        CPic_Renderer(node).RenderBand(nLineIndex, 1, line.data(), line.size());
+        CPic_Renderer(node, nWidth, nHeight).RenderBand(nLineIndex, 1, line.data(), line.size());
     return line;
 }

@@ -24,12 +24,13 @@ void CPic_Base::Display(std::ostream& os) const
     const int nHeight = picture_detail::NonNegative(GetHeight());
     if (nHeight == 0)
         return;
-    const std::size_t nStride = static_cast<std::size_t>(picture_detail::NonNegative(GetWidth())) + 1;
+    const int nWidth = picture_detail::NonNegative(GetWidth());
+    const std::size_t nStride = static_cast<std::size_t>(nWidth) + 1;
     const int nBandRows =
         static_cast<int>(std::min(std::max(kBandBytes / nStride, kMinBandRows), static_cast<std::size_t>(nHeight)));
 
     std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
-    picture_detail::CPic_Renderer renderer(*this);
+    picture_detail::CPic_Renderer renderer(*this, nWidth, nHeight);
     for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nBandRows)
     {
         const int nRows = std::min(nBandRows, nHeight - nFirst);

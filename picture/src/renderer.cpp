@@ -4,6 +4,7 @@
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
+#include "size_math.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,10 +32,10 @@ void Fill(char* pDest, char ch, int nCount)
 
 } // namespace
 
-CPic_Renderer::CPic_Renderer(const CPic_Base& root)
+CPic_Renderer::CPic_Renderer(const CPic_Base& root, int nWidth, int nHeight)
 {
     const std::size_t nStream = NewStream();
-    Push(nStream, STask{&root, ETask::Node, 0, 0, HeightOf(&root), 0, WidthOf(&root), 0, -1, -1});
+    Push(nStream, STask{&root, ETask::Node, 0, 0, NonNegative(nHeight), 0, NonNegative(nWidth), 0, -1, -1});
 }
 
 CPic_Renderer::STask& CPic_Renderer::Task(int nIndex)

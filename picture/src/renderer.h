@@ -20,7 +20,9 @@ namespace picture_detail
 class CPic_Renderer final
 {
 public:
-    explicit CPic_Renderer(const CPic_Base& root);
+    // nWidth and nHeight are the root's size as the caller measured it once;
+    // the rows written never reach beyond it, whatever the nodes report later.
+    CPic_Renderer(const CPic_Base& root, int nWidth, int nHeight);
 
     // Renders rows [nFirstRow, nFirstRow + nRowCount) into pOut, whose rows
     // are nStride bytes apart and must already hold blanks in the picture's
