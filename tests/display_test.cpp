@@ -92,12 +92,13 @@ public:
 
     [[nodiscard]] int GetWidth() const override { return m_nCalls++ < m_nHonestCalls ? 2 : 40; }
     [[nodiscard]] int GetHeight() const override { return m_nCalls++ < m_nHonestCalls ? 2 : 30; }
-    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return std::string(50, '#'); }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return m_strLine; }
     void Accept(CPic_Visitor& /*visitor*/) const override {}
 
 private:
     int m_nHonestCalls;
     mutable int m_nCalls = 0;
+    std::string m_strLine = std::string(50, '#');
 };
 
 // Every printed row has the same length, and ends with a newline.
