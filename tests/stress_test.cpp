@@ -5,6 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+// Counts allocations while a test watches, to show that freeing needs none.
+bool s_bCountAllocations = false;
+std::size_t s_nAllocations = 0;
+} // namespace
+
+void* operator new(std::size_t nSize)
+{
+    if (s_bCountAllocations)
+        ++s_nAllocations;
+    // The replacement allocator itself has to use malloc.
+    if (void* const pMemory = std::malloc(nSize == 0 ? 1 : nSize)) // NOLINT(cppcoreguidelines-no-malloc)
+        return pMemory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* pMemory) noexcept { std::free(pMemory); } // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete(void* pMemory, std::size_t /*nSize*/) noexcept
+{
+    std::free(pMemory); // NOLINT(cppcoreguidelines-no-malloc)
+}
+
 namespace
 {
 using picture_test::Printed;
@@ -100,6 +126,23 @@ TEST(Stress, MillionFramesAroundOneLine)
     EXPECT_EQ(strDescription.substr(0, 24), "<CPic_Frame><CPic_Frame>");
     EXPECT_TRUE(pic.Unframe());
     EXPECT_EQ(pic->GetHeight(), 2 * kDepth - 1);
+}
+
+TEST(Stress, FreeingAMillionDeepTreeAllocatesNothing)
+{
+    CPic pic = OneLine("x");
+    for (int i = 0; i < kDepth; ++i)
+    {
+        pic = CPic(OneLine("y"), pic, i % 2 == 0);
+        if (i % 3 == 0)
+            pic.Frame();
+    }
+    s_nAllocations = 0;
+    s_bCountAllocations = true;
+    pic = CPic();
+    s_bCountAllocations = false;
+    EXPECT_EQ(s_nAllocations, 0U);
+    EXPECT_TRUE(pic.IsNull());
 }
 
 TEST(Stress, FreeingADeepTreeLeavesNoCountedNode)
