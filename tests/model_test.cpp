@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 namespace
 {
+using picture_test::CGenerator;
 using picture_test::LinesOf;
 using picture_test::MakeCounted;
 using picture_test::MakePic;
@@ -85,27 +85,6 @@ struct SEntry
 {
     CPic pic;
     ModelPtr model;
-};
-
-class CGenerator
-{
-public:
-    explicit CGenerator(unsigned nSeed) : m_random(nSeed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-
-    std::vector<std::string> Texts()
-    {
-        static const char kAlphabet[] = "ab <>|+-";
-        std::vector<std::string> texts(static_cast<std::size_t>(Below(4)));
-        for (std::string& text : texts)
-            for (int i = Below(6); i > 0; --i)
-                text += kAlphabet[Below(sizeof kAlphabet - 1)];
-        return texts;
-    }
-
-private:
-    std::mt19937 m_random;
 };
 
 void ExpectMatches(const SEntry& entry, const std::string& strWhere)

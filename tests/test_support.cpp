@@ -35,6 +35,39 @@ std::string Printed(const CPic& pic)
     return os.str();
 }
 
+std::vector<std::string> CGenerator::Texts()
+{
+    static const std::string kAlphabet = "ab <>|+-";
+    std::vector<std::string> texts(static_cast<std::size_t>(Below(4)));
+    for (std::string& text : texts)
+        for (int i = Below(6); i > 0; --i)
+            text += kAlphabet[static_cast<std::size_t>(Below(static_cast<int>(kAlphabet.size())))];
+    return texts;
+}
+
+CPic CGenerator::Picture(int nOps)
+{
+    std::vector<CPic> pool{MakePic(Texts())};
+    for (int i = 0; i < nOps; ++i)
+    {
+        CPic pic = pool[static_cast<std::size_t>(Below(static_cast<int>(pool.size())))];
+        switch (Below(4))
+        {
+        case 0:
+            pic = MakePic(Texts());
+            break;
+        case 1:
+            pic.Frame();
+            break;
+        default:
+            pic = CPic(pic, pool[static_cast<std::size_t>(Below(static_cast<int>(pool.size())))], Below(2) == 0);
+            break;
+        }
+        pool.push_back(pic);
+    }
+    return pool.back();
+}
+
 CCountedNode::CCountedNode(std::vector<std::string> lines, int nId) : m_lines(std::move(lines)), m_nId(nId)
 {
     ++s_nLiveCounted;

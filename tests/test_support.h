@@ -2,6 +2,7 @@
 
 #include "picture/picture.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,22 @@ std::vector<std::string> LinesOf(const CPic& pic);
 
 // What writing the picture to a stream produces.
 std::string Printed(const CPic& pic);
+
+// Seeded random choices and texts for generated pictures: texts of up to 5
+// bytes, a few blanks and tag characters among them, and sometimes no lines.
+class CGenerator
+{
+public:
+    explicit CGenerator(unsigned nSeed) : m_random(nSeed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    std::vector<std::string> Texts();
+    // A picture of up to nOps random frames and concatenations over random texts.
+    CPic Picture(int nOps);
+
+private:
+    std::mt19937 m_random;
+};
 
 // A node kind of the test's own: fixed lines, reached only through the node
 // operations. It counts live instances and records the order of destruction,
