@@ -5,6 +5,7 @@
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
 
+#include <string_view>
 #include <vector>
 
 namespace picture_detail
@@ -12,90 +13,100 @@ namespace picture_detail
 namespace
 {
 
-// One piece of pending work: a node to describe, or the tag of a node to close.
+constexpr std::string_view kOpenString = "<CPic_String>";
+constexpr std::string_view kCloseString = "</CPic_String>";
+constexpr std::string_view kOpenFrame = "<CPic_Frame>";
+constexpr std::string_view kCloseFrame = "</CPic_Frame>";
+constexpr std::string_view kOpenVCat = "<CPic_VCat>";
+constexpr std::string_view kCloseVCat = "</CPic_VCat>";
+constexpr std::string_view kOpenHCat = "<CPic_HCat>";
+constexpr std::string_view kCloseHCat = "</CPic_HCat>";
+
+// One piece of pending work: a second child to describe, or a closing tag to
+// write nRepeat times (a chain of frames closes with one entry).
 struct SPending
 {
     const CPic_Base* pNode;
-    const char* szClose;
+    std::string_view close;
+    std::size_t nRepeat;
 };
 
 void AppendString(const CPic_String& node, std::string& strOut)
 {
     const int nHeight = node.GetHeight();
     const auto nWidth = static_cast<std::size_t>(node.GetWidth());
-    strOut += "<CPic_String>";
+    strOut += kOpenString;
     for (int i = 0; i < nHeight; ++i)
     {
         const std::string_view text = node.GetText(i);
         strOut += text;
         strOut.append(nWidth - text.size(), ' ');
     }
-    strOut += "</CPic_String>";
-}
-
-// Writes a composite node's opening tag and queues its children, first on
-// top, above its closing tag.
-void Open(std::string& strOut, std::vector<SPending>& pending, const char* szTag, const CPic_Ptr* pFirst,
-          const CPic_Ptr& last)
-{
-    strOut += '<';
-    strOut += szTag;
-    strOut += '>';
-    pending.push_back(SPending{nullptr, szTag});
-    pending.push_back(SPending{NodeOf(last), nullptr});
-    if (pFirst != nullptr)
-        pending.push_back(SPending{NodeOf(*pFirst), nullptr});
+    strOut += kCloseString;
 }
 
 } // namespace
 
+// A node's first child (a frame's inner picture) is described straight after
+// its opening tag, without a round through the pending stack; only second
+// children and closing tags wait there.
 void AppendDescription(const SNodeKind& root, std::string& strOut)
 {
     std::vector<SPending> pending;
     SNodeKind kind = root;
     for (;;)
     {
+        const CPic_Base* pNext = nullptr;
         switch (kind.eKind)
         {
         case ENodeKind::String:
             AppendString(static_cast<const CPic_String&>(*kind.pNode), strOut);
             break;
         case ENodeKind::Frame:
-            Open(strOut, pending, "CPic_Frame", nullptr, static_cast<const CPic_Frame&>(*kind.pNode).m_pic);
+            strOut += kOpenFrame;
+            // Directly inside another frame, the enclosing frame's entry is on top.
+            if (!pending.empty() && pending.back().pNode == nullptr && pending.back().close == kCloseFrame)
+                ++pending.back().nRepeat;
+            else
+                pending.push_back(SPending{nullptr, kCloseFrame, 1});
+            pNext = NodeOf(static_cast<const CPic_Frame&>(*kind.pNode).m_pic);
             break;
         case ENodeKind::VCat:
         {
             const auto& vcat = static_cast<const CPic_VCat&>(*kind.pNode);
-            Open(strOut, pending, "CPic_VCat", &vcat.m_pic1, vcat.m_pic2);
+            strOut += kOpenVCat;
+            pending.push_back(SPending{nullptr, kCloseVCat, 1});
+            pending.push_back(SPending{NodeOf(vcat.m_pic2), {}, 0});
+            pNext = NodeOf(vcat.m_pic1);
             break;
         }
         case ENodeKind::HCat:
         {
             const auto& hcat = static_cast<const CPic_HCat&>(*kind.pNode);
-            Open(strOut, pending, "CPic_HCat", &hcat.m_pic1, hcat.m_pic2);
+            strOut += kOpenHCat;
+            pending.push_back(SPending{nullptr, kCloseHCat, 1});
+            pending.push_back(SPending{NodeOf(hcat.m_pic2), {}, 0});
+            pNext = NodeOf(hcat.m_pic1);
             break;
         }
         case ENodeKind::Opaque:
             break; // a node that visits nothing has no description
         }
 
-        // Next: write closing tags until a node is due; null children describe as nothing.
-        kind = SNodeKind{};
-        while (kind.pNode == nullptr)
+        // Null children describe as nothing; closing tags are written until a
+        // waiting child is due.
+        while (pNext == nullptr)
         {
             if (pending.empty())
                 return;
             const SPending next = pending.back();
             pending.pop_back();
-            if (next.szClose != nullptr)
-            {
-                strOut += "</";
-                strOut += next.szClose;
-                strOut += '>';
-            }
-            else if (next.pNode != nullptr)
-                kind = ClassifyVisited(*next.pNode);
+            if (next.pNode != nullptr)
+                pNext = next.pNode;
+            for (std::size_t i = 0; i < next.nRepeat; ++i)
+                strOut += next.close;
         }
+        kind = ClassifyVisited(*pNext);
     }
 }
 
