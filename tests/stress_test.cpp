@@ -108,6 +108,7 @@ TEST(Stress, MillionLinesSideBySide)
     EXPECT_TRUE(Printed(pic) == strExpected + "\n");
     const std::size_t nTags = std::size_t{kDepth - 1} * std::string("<CPic_HCat></CPic_HCat>").size();
     EXPECT_EQ(pic.Describe().size(), strExpected.size() + std::size_t{kDepth} * StringTagsLength(0) + nTags);
+    EXPECT_FALSE(pic.Unframe());
 }
 
 TEST(Stress, MillionFramesAroundOneLine)
