@@ -31,9 +31,10 @@ void CPic_Base::Display(std::ostream& os) const
 
     std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
     picture_detail::CPic_Renderer renderer(*this, nWidth, nHeight);
-    for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nBandRows)
+    int nRows = 0;
+    for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nRows)
     {
-        const int nRows = std::min(nBandRows, nHeight - nFirst);
+        nRows = std::min(nBandRows, nHeight - nFirst);
         const std::size_t nBytes = static_cast<std::size_t>(nRows) * nStride;
         std::memset(band.data(), ' ', nBytes);
         for (std::size_t nEnd = nStride; nEnd <= nBytes; nEnd += nStride)
