@@ -70,7 +70,7 @@ bool CPic_Renderer::Push(std::size_t nStream, const STask& task)
         nIndex = m_nTaskCount++;
         // A chunk is left uninitialised: every task is written before it is read.
         if ((static_cast<std::size_t>(nIndex) >> kChunkBits) == m_chunks.size())
-            m_chunks.emplace_back(new STask[kChunkSize]); // NOLINT(cppcoreguidelines-owning-memory)
+            m_chunks.emplace_back(new STask[kChunkSize]);
     }
     Task(nIndex) = stored;
     m_streams[nStream] = nIndex;
