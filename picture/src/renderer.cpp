@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,7 +40,7 @@ CPic_Renderer::CPic_Renderer(const CPic_Base& root, int nWidth, int nHeight)
 CPic_Renderer::STask& CPic_Renderer::Task(int nIndex)
 {
     const auto nAt = static_cast<std::size_t>(nIndex);
-    return m_chunks[nAt >> kChunkBits][nAt & (kChunkSize - 1)];
+    return m_chunks[nAt / kChunkSize][nAt % kChunkSize];
 }
 
 std::size_t CPic_Renderer::NewStream()
@@ -64,15 +63,17 @@ bool CPic_Renderer::Push(std::size_t nStream, const STask& task)
 
     int nIndex = m_nFreeTask;
     if (nIndex >= 0)
+    {
         m_nFreeTask = Task(nIndex).nNext;
+        Task(nIndex) = stored;
+    }
     else
     {
-        nIndex = m_nTaskCount++;
-        // A chunk is left uninitialised: every task is written before it is read.
-        if ((static_cast<std::size_t>(nIndex) >> kChunkBits) == m_chunks.size())
-            m_chunks.emplace_back(new STask[kChunkSize]);
+        if (m_chunks.empty() || m_chunks.back().size() == kChunkSize)
+            m_chunks.emplace_back().reserve(kChunkSize);
+        nIndex = static_cast<int>((m_chunks.size() - 1) * kChunkSize + m_chunks.back().size());
+        m_chunks.back().push_back(stored);
     }
-    Task(nIndex) = stored;
     m_streams[nStream] = nIndex;
     return true;
 }

@@ -3,7 +3,6 @@
 #include "node_kind.h"
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace picture_detail
@@ -80,11 +79,11 @@ private:
 
     STask& Task(int nIndex);
 
-    // Tasks live in fixed chunks, so a deep tree's pending work never moves.
-    static constexpr std::size_t kChunkBits = 8;
-    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
-    std::vector<std::unique_ptr<STask[]>> m_chunks;
-    int m_nTaskCount = 0;
+    // Tasks live in chunks that never grow past their reserved size, so a deep
+    // tree's pending work is not copied as it grows; finished tasks are reused
+    // through a free list.
+    static constexpr std::size_t kChunkSize = 256;
+    std::vector<std::vector<STask>> m_chunks;
     int m_nFreeTask = -1;
     std::vector<int> m_streams; // first task of each stream, or -1 when done
     std::vector<SBarRun> m_bars;
