@@ -1,0 +1,150 @@
+// libFuzzer target: the input is a little program that builds pictures from
+// texts, frames, both concatenations, shared and null handles, and unframes
+// them. Every picture is checked against the plain model of the tests: sizes,
+// every line, the printed text, the description and the answer of Unframe.
+#include "picture/picture.h"
+#include "picture_model.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using picture_test::ModelPtr;
+
+constexpr std::size_t kMaxPictures = 12;
+constexpr std::size_t kMaxArea = 20000;
+// Sharing lets a picture's description double with every concatenation, so a
+// run is kept to a number of steps whose descriptions stay small.
+constexpr int kMaxSteps = 16;
+
+class CInput
+{
+public:
+    CInput(const std::uint8_t* pData, std::size_t nSize) : m_pData(pData), m_nSize(nSize) {}
+
+    [[nodiscard]] bool Empty() const { return m_nAt >= m_nSize; }
+    unsigned Byte() { return Empty() ? 0U : m_pData[m_nAt++]; }
+
+private:
+    const std::uint8_t* m_pData;
+    std::size_t m_nSize;
+    std::size_t m_nAt = 0;
+};
+
+struct SEntry
+{
+    CPic pic;
+    ModelPtr model;
+};
+
+void Check(bool bHolds)
+{
+    if (!bHolds)
+        std::abort();
+}
+
+// Reports return, so that preconditions broken on purpose carry on.
+void IgnoreReport(const char* /*szModule*/, int /*nLine*/, const char* /*szExpression*/) {}
+
+// The model of a null handle: no lines and no description.
+const ModelPtr& NullModel()
+{
+    static const ModelPtr s_null = std::make_shared<picture_test::SModel>();
+    return s_null;
+}
+
+std::size_t Area(const picture_test::SModel& model) { return model.lines.size() * (model.nWidth + 1); }
+
+void CheckEntry(const SEntry& entry)
+{
+    const picture_test::SModel& model = *entry.model;
+    std::string strPrinted;
+    for (const std::string& line : model.lines)
+        strPrinted += line + "\n";
+    std::ostringstream os;
+    os << entry.pic;
+    Check(os.str() == strPrinted);
+    Check(entry.pic.Describe() == model.strDescription);
+    if (entry.pic.IsNull())
+        return;
+    Check(entry.pic->GetWidth() == static_cast<int>(model.nWidth));
+    Check(entry.pic->GetHeight() == static_cast<int>(model.lines.size()));
+    for (std::size_t i = 0; i < model.lines.size(); ++i)
+        Check(entry.pic->GetLine(static_cast<int>(i)) == model.lines[i]);
+    Check(entry.pic->GetLine(-1) == std::string(model.nWidth, ' '));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
+{
+    const CPic_Assert::Handler pfnPrevious = CPic_Assert::SetHandler(&IgnoreReport);
+    CInput input(pData, nSize);
+    std::vector<SEntry> entries;
+    const auto pick = [&]() -> SEntry
+    {
+        const unsigned nIndex = input.Byte();
+        return nIndex < entries.size() ? entries[nIndex] : SEntry{CPic(), NullModel()};
+    };
+    for (int nStep = 0; nStep < kMaxSteps && !input.Empty(); ++nStep)
+    {
+        SEntry entry;
+        switch (input.Byte() % 5)
+        {
+        case 0:
+        {
+            std::vector<std::string> lines(input.Byte() % 5);
+            for (std::string& line : lines)
+                for (unsigned n = input.Byte() % 8; n > 0; --n)
+                    line += static_cast<char>(' ' + input.Byte() % 95);
+            std::vector<const char*> texts(lines.size());
+            std::transform(lines.begin(), lines.end(), texts.begin(),
+                           [](const std::string& line) { return line.c_str(); });
+            entry = SEntry{CPic(texts.data(), static_cast<int>(texts.size())), picture_test::StringModel(lines, false)};
+            break;
+        }
+        case 1:
+            entry = pick();
+            entry.pic.Frame();
+            entry.model = picture_test::FrameModel(entry.model);
+            break;
+        case 2:
+        case 3:
+        {
+            const SEntry first = pick();
+            const SEntry second = pick();
+            const bool bVertical = input.Byte() % 2 == 0;
+            entry = SEntry{CPic(first.pic, second.pic, bVertical),
+                           picture_test::CatModel(first.model, second.model, bVertical)};
+            break;
+        }
+        default:
+        {
+            entry = pick();
+            // Only a frame around a picture unframes; a frame made around a
+            // null handle holds no picture to go back to.
+            const ModelPtr& inner = entry.model->pInner;
+            const bool bExpected = inner != nullptr && inner != NullModel();
+            Check(entry.pic.Unframe() == bExpected);
+            if (bExpected)
+                entry.model = inner;
+            break;
+        }
+        }
+        if (Area(*entry.model) > kMaxArea)
+            continue;
+        CheckEntry(entry);
+        if (entries.size() < kMaxPictures)
+            entries.push_back(entry);
+        else
+            entries[input.Byte() % kMaxPictures] = entry;
+    }
+    CPic_Assert::SetHandler(pfnPrevious);
+    return 0;
+}
