@@ -45,6 +45,17 @@ void AppendString(const CPic_String& node, std::string& strOut)
     strOut += kCloseString;
 }
 
+// Writes a concatenation's opening tag, queues its closing tag and second
+// child, and gives back the first child, which is described next.
+const CPic_Base* OpenConcatenation(std::string& strOut, std::vector<SPending>& pending, std::string_view open,
+                                   std::string_view close, const CPic_Ptr& first, const CPic_Ptr& second)
+{
+    strOut += open;
+    pending.push_back(SPending{nullptr, close, 1});
+    pending.push_back(SPending{NodeOf(second), {}, 0});
+    return NodeOf(first);
+}
+
 } // namespace
 
 // A node's first child (a frame's inner picture) is described straight after
@@ -74,19 +85,13 @@ void AppendDescription(const SNodeKind& root, std::string& strOut)
         case ENodeKind::VCat:
         {
             const auto& vcat = static_cast<const CPic_VCat&>(*kind.pNode);
-            strOut += kOpenVCat;
-            pending.push_back(SPending{nullptr, kCloseVCat, 1});
-            pending.push_back(SPending{NodeOf(vcat.m_pic2), {}, 0});
-            pNext = NodeOf(vcat.m_pic1);
+            pNext = OpenConcatenation(strOut, pending, kOpenVCat, kCloseVCat, vcat.m_pic1, vcat.m_pic2);
             break;
         }
         case ENodeKind::HCat:
         {
             const auto& hcat = static_cast<const CPic_HCat&>(*kind.pNode);
-            strOut += kOpenHCat;
-            pending.push_back(SPending{nullptr, kCloseHCat, 1});
-            pending.push_back(SPending{NodeOf(hcat.m_pic2), {}, 0});
-            pNext = NodeOf(hcat.m_pic1);
+            pNext = OpenConcatenation(strOut, pending, kOpenHCat, kCloseHCat, hcat.m_pic1, hcat.m_pic2);
             break;
         }
         case ENodeKind::Opaque:
