@@ -30,5 +30,19 @@ install(FILES
     DESTINATION ${PICTURE_CMAKE_DIR}
 )
 
+# picture.pc finds the prefix from its own location when the libdir and the
+# includedir lie under the prefix, so the tree can be installed or unpacked
+# anywhere; an absolute libdir or includedir is written as it is.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    set(PICTURE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+    set(PICTURE_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")
+    set(PICTURE_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+else()
+    file(RELATIVE_PATH PICTURE_PC_UP "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+    string(REGEX REPLACE "/$" "" PICTURE_PC_UP "${PICTURE_PC_UP}")
+    set(PICTURE_PC_PREFIX "\${pcfiledir}/${PICTURE_PC_UP}")
+    set(PICTURE_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+    set(PICTURE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/picture.pc.in ${CMAKE_CURRENT_BINARY_DIR}/picture.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/picture.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs the consumer project against the library, the way a user would.
-# Usage: consumer_test.sh install <build dir> <work dir>     installs the library into <work dir>/prefix
-#        consumer_test.sh cmake|pkgconfig <consumer dir> <work dir>
+# Usage: consumer_test.sh install <build dir> <prefix> <libdir>   installs the library into <prefix>
+#        consumer_test.sh cmake <consumer dir> <work dir> <prefix> <libdir>
+#        consumer_test.sh pkgconfig <consumer dir> <work dir> <prefix> <libdir>
 #        consumer_test.sh subdir <consumer dir> <work dir> <source dir> [cmake args...]
 set -euo pipefail
 mode=$1
 dir=$2
 work=$3
-prefix=$work/prefix
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+mkdir -p "$work"
 
 check() {
     "$@" >"$work/out.$mode"
@@ -19,25 +20,42 @@ check() {
 
 case $mode in
 install)
+    prefix=$3
+    libdir=$4
     rm -rf "$prefix"
     cmake --install "$dir" --prefix "$prefix"
     test -f "$prefix/include/picture/picture.h"
-    test -f "$prefix/lib/cmake/picture/pictureConfig.cmake"
-    test -f "$prefix/lib/cmake/picture/pictureConfigVersion.cmake"
-    test -f "$prefix/lib/pkgconfig/picture.pc"
+    test -f "$prefix/$libdir/cmake/picture/pictureConfig.cmake"
+    test -f "$prefix/$libdir/cmake/picture/pictureConfigVersion.cmake"
+    test -f "$prefix/$libdir/pkgconfig/picture.pc"
     ! ls "$prefix"/bin/picture_demo 2>/dev/null
     ;;
 cmake)
+    prefix=$4
+    libdir=$5
+    args=(-DCMAKE_PREFIX_PATH="$prefix")
+    # find_package searches lib64 only on platforms that use it (not Debian),
+    # so the package folder is named, as a user there would name it.
+    if [ "$libdir" = lib64 ]; then
+        args+=(-Dpicture_DIR="$prefix/$libdir/cmake/picture")
+    fi
     rm -rf "$work/cmake"
-    cmake -S "$dir" -B "$work/cmake" "${generator[@]}" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake -S "$dir" -B "$work/cmake" "${generator[@]}" "${args[@]}" >/dev/null
     cmake --build "$work/cmake" >/dev/null
     check "$work/cmake/consumer"
     ;;
 pkgconfig)
-    export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+    prefix=$4
+    libdir=$5
+    export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+    # The flags must lead into this prefix, wherever it lies.
+    include_dir=$(pkg-config --variable=includedir picture)
+    lib_dir=$(pkg-config --variable=libdir picture)
+    test "$(realpath "$include_dir")" = "$(realpath "$prefix/include")"
+    test "$(realpath "$lib_dir")" = "$(realpath "$prefix/$libdir")"
     read -r -a flags <<<"$(pkg-config --cflags --libs picture)"
     c++ -std=c++17 "$dir/main.cpp" "${flags[@]}" -o "$work/consumer_pc"
-    LD_LIBRARY_PATH=$prefix/lib check "$work/consumer_pc"
+    LD_LIBRARY_PATH=$prefix/$libdir check "$work/consumer_pc"
     ;;
 subdir)
     source_dir=$4
