@@ -1,11 +1,17 @@
-// Printing and describing pictures of several shapes, each beside the time of
-// writing the same bytes, prepared beforehand, to the same kind of stream.
+// Printing, describing and reading lines of pictures of several shapes. Each
+// operation is measured beside its floor (the least work any implementation
+// must do: reach every node and copy each piece of output, see floor.h) and
+// beside writing the same bytes, prepared beforehand, in one call.
+#include "floor.h"
 #include "shapes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 #include <sstream>
 
 namespace
@@ -23,6 +29,7 @@ const std::vector<SShape>& Shapes()
 {
     static const std::vector<SShape> s_shapes{
         {"demo", DemoPicture},
+        {"demo_stacked_2000", [] { return DemoStacked(2000); }},
         {"stack_left_100k", [] { return StackedLeftDeep(100000); }},
         {"stack_right_100k", [] { return StackedRightDeep(100000); }},
         {"stack_left_1m", [] { return StackedLeftDeep(1000000); }},
@@ -33,7 +40,7 @@ const std::vector<SShape>& Shapes()
     return s_shapes;
 }
 
-// Pictures are built once and kept, so only printing is measured.
+// Pictures are built once and kept, so only the operation is measured.
 const CPic& Shape(std::size_t nShape)
 {
     static std::map<std::size_t, CPic> s_built;
@@ -50,7 +57,7 @@ std::string Printed(const CPic& pic)
     return os.str();
 }
 
-// The stream every case writes to: an in-memory stream whose buffer is kept
+// The stream every print writes to: an in-memory stream whose buffer is kept
 // between iterations, so each iteration pays for the bytes and not for growth.
 class CReusedStream
 {
@@ -71,13 +78,24 @@ void Finish(benchmark::State& state, std::size_t nBytes)
     state.counters["bytes"] = static_cast<double>(nBytes);
 }
 
-void PrintBaseline(benchmark::State& state, std::size_t nShape)
+void PrintBytes(benchmark::State& state, std::size_t nShape)
 {
     const std::string strBytes = Printed(Shape(nShape));
     CReusedStream stream;
     for (auto _ : state)
         stream.Fresh().write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
     Finish(state, strBytes.size());
+}
+
+void PrintFloor(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    const std::size_t nBytes = Printed(pic).size();
+    std::vector<char> buffer(nBytes);
+    CFloor floor(CFloor::EPieces::Print, buffer.data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floor.Walk(pic));
+    Finish(state, nBytes);
 }
 
 void PrintPicture(benchmark::State& state, std::size_t nShape)
@@ -90,39 +108,64 @@ void PrintPicture(benchmark::State& state, std::size_t nShape)
     Finish(state, nBytes);
 }
 
-void DescribeBaseline(benchmark::State& state, std::size_t nShape)
+void DescribeBytes(benchmark::State& state, std::size_t nShape)
 {
     const std::string strBytes = Shape(nShape).Describe();
-    CReusedStream stream;
+    std::string strCopy;
+    strCopy.reserve(strBytes.size());
     for (auto _ : state)
-        stream.Fresh().write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+    {
+        strCopy.assign(strBytes);
+        benchmark::DoNotOptimize(strCopy.data());
+    }
     Finish(state, strBytes.size());
+}
+
+void DescribeFloor(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    const std::size_t nBytes = pic.Describe().size();
+    std::vector<char> buffer(nBytes);
+    CFloor floor(CFloor::EPieces::Describe, buffer.data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floor.Walk(pic));
+    Finish(state, nBytes);
 }
 
 void DescribePicture(benchmark::State& state, std::size_t nShape)
 {
     const CPic& pic = Shape(nShape);
     const std::size_t nBytes = pic.Describe().size();
-    CReusedStream stream;
     for (auto _ : state)
-        stream.Fresh() << pic.Describe();
+        benchmark::DoNotOptimize(pic.Describe());
     Finish(state, nBytes);
+}
+
+// Every line once, one GetLine at a time, in an order shuffled once.
+void GetLinePicture(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    std::vector<int> order(static_cast<std::size_t>(pic->GetHeight()));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(42));
+    for (auto _ : state)
+        for (const int nLine : order)
+            benchmark::DoNotOptimize(pic->GetLine(nLine));
+    Finish(state, Printed(pic).size());
 }
 
 void RegisterAll()
 {
+    using Case = void (*)(benchmark::State&, std::size_t);
+    const std::pair<const char*, Case> cases[] = {
+        {"print/bytes", PrintBytes},         {"print/floor", PrintFloor},       {"print/picture", PrintPicture},
+        {"describe/bytes", DescribeBytes},   {"describe/floor", DescribeFloor}, {"describe/picture", DescribePicture},
+        {"getline/picture", GetLinePicture},
+    };
     for (std::size_t i = 0; i < Shapes().size(); ++i)
-    {
-        const std::string strName = Shapes()[i].szName;
-        benchmark::RegisterBenchmark(("print/" + strName + "/baseline").c_str(), PrintBaseline, i)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("print/" + strName + "/picture").c_str(), PrintPicture, i)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("describe/" + strName + "/baseline").c_str(), DescribeBaseline, i)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("describe/" + strName + "/picture").c_str(), DescribePicture, i)
-            ->Unit(benchmark::kMicrosecond);
-    }
+        for (const auto& [szCase, pfnCase] : cases)
+            benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)
+                ->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace

@@ -1,24 +1,23 @@
 #!/usr/bin/env python3
 """Turns picture_bench's CSV output (on standard input) into a Markdown table:
-each case's time beside its prepared-buffer baseline from the same run. With
---benchmark_repetitions, the medians are used."""
+each operation's time beside its floor and beside writing its bytes in one
+call, all from the same run. With --benchmark_repetitions, medians are used."""
 import csv
 import sys
 
 rows = {}
 for row in csv.DictReader(line for line in sys.stdin if not line.startswith("***")):
     name = row["name"].strip('"')
-    if "_" in name.rsplit("/", 1)[-1]:
-        name, aggregate = name.rsplit("_", 1)
-        if aggregate != "median":
-            continue
-    op, shape, kind = name.split("/")
-    rows.setdefault((op, shape), {})[kind] = row
+    if name.endswith(("_mean", "_stddev", "_cv")):
+        continue
+    name = name.removesuffix("_median")
+    op, kind, shape = name.split("/")
+    rows.setdefault(shape, {})[(op, kind)] = float(row["cpu_time"])
 
-print("| operation | shape | bytes | time (µs) | baseline (µs) | bytes/s | ratio |")
-print("|---|---|---:|---:|---:|---:|---:|")
-for (op, shape), kinds in rows.items():
-    picture, baseline = kinds["picture"], kinds["baseline"]
-    t, b = float(picture["cpu_time"]), float(baseline["cpu_time"])
-    rate = float(picture["bytes_per_second"])
-    print(f"| {op} | {shape} | {int(float(picture['bytes']))} | {t:.1f} | {b:.1f} | {rate / 1e6:.0f} M | {t / b:.1f} |")
+print("| shape | print (µs) | ÷ floor | ÷ bytes | describe (µs) | ÷ floor | ÷ bytes | every GetLine (µs) | ÷ print |")
+print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+for shape, t in rows.items():
+    p, d, g = t[("print", "picture")], t[("describe", "picture")], t[("getline", "picture")]
+    print(f"| {shape} | {p:.1f} | {p / t[('print', 'floor')]:.2f} | {p / t[('print', 'bytes')]:.1f} "
+          f"| {d:.1f} | {d / t[('describe', 'floor')]:.2f} | {d / t[('describe', 'bytes')]:.1f} "
+          f"| {g:.0f} | {g / p:.1f} |")

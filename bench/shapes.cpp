@@ -30,6 +30,15 @@ CPic DemoPicture()
     return {p, r, true};
 }
 
+CPic DemoStacked(int nCopies)
+{
+    const CPic demo = DemoPicture();
+    CPic pic = demo;
+    for (int i = 1; i < nCopies; ++i)
+        pic = CPic(pic, demo, true);
+    return pic;
+}
+
 CPic StackedLeftDeep(int nLines)
 {
     CPic pic = OneLine(LineText(0));

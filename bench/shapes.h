@@ -17,6 +17,8 @@ CPic StackedRightDeep(int nLines);
 CPic FramedSideBySide(int nPictures);
 // nFrames frames around one line.
 CPic NestedFrames(int nFrames);
+// The demonstration's final picture stacked nCopies times, one copy at a time.
+CPic DemoStacked(int nCopies);
 // A balanced tree of 2^nLevels string pictures, stacked and placed side by side by turns.
 CPic BalancedTree(int nLevels);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/pic_jump.h"
 #include "picture/pic_ptr.h"
 
 #include <string>
@@ -7,7 +8,8 @@
 namespace picture_detail
 {
 class CPic_Renderer;
-}
+class CPic_JumpReader;
+} // namespace picture_detail
 
 // CPic_HCat: m_pic1 to the left of m_pic2, aligned at the top; below the
 // shorter picture stand rows of blanks as wide as it. Sizes are fixed at
@@ -28,8 +30,10 @@ public:
 
 private:
     // The renderer lays out the children from their sizes kept here, without
-    // asking (and touching) the children before it reaches them.
+    // asking (and touching) the children before it reaches them, and follows
+    // the jump; a parent being made reads the jump to compute its own.
     friend class picture_detail::CPic_Renderer;
+    friend class picture_detail::CPic_JumpReader;
 
     const int m_nWidth1;
     const int m_nHeight1;
@@ -37,4 +41,5 @@ private:
     const int m_nHeight2;
     const int m_nWidth;
     const int m_nHeight;
+    const SPic_Jump m_jump;
 };

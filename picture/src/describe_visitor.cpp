@@ -1,35 +1,40 @@
 #include "picture/describe_visitor.h"
 
 #include "describer.h"
-#include "picture/pic_frame.h"
-#include "picture/pic_hcat.h"
-#include "picture/pic_string.h"
-#include "picture/pic_vcat.h"
 
-using picture_detail::AppendDescription;
-using picture_detail::ENodeKind;
-using picture_detail::SNodeKind;
+namespace
+{
+using picture_detail::CPic_Describer;
+
+// Starts the description afresh with the node already visited and hands the
+// rest of the tree to a describer that walks it without recursion.
+template <typename TNode>
+void DescribeFrom(const TNode& node, void (CPic_Describer::*pfnVisit)(const TNode&), std::string& strDesc)
+{
+    strDesc.clear();
+    CPic_Describer describer(strDesc);
+    (describer.*pfnVisit)(node);
+    describer.Run();
+}
+
+} // namespace
 
 void CPic_DescribeVisitor::VisitString(const CPic_String& node)
 {
-    m_strDesc.clear();
-    AppendDescription(SNodeKind{ENodeKind::String, &node}, m_strDesc);
+    DescribeFrom(node, &CPic_Describer::VisitString, m_strDesc);
 }
 
 void CPic_DescribeVisitor::VisitFrame(const CPic_Frame& node)
 {
-    m_strDesc.clear();
-    AppendDescription(SNodeKind{ENodeKind::Frame, &node}, m_strDesc);
+    DescribeFrom(node, &CPic_Describer::VisitFrame, m_strDesc);
 }
 
 void CPic_DescribeVisitor::VisitVCat(const CPic_VCat& node)
 {
-    m_strDesc.clear();
-    AppendDescription(SNodeKind{ENodeKind::VCat, &node}, m_strDesc);
+    DescribeFrom(node, &CPic_Describer::VisitVCat, m_strDesc);
 }
 
 void CPic_DescribeVisitor::VisitHCat(const CPic_HCat& node)
 {
-    m_strDesc.clear();
-    AppendDescription(SNodeKind{ENodeKind::HCat, &node}, m_strDesc);
+    DescribeFrom(node, &CPic_Describer::VisitHCat, m_strDesc);
 }

@@ -1,12 +1,13 @@
 #include "describer.h"
 
+#include "child.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
 
+#include <cstring>
 #include <string_view>
-#include <vector>
 
 namespace picture_detail
 {
@@ -16,103 +17,113 @@ namespace
 constexpr std::string_view kOpenString = "<CPic_String>";
 constexpr std::string_view kCloseString = "</CPic_String>";
 constexpr std::string_view kOpenFrame = "<CPic_Frame>";
-constexpr std::string_view kCloseFrame = "</CPic_Frame>";
 constexpr std::string_view kOpenVCat = "<CPic_VCat>";
-constexpr std::string_view kCloseVCat = "</CPic_VCat>";
 constexpr std::string_view kOpenHCat = "<CPic_HCat>";
-constexpr std::string_view kCloseHCat = "</CPic_HCat>";
-
-// One piece of pending work: a second child to describe, or a closing tag to
-// write nRepeat times (a chain of frames closes with one entry).
-struct SPending
-{
-    const CPic_Base* pNode;
-    std::string_view close;
-    std::size_t nRepeat;
-};
-
-void AppendString(const CPic_String& node, std::string& strOut)
-{
-    const int nHeight = node.GetHeight();
-    const auto nWidth = static_cast<std::size_t>(node.GetWidth());
-    strOut += kOpenString;
-    for (int i = 0; i < nHeight; ++i)
-    {
-        const std::string_view text = node.GetText(i);
-        strOut += text;
-        strOut.append(nWidth - text.size(), ' ');
-    }
-    strOut += kCloseString;
-}
-
-// Writes a concatenation's opening tag, queues its closing tag and second
-// child, and gives back the first child, which is described next.
-const CPic_Base* OpenConcatenation(std::string& strOut, std::vector<SPending>& pending, std::string_view open,
-                                   std::string_view close, const CPic_Ptr& first, const CPic_Ptr& second)
-{
-    strOut += open;
-    pending.push_back(SPending{nullptr, close, 1});
-    pending.push_back(SPending{NodeOf(second), {}, 0});
-    return NodeOf(first);
-}
+// Indexed by EClose.
+constexpr std::string_view kClose[] = {"", "</CPic_Frame>", "</CPic_VCat>", "</CPic_HCat>"};
 
 } // namespace
 
-// A node's first child (a frame's inner picture) is described straight after
-// its opening tag, without a round through the pending stack; only second
-// children and closing tags wait there.
-void AppendDescription(const SNodeKind& root, std::string& strOut)
+void CPic_Describer::Run()
 {
-    std::vector<SPending> pending;
-    SNodeKind kind = root;
     for (;;)
     {
-        const CPic_Base* pNext = nullptr;
-        switch (kind.eKind)
-        {
-        case ENodeKind::String:
-            AppendString(static_cast<const CPic_String&>(*kind.pNode), strOut);
-            break;
-        case ENodeKind::Frame:
-            strOut += kOpenFrame;
-            // Directly inside another frame, the enclosing frame's entry is on top.
-            if (!pending.empty() && pending.back().pNode == nullptr && pending.back().close == kCloseFrame)
-                ++pending.back().nRepeat;
-            else
-                pending.push_back(SPending{nullptr, kCloseFrame, 1});
-            pNext = NodeOf(static_cast<const CPic_Frame&>(*kind.pNode).m_pic);
-            break;
-        case ENodeKind::VCat:
-        {
-            const auto& vcat = static_cast<const CPic_VCat&>(*kind.pNode);
-            pNext = OpenConcatenation(strOut, pending, kOpenVCat, kCloseVCat, vcat.m_pic1, vcat.m_pic2);
-            break;
-        }
-        case ENodeKind::HCat:
-        {
-            const auto& hcat = static_cast<const CPic_HCat&>(*kind.pNode);
-            pNext = OpenConcatenation(strOut, pending, kOpenHCat, kCloseHCat, hcat.m_pic1, hcat.m_pic2);
-            break;
-        }
-        case ENodeKind::Opaque:
-            break; // a node that visits nothing has no description
-        }
-
         // Null children describe as nothing; closing tags are written until a
         // waiting child is due.
-        while (pNext == nullptr)
+        while (m_pNext == nullptr)
         {
-            if (pending.empty())
+            if (m_pending.empty())
+            {
+                Flush();
                 return;
-            const SPending next = pending.back();
-            pending.pop_back();
-            if (next.pNode != nullptr)
-                pNext = next.pNode;
-            for (std::size_t i = 0; i < next.nRepeat; ++i)
-                strOut += next.close;
+            }
+            const SPending next = m_pending.back();
+            m_pending.pop_back();
+            m_pNext = next.pNode;
+            const std::string_view close = kClose[static_cast<std::size_t>(next.eClose)];
+            Put(close.data(), close.size());
         }
-        kind = ClassifyVisited(*pNext);
+        // A node that visits nothing has no description.
+        const CPic_Base* const pNode = m_pNext;
+        m_pNext = nullptr;
+        pNode->Accept(*this);
     }
+}
+
+void CPic_Describer::Flush()
+{
+    m_strOut.append(m_aStage, m_nStaged);
+    m_nStaged = 0;
+}
+
+void CPic_Describer::Put(const char* pText, std::size_t nSize)
+{
+    if (kStageSize - m_nStaged < nSize)
+    {
+        Flush();
+        if (nSize > kStageSize)
+        {
+            m_strOut.append(pText, nSize);
+            return;
+        }
+    }
+    std::memcpy(m_aStage + m_nStaged, pText, nSize);
+    m_nStaged += nSize;
+}
+
+void CPic_Describer::PutBlanks(std::size_t nCount)
+{
+    if (kStageSize - m_nStaged < nCount)
+    {
+        Flush();
+        if (nCount > kStageSize)
+        {
+            m_strOut.append(nCount, ' ');
+            return;
+        }
+    }
+    std::memset(m_aStage + m_nStaged, ' ', nCount);
+    m_nStaged += nCount;
+}
+
+void CPic_Describer::Open(EClose eKind, const CPic_Base* pFirst, const CPic_Base* pSecond)
+{
+    m_pending.push_back(SPending{nullptr, eKind});
+    if (pSecond != nullptr)
+        m_pending.push_back(SPending{pSecond, EClose::None});
+    m_pNext = pFirst;
+}
+
+void CPic_Describer::VisitString(const CPic_String& node)
+{
+    const int nHeight = node.GetHeight();
+    const auto nWidth = static_cast<std::size_t>(node.GetWidth());
+    Put(kOpenString.data(), kOpenString.size());
+    for (int i = 0; i < nHeight; ++i)
+    {
+        const std::string_view text = node.GetText(i);
+        Put(text.data(), text.size());
+        PutBlanks(nWidth - text.size());
+    }
+    Put(kCloseString.data(), kCloseString.size());
+}
+
+void CPic_Describer::VisitFrame(const CPic_Frame& node)
+{
+    Put(kOpenFrame.data(), kOpenFrame.size());
+    Open(EClose::Frame, NodeOf(node.m_pic), nullptr);
+}
+
+void CPic_Describer::VisitVCat(const CPic_VCat& node)
+{
+    Put(kOpenVCat.data(), kOpenVCat.size());
+    Open(EClose::VCat, NodeOf(node.m_pic1), NodeOf(node.m_pic2));
+}
+
+void CPic_Describer::VisitHCat(const CPic_HCat& node)
+{
+    Put(kOpenHCat.data(), kOpenHCat.size());
+    Open(EClose::HCat, NodeOf(node.m_pic1), NodeOf(node.m_pic2));
 }
 
 } // namespace picture_detail

@@ -11,11 +11,10 @@
 namespace
 {
 
-// Rows are rendered and written in bands of about kBandBytes, and of at least
-// kMinBandRows rows so that wide pictures pay the per-band work rarely; memory
-// stays bounded by the width times a constant while each write is large.
-constexpr std::size_t kBandBytes = std::size_t{64} * 1024;
-constexpr std::size_t kMinBandRows = 16;
+// Rows are rendered and written in bands of about kBandBytes, or of one row
+// where a row is longer: memory stays bounded by a row and a constant, while
+// each write is large enough to cost little per byte.
+constexpr std::size_t kBandBytes = std::size_t{512} * 1024;
 
 } // namespace
 
@@ -27,10 +26,10 @@ void CPic_Base::Display(std::ostream& os) const
     const int nWidth = picture_detail::NonNegative(GetWidth());
     const std::size_t nStride = static_cast<std::size_t>(nWidth) + 1;
     const int nBandRows =
-        static_cast<int>(std::min(std::max(kBandBytes / nStride, kMinBandRows), static_cast<std::size_t>(nHeight)));
+        static_cast<int>(std::min(std::max<std::size_t>(kBandBytes / nStride, 1), static_cast<std::size_t>(nHeight)));
 
     std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
-    picture_detail::CPic_Renderer renderer(*this, nWidth, nHeight);
+    picture_detail::CPic_Renderer renderer;
     int nRows = 0;
     for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nRows)
     {
@@ -39,7 +38,7 @@ void CPic_Base::Display(std::ostream& os) const
         std::memset(band.data(), ' ', nBytes);
         for (std::size_t nEnd = nStride; nEnd <= nBytes; nEnd += nStride)
             band[nEnd - 1] = '\n';
-        renderer.RenderBand(nFirst, nRows, band.data(), nStride);
+        renderer.RenderBand(*this, nWidth, nHeight, nFirst, nRows, band.data(), nStride);
         os.write(band.data(), static_cast<std::streamsize>(nBytes));
     }
 }

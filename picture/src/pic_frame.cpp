@@ -1,10 +1,9 @@
 #include "picture/pic_frame.h"
 
 #include "assert_macro.h"
-#include "composite_line.h"
-#include "node_kind.h"
+#include "child.h"
 #include "picture/pic_visitor.h"
-#include "size_math.h"
+#include "renderer.h"
 
 using picture_detail::NodeOf;
 

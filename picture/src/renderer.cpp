@@ -1,14 +1,15 @@
 #include "renderer.h"
 
+#include "assert_macro.h"
+#include "child.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
-#include "size_math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace picture_detail
@@ -31,248 +32,193 @@ void Fill(char* pDest, char ch, int nCount)
 
 } // namespace
 
-CPic_Renderer::CPic_Renderer(const CPic_Base& root, int nWidth, int nHeight)
+void CPic_Renderer::RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
+                               std::size_t nStride)
 {
-    const std::size_t nStream = NewStream();
-    Push(nStream, STask{&root, ETask::Node, 0, 0, NonNegative(nHeight), 0, NonNegative(nWidth), 0, -1, -1});
+    const int nFrom = std::max(nFirstRow, 0);
+    const int nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirstRow} + nRowCount, nHeight));
+    if (nWidth <= 0 || nFrom >= nEnd)
+        return;
+    m_nStride = nStride;
+    m_later.clear();
+    m_part = SPart{&root, pOut + static_cast<std::size_t>(nFrom - nFirstRow) * nStride, nFrom, nEnd - nFrom, nWidth};
+    for (;;)
+    {
+        m_bTaken = false;
+        m_bNext = false;
+        m_part.pNode->Accept(*this);
+        if (!m_bTaken)
+            DrawOpaque();
+        if (m_bNext)
+            continue;
+        if (m_later.empty())
+            return;
+        m_part = m_later.back();
+        m_later.pop_back();
+    }
 }
 
-CPic_Renderer::STask& CPic_Renderer::Task(int nIndex)
+bool CPic_Renderer::Takes(const CPic_Base& node)
 {
-    const auto nAt = static_cast<std::size_t>(nIndex);
-    return m_chunks[nAt / kChunkSize][nAt % kChunkSize];
+    // A node of the caller's own that visits some other node is drawn from its lines.
+    m_bTaken = &node == m_part.pNode;
+    return m_bTaken;
 }
 
-std::size_t CPic_Renderer::NewStream()
+// A part whose rows all lie within the node that the jump reaches, and meet
+// no side-by-side neighbour on the way, goes there straight. The reached
+// node's height is asked only once the cheaper tests have passed.
+bool CPic_Renderer::Jumps(const SPic_Jump& jump)
 {
-    m_streams.push_back(-1);
-    return m_streams.size() - 1;
-}
-
-bool CPic_Renderer::Push(std::size_t nStream, const STask& task)
-{
-    const bool bDecorated = task.nPrefix > 0 || task.nBars >= 0;
-    const bool bContent = task.nWidth > 0 && task.eTask != ETask::Blank;
-    if (task.nRows <= 0 || !(bDecorated || bContent))
+    const SPart& part = m_part;
+    if (jump.nSteps < 2 || part.nFrom < jump.nFork || part.nFrom < jump.nRow ||
+        std::int64_t{part.nFrom} + part.nRows > std::int64_t{jump.nRow} + jump.pNode->GetHeight())
         return false;
-
-    STask stored = task;
-    if (stored.eTask == ETask::Node && stored.pNode == nullptr)
-        stored.eTask = ETask::Blank;
-    stored.nNext = m_streams[nStream];
-
-    int nIndex = m_nFreeTask;
-    if (nIndex >= 0)
-    {
-        m_nFreeTask = Task(nIndex).nNext;
-        Task(nIndex) = stored;
-    }
-    else
-    {
-        if (m_chunks.empty() || m_chunks.back().size() == kChunkSize)
-            m_chunks.emplace_back().reserve(kChunkSize);
-        nIndex = static_cast<int>((m_chunks.size() - 1) * kChunkSize + m_chunks.back().size());
-        m_chunks.back().push_back(stored);
-    }
-    m_streams[nStream] = nIndex;
+    Next(jump.pNode, part.pAt + jump.nCol, part.nFrom - jump.nRow, part.nRows, part.nWidth - jump.nCol);
     return true;
 }
 
-int CPic_Renderer::AddBar(int nCol, int nNext)
+void CPic_Renderer::Next(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth)
 {
-    // Bars that stand side by side (nested frames) share one run.
-    SBarRun run{nCol, 1, nNext};
-    if (nNext >= 0 && m_bars[static_cast<std::size_t>(nNext)].nCol == nCol + 1)
-    {
-        const SBarRun& next = m_bars[static_cast<std::size_t>(nNext)];
-        run = SBarRun{nCol, next.nCount + 1, next.nNext};
-    }
-    m_bars.push_back(run);
-    return static_cast<int>(m_bars.size()) - 1;
+    if (pNode == nullptr || nRows <= 0 || nWidth <= 0)
+        return;
+    m_part = SPart{pNode, pAt, nFrom, nRows, nWidth};
+    m_bNext = true;
 }
 
-void CPic_Renderer::RenderBand(int nFirstRow, int nRowCount, char* pOut, std::size_t nStride)
+void CPic_Renderer::Later(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth)
 {
-    const SBand band{nFirstRow, nFirstRow + nRowCount, pOut, nStride};
-    // Streams opened while the band runs are run in the same band.
-    for (std::size_t nStream = 0; nStream < m_streams.size(); ++nStream)
-        RunStream(nStream, band);
-    m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), -1), m_streams.end());
+    if (pNode != nullptr && nRows > 0 && nWidth > 0)
+        m_later.push_back(SPart{pNode, pAt, nFrom, nRows, nWidth});
 }
 
-void CPic_Renderer::RunStream(std::size_t nStream, const SBand& band)
+void CPic_Renderer::DrawOpaque()
 {
-    for (;;)
-    {
-        const int nIndex = m_streams[nStream];
-        if (nIndex < 0)
-            return;
-        STask task = Task(nIndex);
-        if (task.nOutRow >= band.nEnd)
-            return;
-        m_streams[nStream] = task.nNext;
-        Task(nIndex).nNext = m_nFreeTask;
-        m_nFreeTask = nIndex;
+    const SPart part = m_part;
+    char* pRow = part.pAt;
+    for (int i = 0; i < part.nRows; ++i, pRow += m_nStride)
+        Copy(pRow, part.pNode->GetLine(part.nFrom + i), part.nWidth);
+}
 
-        const int nTaskEnd = task.nOutRow + task.nRows;
-        if (nTaskEnd <= band.nFirst)
+void CPic_Renderer::VisitString(const CPic_String& node)
+{
+    if (!Takes(node))
+        return;
+    const SPart part = m_part;
+    char* pRow = part.pAt;
+    for (int i = 0; i < part.nRows; ++i, pRow += m_nStride)
+        Copy(pRow, node.GetText(part.nFrom + i), part.nWidth);
+}
+
+void CPic_Renderer::VisitFrame(const CPic_Frame& node)
+{
+    if (!Takes(node))
+        return;
+    const SPart part = m_part;
+    const int nFrameWidth = node.GetWidth();
+    const int nHeight = node.GetHeight();
+    // The right bar and corners stand only where the part's width reaches them.
+    const bool bRightEdge = nFrameWidth - 1 < part.nWidth;
+    const int nEnd = part.nFrom + part.nRows;
+    for (const int nBorderRow : {0, nHeight - 1})
+    {
+        if (nBorderRow < part.nFrom || nBorderRow >= nEnd)
             continue;
-
-        if (task.eTask == ETask::Node)
-        {
-            const SNodeKind kind = ClassifyNode(*task.pNode);
-            if (kind.eKind == ENodeKind::String)
-                task.eTask = ETask::String;
-            else if (kind.eKind == ENodeKind::Opaque)
-                task.eTask = ETask::Opaque;
-            else
-            {
-                Expand(nStream, task, kind);
-                continue;
-            }
-        }
-
-        const int nStop = std::min(nTaskEnd, band.nEnd);
-        for (int nRow = std::max(task.nOutRow, band.nFirst); nRow < nStop; ++nRow)
-        {
-            char* const pRow = band.pOut + static_cast<std::size_t>(nRow - band.nFirst) * band.nStride;
-            EmitRow(task, task.nFrom + (nRow - task.nOutRow), pRow);
-        }
-        if (nTaskEnd > band.nEnd)
-        {
-            // The rest of this task waits for the next band, still first in its stream.
-            const int nDone = band.nEnd - task.nOutRow;
-            task.nFrom += nDone;
-            task.nOutRow = band.nEnd;
-            task.nRows -= nDone;
-            Push(nStream, task);
-            return;
-        }
+        char* const pRow = part.pAt + static_cast<std::size_t>(nBorderRow - part.nFrom) * m_nStride;
+        pRow[0] = '+';
+        Fill(pRow + 1, '-', std::min(nFrameWidth - 2, part.nWidth - 1));
+        if (bRightEdge)
+            pRow[nFrameWidth - 1] = '+';
     }
+    const int nInnerFrom = std::max(part.nFrom, 1);
+    const int nInnerEnd = std::min(nEnd, nHeight - 1);
+    char* const pInner = part.pAt + static_cast<std::size_t>(nInnerFrom - part.nFrom) * m_nStride;
+    char* pRow = pInner;
+    for (int nRow = nInnerFrom; nRow < nInnerEnd; ++nRow, pRow += m_nStride)
+    {
+        pRow[0] = '|';
+        if (bRightEdge)
+            pRow[nFrameWidth - 1] = '|';
+    }
+    Next(NodeOf(node.m_pic), pInner + 1, nInnerFrom - 1, nInnerEnd - nInnerFrom,
+         std::min(nFrameWidth - 2, part.nWidth - 1));
 }
 
-void CPic_Renderer::Expand(std::size_t nStream, const STask& task, const SNodeKind& kind)
+// Where both children have rows in the part, the taller waits and the other
+// goes first, so that along a chain the parts waiting stay few. Heights alone
+// decide, as the widths of neighbours vary at random and a branch on them
+// would be mispredicted at every other node.
+void CPic_Renderer::VisitVCat(const CPic_VCat& node)
 {
-    switch (kind.eKind)
+    if (!Takes(node))
+        return;
+    const SPart part = m_part;
+    const int nEnd = part.nFrom + part.nRows;
+    const int nSplit = node.m_nHeight1;
+    const CPic_Base* const pUpper = NodeOf(node.m_pic1);
+    const CPic_Base* const pLower = NodeOf(node.m_pic2);
+    const int nUpperWidth = std::min(node.m_nWidth1, part.nWidth);
+    const int nLowerWidth = std::min(node.m_nWidth2, part.nWidth);
+    if (nEnd <= nSplit)
     {
-    case ENodeKind::Frame:
-        ExpandFrame(nStream, task);
-        break;
-    case ENodeKind::VCat:
-        ExpandVCat(nStream, task);
-        break;
-    case ENodeKind::HCat:
-        ExpandHCat(nStream, task);
-        break;
-    case ENodeKind::String:
-    case ENodeKind::Opaque:
-        break;
-    }
-}
-
-// Tasks of one stream are pushed bottom first, so that the stream stays
-// ordered by row. Child sizes are clipped to the parent's rectangle, so even
-// a node of the caller's own that misreports its size cannot write outside it.
-void CPic_Renderer::ExpandFrame(std::size_t nStream, const STask& task)
-{
-    const auto& frame = static_cast<const CPic_Frame&>(*task.pNode);
-    const int nWidth = task.nWidth;
-    if (nWidth < 2)
-    {
-        Push(nStream, STask{nullptr, ETask::Blank, 0, task.nOutRow, task.nRows, task.nCol, nWidth, task.nPrefix,
-                            task.nBars, -1});
+        if (!ChainsFirst(node.m_nWidth1, nSplit, node.m_nWidth2, node.m_nHeight2) || !Jumps(node.m_jump))
+            Next(pUpper, part.pAt, part.nFrom, part.nRows, nUpperWidth);
         return;
     }
-    // A frame's size is its inner picture's plus 2, so the inner size is known
-    // without asking the inner node.
-    const int nHeight = frame.GetHeight();
-    const int nInnerRows = std::max(0, std::min(task.nRows, nHeight - 1) - 1);
-    const CPic_Base* const pInner = NodeOf(frame.m_pic);
-    const int nInnerHeight = pInner != nullptr ? nInnerRows : 0;
-    const int nInnerWidth = nWidth - 2;
-    const int nBars = AddBar(task.nCol + nWidth - 1, task.nBars);
-
-    if (nHeight - 1 >= 1 && nHeight - 1 < task.nRows)
-        Push(nStream, STask{nullptr, ETask::Border, 0, task.nOutRow + nHeight - 1, 1, task.nCol, nWidth, task.nPrefix,
-                            task.nBars, -1});
-    Push(nStream, STask{nullptr, ETask::Blank, 0, task.nOutRow + 1 + nInnerHeight, nInnerRows - nInnerHeight,
-                        task.nCol + 1, nWidth - 2, task.nPrefix + 1, nBars, -1});
-    Push(nStream, STask{pInner, ETask::Node, 0, task.nOutRow + 1, nInnerHeight, task.nCol + 1, nInnerWidth,
-                        task.nPrefix + 1, nBars, -1});
-    Push(nStream, STask{nullptr, ETask::Border, 0, task.nOutRow, 1, task.nCol, nWidth, task.nPrefix, task.nBars, -1});
-}
-
-void CPic_Renderer::ExpandVCat(std::size_t nStream, const STask& task)
-{
-    const auto& vcat = static_cast<const CPic_VCat&>(*task.pNode);
-    const CPic_Base* const pUpper = NodeOf(vcat.m_pic1);
-    const CPic_Base* const pLower = NodeOf(vcat.m_pic2);
-    const int nUpperHeight = std::min(vcat.m_nHeight1, task.nRows);
-    const int nLowerHeight = std::min(vcat.m_nHeight2, task.nRows - nUpperHeight);
-    const int nLowerRow = task.nOutRow + nUpperHeight;
-
-    Push(nStream, STask{nullptr, ETask::Blank, 0, nLowerRow + nLowerHeight, task.nRows - nUpperHeight - nLowerHeight,
-                        task.nCol, task.nWidth, task.nPrefix, task.nBars, -1});
-    Push(nStream, STask{pLower, ETask::Node, 0, nLowerRow, nLowerHeight, task.nCol,
-                        std::min(vcat.m_nWidth2, task.nWidth), task.nPrefix, task.nBars, -1});
-    Push(nStream, STask{pUpper, ETask::Node, 0, task.nOutRow, nUpperHeight, task.nCol,
-                        std::min(vcat.m_nWidth1, task.nWidth), task.nPrefix, task.nBars, -1});
-}
-
-void CPic_Renderer::ExpandHCat(std::size_t nStream, const STask& task)
-{
-    const auto& hcat = static_cast<const CPic_HCat&>(*task.pNode);
-    const CPic_Base* const pLeft = NodeOf(hcat.m_pic1);
-    const CPic_Base* const pRight = NodeOf(hcat.m_pic2);
-    const int nLeftWidth = std::min(hcat.m_nWidth1, task.nWidth);
-    const int nRightWidth = std::min(hcat.m_nWidth2, task.nWidth - nLeftWidth);
-    const int nLeftHeight = std::min(hcat.m_nHeight1, task.nRows);
-    const int nRightHeight = std::min(hcat.m_nHeight2, task.nRows);
-    const int nRightCol = task.nCol + nLeftWidth;
-
-    // The left part keeps this stream and the bars on the left; the right part
-    // runs beside it in a stream of its own and keeps the bars on the right.
-    bool bLeft = Push(nStream, STask{nullptr, ETask::Blank, 0, task.nOutRow + nLeftHeight, task.nRows - nLeftHeight,
-                                     task.nCol, nLeftWidth, task.nPrefix, -1, -1});
-    bLeft = Push(nStream, STask{pLeft, ETask::Node, 0, task.nOutRow, nLeftHeight, task.nCol, nLeftWidth, task.nPrefix,
-                                -1, -1}) ||
-            bLeft;
-    const std::size_t nRightStream = bLeft ? NewStream() : nStream;
-    Push(nRightStream, STask{nullptr, ETask::Blank, 0, task.nOutRow + nRightHeight, task.nRows - nRightHeight,
-                             nRightCol, nRightWidth, 0, task.nBars, -1});
-    Push(nRightStream,
-         STask{pRight, ETask::Node, 0, task.nOutRow, nRightHeight, nRightCol, nRightWidth, 0, task.nBars, -1});
-}
-
-void CPic_Renderer::EmitRow(const STask& task, int nNodeRow, char* pRow) const
-{
-    Fill(pRow + task.nCol - task.nPrefix, '|', task.nPrefix);
-    char* const pContent = pRow + task.nCol;
-    switch (task.eTask)
+    if (part.nFrom >= nSplit)
     {
-    case ETask::String:
-        Copy(pContent, static_cast<const CPic_String&>(*task.pNode).GetText(nNodeRow), task.nWidth);
-        break;
-    case ETask::Opaque:
-        Copy(pContent, task.pNode->GetLine(nNodeRow), task.nWidth);
-        break;
-    case ETask::Border:
-        if (task.nWidth > 0)
-        {
-            pContent[0] = '+';
-            Fill(pContent + 1, '-', task.nWidth - 2);
-            pContent[task.nWidth - 1] = '+';
-        }
-        break;
-    case ETask::Node:
-    case ETask::Blank:
-        break;
+        if (ChainsFirst(node.m_nWidth1, nSplit, node.m_nWidth2, node.m_nHeight2) || !Jumps(node.m_jump))
+            Next(pLower, part.pAt, part.nFrom - nSplit, std::min(nEnd, node.m_nHeight) - part.nFrom, nLowerWidth);
+        return;
     }
-    for (int nBar = task.nBars; nBar >= 0; nBar = m_bars[static_cast<std::size_t>(nBar)].nNext)
+    const int nUpperRows = nSplit - part.nFrom;
+    char* const pLowerAt = part.pAt + static_cast<std::size_t>(nUpperRows) * m_nStride;
+    const int nLowerRows = std::min(nEnd, node.m_nHeight) - nSplit;
+    if (nSplit >= node.m_nHeight2)
     {
-        const SBarRun& run = m_bars[static_cast<std::size_t>(nBar)];
-        Fill(pRow + run.nCol, '|', run.nCount);
+        Later(pUpper, part.pAt, part.nFrom, nUpperRows, nUpperWidth);
+        Next(pLower, pLowerAt, 0, nLowerRows, nLowerWidth);
     }
+    else
+    {
+        Later(pLower, pLowerAt, 0, nLowerRows, nLowerWidth);
+        Next(pUpper, part.pAt, part.nFrom, nUpperRows, nUpperWidth);
+    }
+}
+
+void CPic_Renderer::VisitHCat(const CPic_HCat& node)
+{
+    if (!Takes(node))
+        return;
+    const SPart part = m_part;
+    // Only past the shorter child's rows can the part skip down the chain.
+    if (part.nFrom >= std::min(node.m_nHeight1, node.m_nHeight2) && Jumps(node.m_jump))
+        return;
+    const int nEnd = part.nFrom + part.nRows;
+    const int nLeftWidth = std::min(node.m_nWidth1, part.nWidth);
+    const int nRightWidth = std::min(node.m_nWidth2, part.nWidth - nLeftWidth);
+    const int nLeftRows = std::min(nEnd, node.m_nHeight1) - part.nFrom;
+    const int nRightRows = std::min(nEnd, node.m_nHeight2) - part.nFrom;
+    if (node.m_nHeight1 >= node.m_nHeight2)
+    {
+        Later(NodeOf(node.m_pic1), part.pAt, part.nFrom, nLeftRows, nLeftWidth);
+        Next(NodeOf(node.m_pic2), part.pAt + nLeftWidth, part.nFrom, nRightRows, nRightWidth);
+    }
+    else
+    {
+        Later(NodeOf(node.m_pic2), part.pAt + nLeftWidth, part.nFrom, nRightRows, nRightWidth);
+        Next(NodeOf(node.m_pic1), part.pAt, part.nFrom, nLeftRows, nLeftWidth);
+    }
+}
+
+std::string RenderLine(const CPic_Base& node, int nLineIndex)
+{
+    const int nHeight = node.GetHeight();
+    CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
+    const int nWidth = NonNegative(node.GetWidth());
+    std::string line(static_cast<std::size_t>(nWidth), ' ');
+    CPic_Renderer().RenderBand(node, nWidth, nHeight, nLineIndex, 1, line.data(), line.size());
+    return line;
 }
 
 } // namespace picture_detail

@@ -1,92 +1,73 @@
 #pragma once
 
-#include "node_kind.h"
+#include "picture/pic_jump.h"
+#include "picture/pic_visitor.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
+
+class CPic_Base;
 
 namespace picture_detail
 {
 
-// CPic_Renderer writes the rows of a picture into a caller's buffer, a band of
-// consecutive rows at a time, without recursion: its work is a set of
-// streams, each a list of pending tasks ordered by row, and every task covers
-// a rectangle of the output at absolute columns. A composite node is expanded
-// into its children's tasks once, when its first row is reached; a side by
-// side node opens a second stream for its right part. Tasks above the band
-// are dropped without being expanded, so one row costs the depth of its path
-// and a whole picture costs its output plus its number of nodes.
-class CPic_Renderer final
+// CPic_Renderer writes a band of consecutive rows of a picture into a caller's
+// buffer, without recursion: it is a visitor driven by a loop over an explicit
+// stack of parts, each a run of one node's rows placed at a row and column of
+// the band and clipped to a width. A node's Accept tells its kind and never
+// descends; the visit writes what the node itself draws and passes its
+// children's parts on. A part that lies within one child goes straight to it,
+// along a chain of taller children by the nodes' jumps, so a row is found in
+// logarithmic time and every band starts afresh from the root, keeping nothing
+// for the next. Parts of other node kinds are drawn from their GetLine,
+// clipped to the width their parent recorded.
+class CPic_Renderer final : public CPic_Visitor
 {
 public:
-    // nWidth and nHeight are the root's size as the caller measured it once;
-    // the rows written never reach beyond it, whatever the nodes report later.
-    CPic_Renderer(const CPic_Base& root, int nWidth, int nHeight);
+    CPic_Renderer() = default;
 
-    // Renders rows [nFirstRow, nFirstRow + nRowCount) into pOut, whose rows
-    // are nStride bytes apart and must already hold blanks in the picture's
-    // columns. Bands must be asked for from the top down, without overlap.
-    void RenderBand(int nFirstRow, int nRowCount, char* pOut, std::size_t nStride);
+    // Renders rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
+    // columns by nHeight rows (the size the caller measured; the root is clipped
+    // to it), into pOut, whose rows are nStride bytes apart and must already
+    // hold blanks in the picture's columns.
+    void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
+                    std::size_t nStride);
+
+    void VisitString(const CPic_String& node) override;
+    void VisitFrame(const CPic_Frame& node) override;
+    void VisitVCat(const CPic_VCat& node) override;
+    void VisitHCat(const CPic_HCat& node) override;
 
 private:
-    enum class ETask
-    {
-        Node, // a node not yet classified
-        String,
-        Opaque,
-        Border, // one border line of a frame
-        Blank,  // only the bars around blank content
-    };
-
-    struct STask
+    struct SPart
     {
         const CPic_Base* pNode;
-        ETask eTask;
-        int nFrom;   // node row shown at nOutRow
-        int nOutRow; // output row of the first remaining row
-        int nRows;   // rows remaining
-        int nCol;    // output column of the content
-        int nWidth;  // content width
-        int nPrefix; // bars directly left of the content
-        int nBars;   // first run of bars right of the content, or -1
-        int nNext;   // next task of the same stream, or -1
+        char* pAt;  // the band byte of the first row drawn, in the node's column 0
+        int nFrom;  // the node's first row drawn
+        int nRows;  // how many of its rows
+        int nWidth; // columns drawn
     };
 
-    struct SBarRun
-    {
-        int nCol;
-        int nCount;
-        int nNext;
-    };
+    // The part that the visit draws now, checked against the node it is given.
+    [[nodiscard]] bool Takes(const CPic_Base& node);
+    // Follows a node's jump when the current part lies wholly past it.
+    [[nodiscard]] bool Jumps(const SPic_Jump& jump);
+    // Schedules the part drawn next, or one drawn once the current one is
+    // done; parts of no rows or no columns are dropped.
+    void Next(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth);
+    void Later(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth);
+    void DrawOpaque();
 
-    struct SBand
-    {
-        int nFirst;
-        int nEnd;
-        char* pOut;
-        std::size_t nStride;
-    };
-
-    bool Push(std::size_t nStream, const STask& task);
-    std::size_t NewStream();
-    void RunStream(std::size_t nStream, const SBand& band);
-    void Expand(std::size_t nStream, const STask& task, const SNodeKind& kind);
-    void ExpandFrame(std::size_t nStream, const STask& task);
-    void ExpandVCat(std::size_t nStream, const STask& task);
-    void ExpandHCat(std::size_t nStream, const STask& task);
-    void EmitRow(const STask& task, int nNodeRow, char* pRow) const;
-    int AddBar(int nCol, int nNext);
-
-    STask& Task(int nIndex);
-
-    // Tasks live in chunks that never grow past their reserved size, so a deep
-    // tree's pending work is not copied as it grows; finished tasks are reused
-    // through a free list.
-    static constexpr std::size_t kChunkSize = 256;
-    std::vector<std::vector<STask>> m_chunks;
-    int m_nFreeTask = -1;
-    std::vector<int> m_streams; // first task of each stream, or -1 when done
-    std::vector<SBarRun> m_bars;
+    std::size_t m_nStride = 0;
+    SPart m_part{};
+    bool m_bTaken = false;
+    bool m_bNext = false;
+    std::vector<SPart> m_later; // parts drawn once the current one is done
 };
+
+// One line of a frame or concatenation; an index out of range (after the
+// failed precondition was reported) gives blanks.
+std::string RenderLine(const CPic_Base& node, int nLineIndex);
 
 } // namespace picture_detail

@@ -1,0 +1,69 @@
+#include "jump.h"
+
+#include "picture/pic_frame.h"
+#include "picture/pic_hcat.h"
+#include "picture/pic_string.h"
+#include "picture/pic_vcat.h"
+#include "picture/pic_visitor.h"
+#include "size_math.h"
+
+#include <algorithm>
+
+namespace picture_detail
+{
+
+// Tells whether a node is of the library's own kinds and, for a
+// concatenation, gives its jump.
+class CPic_JumpReader final : public CPic_Visitor
+{
+public:
+    explicit CPic_JumpReader(const CPic_Base& node) : m_pNode(&node) { node.Accept(*this); }
+
+    void VisitString(const CPic_String& node) override { Mark(node, nullptr); }
+    void VisitFrame(const CPic_Frame& node) override { Mark(node, nullptr); }
+    void VisitVCat(const CPic_VCat& node) override { Mark(node, &node.m_jump); }
+    void VisitHCat(const CPic_HCat& node) override { Mark(node, &node.m_jump); }
+
+    [[nodiscard]] bool IsOwnKind() const noexcept { return m_bOwnKind; }
+    // The node's jump, or null for a string picture or a frame.
+    [[nodiscard]] const SPic_Jump* Jump() const noexcept { return m_pJump; }
+
+private:
+    void Mark(const CPic_Base& node, const SPic_Jump* pJump)
+    {
+        // A node that visits some other node is not what it claims.
+        if (&node != m_pNode)
+            return;
+        m_bOwnKind = true;
+        m_pJump = pJump;
+    }
+
+    const CPic_Base* m_pNode;
+    const SPic_Jump* m_pJump = nullptr;
+    bool m_bOwnKind = false;
+};
+
+SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nFork)
+{
+    if (pChain == nullptr)
+        return {};
+    const CPic_JumpReader child(*pChain);
+    if (!child.IsOwnKind())
+        return {};
+    const SPic_Jump step{pChain, nRow, nCol, nFork, 1};
+    const SPic_Jump* const pFirst = child.Jump();
+    if (pFirst == nullptr || pFirst->pNode == nullptr)
+        return step;
+    const SPic_Jump* const pSecond = CPic_JumpReader(*pFirst->pNode).Jump();
+    if (pSecond == nullptr || pSecond->pNode == nullptr || pSecond->nSteps != pFirst->nSteps)
+        return step;
+
+    // Offsets add up along the way; they saturate like the sizes they lie within.
+    const int nFirstRow = SaturatingSum(nRow, pFirst->nRow);
+    return SPic_Jump{pSecond->pNode, SaturatingSum(nFirstRow, pSecond->nRow),
+                     SaturatingSum(SaturatingSum(nCol, pFirst->nCol), pSecond->nCol),
+                     std::max({nFork, SaturatingSum(nRow, pFirst->nFork), SaturatingSum(nFirstRow, pSecond->nFork)}),
+                     1 + pFirst->nSteps + pSecond->nSteps};
+}
+
+} // namespace picture_detail
