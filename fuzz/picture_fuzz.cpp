@@ -1,8 +1,11 @@
 // libFuzzer target: the input is a little program that builds pictures from
 // texts, frames, both concatenations, shared and null handles, and unframes
 // them. Every picture is checked against the plain model of the tests: sizes,
-// every line, the printed text, the description and the answer of Unframe.
+// every line, the printed text, the description and the answer of Unframe,
+// and its rows as the renderer draws them in bands of a few rows each, so
+// that most pictures span several bands.
 #include "picture/picture.h"
+#include "picture/src/renderer.h"
 #include "picture_model.h"
 
 #include <algorithm>
@@ -61,7 +64,23 @@ const ModelPtr& NullModel()
 
 std::size_t Area(const picture_test::SModel& model) { return model.lines.size() * (model.nWidth + 1); }
 
-void CheckEntry(const SEntry& entry)
+void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRows)
+{
+    const int nHeight = static_cast<int>(model.lines.size());
+    const std::size_t nStride = model.nWidth + 1;
+    picture_detail::CPic_Renderer renderer;
+    for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
+    {
+        const int nRows = std::min(nBandRows, nHeight - nFirst);
+        std::string band(nStride * static_cast<std::size_t>(nRows), ' ');
+        renderer.RenderBand(*pic, static_cast<int>(model.nWidth), nHeight, nFirst, nRows, band.data(), nStride);
+        for (int i = 0; i < nRows; ++i)
+            Check(band.compare(static_cast<std::size_t>(i) * nStride, model.nWidth,
+                               model.lines[static_cast<std::size_t>(nFirst + i)]) == 0);
+    }
+}
+
+void CheckEntry(const SEntry& entry, int nBandRows)
 {
     const picture_test::SModel& model = *entry.model;
     std::string strPrinted;
@@ -78,6 +97,7 @@ void CheckEntry(const SEntry& entry)
     for (std::size_t i = 0; i < model.lines.size(); ++i)
         Check(entry.pic->GetLine(static_cast<int>(i)) == model.lines[i]);
     Check(entry.pic->GetLine(-1) == std::string(model.nWidth, ' '));
+    CheckBands(entry.pic, model, nBandRows);
 }
 
 } // namespace
@@ -139,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         }
         if (Area(*entry.model) > kMaxArea)
             continue;
-        CheckEntry(entry);
+        CheckEntry(entry, 1 + static_cast<int>(input.Byte() % 7));
         if (entries.size() < kMaxPictures)
             entries.push_back(entry);
         else

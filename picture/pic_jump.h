@@ -14,6 +14,7 @@ struct SPic_Jump
     const CPic_Base* pNode = nullptr; // the node reached; null where the chain ends here
     int nRow = 0;                     // the reached node's top row, in this node's rows
     int nCol = 0;                     // its left column, in this node's columns
+    int nHeight = 0;                  // its height, so that the search need not reach it to test it
     int nFork = 0;                    // rows above this one meet a side-by-side neighbour on the way
     int nSteps = 0;                   // how many child steps the jump stands for
 };

@@ -19,8 +19,8 @@ class CPic_VCat final : public CPic_Base
 public:
     CPic_VCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2);
 
-    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
-    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] int GetWidth() const override;
+    [[nodiscard]] int GetHeight() const override;
     [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
@@ -39,7 +39,5 @@ private:
     const int m_nHeight1;
     const int m_nWidth2;
     const int m_nHeight2;
-    const int m_nWidth;
-    const int m_nHeight;
     const SPic_Jump m_jump;
 };

@@ -100,7 +100,8 @@ TEST(Assert, SetHandlerReturnsThePreviousAndNullRestoresTheDefault)
 TEST(AssertDeathTest, DefaultHandlerReportsOnStandardErrorAndAborts)
 {
     const CPic pic = MakePic({"ab"});
-    EXPECT_DEATH(static_cast<void>(pic->GetLine(5)), "^picture:[0-9]+: assertion failed: nLineIndex < nHeight && nLineIndex >= 0\n");
+    EXPECT_DEATH(static_cast<void>(pic->GetLine(5)),
+                 "^picture:[0-9]+: assertion failed: nLineIndex < nHeight && nLineIndex >= 0\n");
 }
 
 } // namespace

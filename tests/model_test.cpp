@@ -10,22 +10,13 @@ namespace
 {
 using picture_test::CatModel;
 using picture_test::CGenerator;
-using picture_test::FrameModel;
+using picture_test::CModeledPool;
 using picture_test::LinesOf;
-using picture_test::MakeCounted;
-using picture_test::MakePic;
-using picture_test::ModelPtr;
 using picture_test::Printed;
 using picture_test::SModel;
-using picture_test::StringModel;
+using picture_test::SModeled;
 
-struct SEntry
-{
-    CPic pic;
-    ModelPtr model;
-};
-
-void ExpectMatches(const SEntry& entry, const std::string& strWhere)
+void ExpectMatches(const SModeled& entry, const std::string& strWhere)
 {
     SCOPED_TRACE(strWhere);
     const SModel& model = *entry.model;
@@ -43,54 +34,55 @@ void ExpectMatches(const SEntry& entry, const std::string& strWhere)
     ASSERT_EQ(LinesOf(unframed), (model.pInner != nullptr ? model.pInner : entry.model)->lines);
 }
 
+std::size_t PrintedSize(const SModeled& entry) { return (entry.model->nWidth + 1) * entry.model->lines.size(); }
+
+// A picture concatenated with itself, across or down by turns, until its
+// text passes nMinBytes: larger than one band of printing.
+SModeled Doubled(SModeled entry, std::size_t nMinBytes)
+{
+    for (bool bVertical = true; PrintedSize(entry) <= nMinBytes; bVertical = !bVertical)
+        entry = SModeled{CPic(entry.pic, entry.pic, bVertical), CatModel(entry.model, entry.model, bVertical)};
+    return entry;
+}
+
 TEST(Model, RandomPicturesMatchThePlainModel)
 {
     constexpr std::size_t kMaxSide = 120;
+    constexpr std::size_t kBandBytes = std::size_t{512} << 10;
     int nChecked = 0;
+    int nLarge = 0;
     for (unsigned nSeed = 1; nSeed <= 250; ++nSeed)
     {
         CGenerator random(nSeed);
-        std::vector<SEntry> pool;
+        CModeledPool pool(random);
         for (int nStep = 0; nStep < 24; ++nStep)
         {
-            const int nOp = pool.size() < 2 ? 0 : random.Below(5);
-            SEntry entry;
-            if (nOp == 0)
-            {
-                const std::vector<std::string> texts = random.Texts();
-                const bool bOpaque = random.Below(6) == 0;
-                entry = SEntry{bOpaque ? MakeCounted(texts) : MakePic(texts), StringModel(texts, bOpaque)};
-            }
-            else if (nOp == 1)
-            {
-                entry = pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))];
-                entry.pic.Frame();
-                entry.model = FrameModel(entry.model);
-            }
-            else
-            {
-                // The same entry may be drawn twice: a handle used as both children.
-                const SEntry& first = pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))];
-                const SEntry& second = pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))];
-                const bool bVertical = nOp == 2 || (nOp == 4 && random.Below(2) == 0);
-                entry = SEntry{CPic(first.pic, second.pic, bVertical), CatModel(first.model, second.model, bVertical)};
-            }
+            const SModeled entry = pool.Make();
             if (entry.model->nWidth > kMaxSide || entry.model->lines.size() > kMaxSide)
                 continue;
             ExpectMatches(entry, "seed " + std::to_string(nSeed) + " step " + std::to_string(nStep));
             if (HasFatalFailure())
                 return;
-            pool.push_back(entry);
+            pool.Keep(entry);
             ++nChecked;
         }
+        const SModeled& last = pool.Kept().back();
+        if (nSeed % 25 == 0 && PrintedSize(last) > 0)
+        {
+            ExpectMatches(Doubled(last, kBandBytes), "seed " + std::to_string(nSeed) + " doubled");
+            if (HasFatalFailure())
+                return;
+            ++nLarge;
+        }
         // Every earlier picture is unchanged by what was built from it.
-        for (const SEntry& entry : pool)
+        for (const SModeled& entry : pool.Kept())
         {
             // cppcheck-suppress useStlAlgorithm ; an assertion per picture, not a search
             ASSERT_EQ(LinesOf(entry.pic), entry.model->lines) << "seed " << nSeed;
         }
     }
     EXPECT_GT(nChecked, 3000);
+    EXPECT_GE(nLarge, 5);
 }
 
 } // namespace

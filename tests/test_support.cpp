@@ -68,6 +68,34 @@ CPic CGenerator::Picture(int nOps)
     return pool.back();
 }
 
+const SModeled& CModeledPool::AnyKept()
+{
+    return m_kept[static_cast<std::size_t>(m_random.Below(static_cast<int>(m_kept.size())))];
+}
+
+SModeled CModeledPool::Make()
+{
+    const int nOp = m_kept.size() < 2 ? 0 : m_random.Below(5);
+    if (nOp == 0)
+    {
+        const std::vector<std::string> texts = m_random.Texts();
+        const bool bOpaque = m_random.Below(6) == 0;
+        return SModeled{bOpaque ? MakeCounted(texts) : MakePic(texts), StringModel(texts, bOpaque)};
+    }
+    if (nOp == 1)
+    {
+        SModeled entry = AnyKept();
+        entry.pic.Frame();
+        entry.model = FrameModel(entry.model);
+        return entry;
+    }
+    // The same entry may be drawn twice: a handle used as both children.
+    const SModeled& first = AnyKept();
+    const SModeled& second = AnyKept();
+    const bool bVertical = nOp == 2 || (nOp == 4 && m_random.Below(2) == 0);
+    return SModeled{CPic(first.pic, second.pic, bVertical), CatModel(first.model, second.model, bVertical)};
+}
+
 CCountedNode::CCountedNode(std::vector<std::string> lines, int nId) : m_lines(std::move(lines)), m_nId(nId)
 {
     ++s_nLiveCounted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/picture.h"
+#include "picture_model.h"
 
 #include <random>
 #include <string>
@@ -33,6 +34,33 @@ public:
 
 private:
     std::mt19937 m_random;
+};
+
+// A picture and its plain model.
+struct SModeled
+{
+    CPic pic;
+    ModelPtr model;
+};
+
+// Random pictures with their models, each made from the texts of the
+// generator or from pictures kept earlier: string pictures (some of a node
+// kind of the test's own), frames, and both concatenations, a kept picture
+// sometimes used as both children.
+class CModeledPool
+{
+public:
+    explicit CModeledPool(CGenerator& random) : m_random(random) {}
+
+    [[nodiscard]] SModeled Make();
+    void Keep(const SModeled& entry) { m_kept.push_back(entry); }
+    [[nodiscard]] const std::vector<SModeled>& Kept() const { return m_kept; }
+
+private:
+    const SModeled& AnyKept();
+
+    CGenerator& m_random;
+    std::vector<SModeled> m_kept;
 };
 
 // A node kind of the test's own: fixed lines, reached only through the node

@@ -24,6 +24,12 @@ constexpr std::string_view kClose[] = {"", "</CPic_Frame>", "</CPic_VCat>", "</C
 
 } // namespace
 
+CPic_Describer::CPic_Describer(std::string& strOut) : m_strOut(strOut)
+{
+    // Room for a small tree's pending work, so that it is allocated once.
+    m_pending.reserve(64);
+}
+
 void CPic_Describer::Run()
 {
     for (;;)

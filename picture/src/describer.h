@@ -19,7 +19,7 @@ namespace picture_detail
 class CPic_Describer final : public CPic_Visitor
 {
 public:
-    explicit CPic_Describer(std::string& strOut) : m_strOut(strOut) {}
+    explicit CPic_Describer(std::string& strOut);
 
     // Describes whatever the visits so far have left to do.
     void Run();

@@ -43,14 +43,14 @@ private:
     bool m_bOwnKind = false;
 };
 
-SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nFork)
+SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork)
 {
     if (pChain == nullptr)
         return {};
     const CPic_JumpReader child(*pChain);
     if (!child.IsOwnKind())
         return {};
-    const SPic_Jump step{pChain, nRow, nCol, nFork, 1};
+    const SPic_Jump step{pChain, nRow, nCol, nHeight, nFork, 1};
     const SPic_Jump* const pFirst = child.Jump();
     if (pFirst == nullptr || pFirst->pNode == nullptr)
         return step;
@@ -60,8 +60,10 @@ SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nFork)
 
     // Offsets add up along the way; they saturate like the sizes they lie within.
     const int nFirstRow = SaturatingSum(nRow, pFirst->nRow);
-    return SPic_Jump{pSecond->pNode, SaturatingSum(nFirstRow, pSecond->nRow),
+    return SPic_Jump{pSecond->pNode,
+                     SaturatingSum(nFirstRow, pSecond->nRow),
                      SaturatingSum(SaturatingSum(nCol, pFirst->nCol), pSecond->nCol),
+                     pSecond->nHeight,
                      std::max({nFork, SaturatingSum(nRow, pFirst->nFork), SaturatingSum(nFirstRow, pSecond->nFork)}),
                      1 + pFirst->nSteps + pSecond->nSteps};
 }

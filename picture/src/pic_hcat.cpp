@@ -16,8 +16,8 @@ using namespace picture_detail;
 SPic_Jump SideJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
 {
     if (ChainsFirst(nWidth1, nHeight1, nWidth2, nHeight2))
-        return MakeJump(NodeOf(pic1), 0, 0, nHeight2);
-    return MakeJump(NodeOf(pic2), 0, nWidth1, nHeight1);
+        return MakeJump(NodeOf(pic1), 0, 0, nHeight1, nHeight2);
+    return MakeJump(NodeOf(pic2), 0, nWidth1, nHeight2, nHeight1);
 }
 
 } // namespace
@@ -29,13 +29,15 @@ CPic_HCat::CPic_HCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2)
       m_nHeight1(HeightOf(NodeOf(m_pic1))),
       m_nWidth2(WidthOf(NodeOf(m_pic2))),
       m_nHeight2(HeightOf(NodeOf(m_pic2))),
-      m_nWidth(SaturatingSum(m_nWidth1, m_nWidth2)),
-      m_nHeight(std::max(m_nHeight1, m_nHeight2)),
       m_jump(SideJump(m_pic1, m_pic2, m_nWidth1, m_nHeight1, m_nWidth2, m_nHeight2))
 {
     CPIC_ASSERT(!m_pic1.IsNull());
     CPIC_ASSERT(!m_pic2.IsNull());
 }
+
+int CPic_HCat::GetWidth() const { return SaturatingSum(m_nWidth1, m_nWidth2); }
+
+int CPic_HCat::GetHeight() const { return std::max(m_nHeight1, m_nHeight2); }
 
 std::string CPic_HCat::GetLine(int nLineIndex) const { return RenderLine(*this, nLineIndex); }
 

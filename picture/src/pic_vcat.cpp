@@ -17,8 +17,8 @@ using namespace picture_detail;
 SPic_Jump StackJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
 {
     if (ChainsFirst(nWidth1, nHeight1, nWidth2, nHeight2))
-        return MakeJump(NodeOf(pic1), 0, 0, 0);
-    return MakeJump(NodeOf(pic2), nHeight1, 0, 0);
+        return MakeJump(NodeOf(pic1), 0, 0, nHeight1, 0);
+    return MakeJump(NodeOf(pic2), nHeight1, 0, nHeight2, 0);
 }
 
 } // namespace
@@ -30,13 +30,15 @@ CPic_VCat::CPic_VCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2)
       m_nHeight1(HeightOf(NodeOf(m_pic1))),
       m_nWidth2(WidthOf(NodeOf(m_pic2))),
       m_nHeight2(HeightOf(NodeOf(m_pic2))),
-      m_nWidth(std::max(m_nWidth1, m_nWidth2)),
-      m_nHeight(SaturatingSum(m_nHeight1, m_nHeight2)),
       m_jump(StackJump(m_pic1, m_pic2, m_nWidth1, m_nHeight1, m_nWidth2, m_nHeight2))
 {
     CPIC_ASSERT(!m_pic1.IsNull());
     CPIC_ASSERT(!m_pic2.IsNull());
 }
+
+int CPic_VCat::GetWidth() const { return std::max(m_nWidth1, m_nWidth2); }
+
+int CPic_VCat::GetHeight() const { return SaturatingSum(m_nHeight1, m_nHeight2); }
 
 std::string CPic_VCat::GetLine(int nLineIndex) const { return RenderLine(*this, nLineIndex); }
 

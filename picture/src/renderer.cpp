@@ -66,13 +66,12 @@ bool CPic_Renderer::Takes(const CPic_Base& node)
 }
 
 // A part whose rows all lie within the node that the jump reaches, and meet
-// no side-by-side neighbour on the way, goes there straight. The reached
-// node's height is asked only once the cheaper tests have passed.
+// no side-by-side neighbour on the way, goes there straight.
 bool CPic_Renderer::Jumps(const SPic_Jump& jump)
 {
     const SPart& part = m_part;
     if (jump.nSteps < 2 || part.nFrom < jump.nFork || part.nFrom < jump.nRow ||
-        std::int64_t{part.nFrom} + part.nRows > std::int64_t{jump.nRow} + jump.pNode->GetHeight())
+        std::int64_t{part.nFrom} + part.nRows > std::int64_t{jump.nRow} + jump.nHeight)
         return false;
     Next(jump.pNode, part.pAt + jump.nCol, part.nFrom - jump.nRow, part.nRows, part.nWidth - jump.nCol);
     return true;
@@ -168,12 +167,13 @@ void CPic_Renderer::VisitVCat(const CPic_VCat& node)
     if (part.nFrom >= nSplit)
     {
         if (ChainsFirst(node.m_nWidth1, nSplit, node.m_nWidth2, node.m_nHeight2) || !Jumps(node.m_jump))
-            Next(pLower, part.pAt, part.nFrom - nSplit, std::min(nEnd, node.m_nHeight) - part.nFrom, nLowerWidth);
+            Next(pLower, part.pAt, part.nFrom - nSplit,
+                 std::min(nEnd, SaturatingSum(nSplit, node.m_nHeight2)) - part.nFrom, nLowerWidth);
         return;
     }
     const int nUpperRows = nSplit - part.nFrom;
     char* const pLowerAt = part.pAt + static_cast<std::size_t>(nUpperRows) * m_nStride;
-    const int nLowerRows = std::min(nEnd, node.m_nHeight) - nSplit;
+    const int nLowerRows = std::min(nEnd, SaturatingSum(nSplit, node.m_nHeight2)) - nSplit;
     if (nSplit >= node.m_nHeight2)
     {
         Later(pUpper, part.pAt, part.nFrom, nUpperRows, nUpperWidth);

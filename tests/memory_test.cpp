@@ -1,0 +1,136 @@
+// The heap that printing needs beyond the picture's own, counted by a
+// replacement operator new: at most two rows, plus 64 bytes for each level of
+// nesting, plus 1 MiB, whatever the length of the output. This program has a
+// test binary of its own so that the replacement counts nothing else.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <ostream>
+#include <streambuf>
+
+namespace
+{
+
+std::size_t s_nInUse = 0;
+std::size_t s_nPeak = 0;
+
+// Each block carries its size in front, at the strictest fundamental alignment.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* Allocate(std::size_t nSize)
+{
+    void* const pBlock = std::malloc(nSize + kHeader); // NOLINT(cppcoreguidelines-no-malloc): this is operator new
+    if (pBlock == nullptr)
+        throw std::bad_alloc();
+    *static_cast<std::size_t*>(pBlock) = nSize;
+    s_nInUse += nSize;
+    s_nPeak = std::max(s_nPeak, s_nInUse);
+    return static_cast<char*>(pBlock) + kHeader;
+}
+
+void Free(void* pData) noexcept
+{
+    if (pData == nullptr)
+        return;
+    void* const pBlock = static_cast<char*>(pData) - kHeader;
+    s_nInUse -= *static_cast<std::size_t*>(pBlock);
+    std::free(pBlock); // NOLINT(cppcoreguidelines-no-malloc): this is operator delete
+}
+
+// A stream that keeps nothing of what it is given.
+class CDiscard final : public std::streambuf
+{
+protected:
+    int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+    std::streamsize xsputn(const char* /*pText*/, std::streamsize nCount) override { return nCount; }
+};
+
+struct SShape
+{
+    const char* szName;
+    CPic (*make)();
+    int nNesting; // levels of nodes from the root down to the deepest
+};
+
+CPic OneLine(const std::string& strText) { return picture_test::MakePic({strText}); }
+
+CPic Doubled(CPic pic, int nTimes, bool bVertical)
+{
+    for (int i = 0; i < nTimes; ++i)
+        pic = CPic(pic, pic, bVertical);
+    return pic;
+}
+
+CPic FramedX()
+{
+    CPic pic = OneLine("x");
+    pic.Frame();
+    return pic;
+}
+
+const SShape kShapes[] = {
+    {"a framed x stacked on itself by doubling 20 times", [] { return Doubled(FramedX(), 20, true); }, 22},
+    {"one line side by side with itself by doubling 22 times", [] { return Doubled(OneLine("x"), 22, false); }, 23},
+    {"16 lines of 4 MiB each",
+     [] { return picture_test::MakePic(std::vector<std::string>(16, std::string(4 << 20, 'w'))); }, 1},
+    {"a framed 3-line picture doubled side by side 16 times, that stacked 6 times",
+     []
+     {
+         CPic pic = picture_test::MakePic({"abc", "d", "ef"});
+         pic.Frame();
+         return Doubled(Doubled(pic, 16, false), 6, true);
+     },
+     24},
+    {"1,000,000 lines stacked one at a time",
+     []
+     {
+         CPic pic = OneLine("line 0");
+         for (int i = 1; i < 1000000; ++i)
+             pic = CPic(pic, OneLine("line " + std::to_string(i)), true);
+         return pic;
+     },
+     1000000},
+};
+
+void PrintTo(const SShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
+
+class CPrintMemoryTest : public testing::TestWithParam<SShape>
+{
+};
+
+TEST_P(CPrintMemoryTest, ExtraHeapIsBoundedByARowNotTheOutput)
+{
+    const SShape& shape = GetParam();
+    const CPic pic = shape.make();
+    const auto nRowBytes = static_cast<std::size_t>(pic->GetWidth()) + 1;
+    const std::size_t nBound = 2 * nRowBytes + 64 * static_cast<std::size_t>(shape.nNesting) + (std::size_t{1} << 20);
+
+    CDiscard discard;
+    std::ostream os(&discard);
+    const std::size_t nBefore = s_nInUse;
+    s_nPeak = nBefore;
+    os << pic;
+    const std::size_t nExtra = s_nPeak - nBefore;
+
+    EXPECT_TRUE(os.good());
+    EXPECT_EQ(s_nInUse, nBefore) << "printing keeps nothing";
+    EXPECT_LE(nExtra, nBound) << shape.szName << ": output " << nRowBytes * static_cast<std::size_t>(pic->GetHeight())
+                              << " bytes";
+    RecordProperty("peak_extra_bytes", std::to_string(nExtra));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<SShape>& info)
+                         { return "Shape" + std::to_string(info.index); });
+
+} // namespace
+
+void* operator new(std::size_t nSize) { return Allocate(nSize); }
+void* operator new[](std::size_t nSize) { return Allocate(nSize); }
+void operator delete(void* pData) noexcept { Free(pData); }
+void operator delete[](void* pData) noexcept { Free(pData); }
+void operator delete(void* pData, std::size_t /*nSize*/) noexcept { Free(pData); }
+void operator delete[](void* pData, std::size_t /*nSize*/) noexcept { Free(pData); }
