@@ -154,6 +154,24 @@ void GetLinePicture(benchmark::State& state, std::size_t nShape)
     Finish(state, Printed(pic).size());
 }
 
+// Building the shape from scratch, and copying and dropping a handle of it:
+// the cost of the reference counts.
+void ComposePicture(benchmark::State& state, std::size_t nShape)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Shapes()[nShape].make());
+}
+
+void CopyHandle(benchmark::State& state)
+{
+    const CPic& pic = Shape(0);
+    for (auto _ : state)
+    {
+        CPic copy(pic);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
 void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
@@ -162,6 +180,10 @@ void RegisterAll()
         {"describe/bytes", DescribeBytes},   {"describe/floor", DescribeFloor}, {"describe/picture", DescribePicture},
         {"getline/picture", GetLinePicture},
     };
+    benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
+    for (std::size_t i = 0; i < Shapes().size(); ++i)
+        benchmark::RegisterBenchmark((std::string("compose/build/") + Shapes()[i].szName).c_str(), ComposePicture, i)
+            ->Unit(benchmark::kMicrosecond);
     for (std::size_t i = 0; i < Shapes().size(); ++i)
         for (const auto& [szCase, pfnCase] : cases)
             benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)
