@@ -21,6 +21,9 @@ public:
     CPic(const char* const aszLines[], int nCount);
     // pic1 above pic2 when bVertical, else pic1 to the left of pic2.
     CPic(const CPic& pic1, const CPic& pic2, bool bVertical);
+    // A picture is never made with a size it cannot report: where a line, or
+    // the height of a stack or the width of a row, would pass INT_MAX, these
+    // constructors and Frame throw std::length_error and nothing changes.
 
     CPic(const CPic&) noexcept = default;
     CPic(CPic&&) noexcept = default;
@@ -41,5 +44,9 @@ public:
     bool Unframe();
 };
 
-// Writes every line of the picture followed by "\n"; a null handle writes nothing.
+// Writes every line of the picture followed by "\n"; a null handle writes
+// nothing. As every inserter: nothing is written unless the stream is good,
+// and where producing or writing the text throws, badbit is set, what was
+// written is a prefix of the text, and the exception goes on only if the
+// stream's exception mask has badbit.
 std::ostream& operator<<(std::ostream& os, const CPic& pic);

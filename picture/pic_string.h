@@ -13,7 +13,8 @@ class CPic_String final : public CPic_Base
 {
 public:
     // Copies the first nCount texts of aszLines. A null array gives no lines
-    // and a null text an empty line.
+    // and a null text an empty line. A text longer than INT_MAX throws
+    // std::length_error.
     CPic_String(const char* const aszLines[], int nCount);
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }

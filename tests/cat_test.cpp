@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 namespace
 {
 using picture_test::LinesOf;
@@ -89,24 +87,6 @@ TEST(Cat, EveryCallMakesANewNode)
     const CPic first(pic, pic, true);
     const CPic second(pic, pic, true);
     EXPECT_NE(&*first, &*second);
-}
-
-TEST(Cat, SizesSaturateInsteadOfOverflowing)
-{
-    CPic tall = MakePic({"a", "b"});
-    for (int i = 0; i < 32; ++i)
-        tall = CPic(tall, tall, true);
-    tall.Frame();
-    const CPic beside(tall, tall, false);
-    EXPECT_EQ(tall->GetHeight(), INT_MAX);
-    EXPECT_EQ(beside->GetHeight(), INT_MAX);
-    EXPECT_EQ(beside->GetWidth(), 6);
-    EXPECT_EQ(CPic(MakePic({"x"}), tall, true)->GetHeight(), INT_MAX);
-    // Lines far down are reached without walking the picture from the top.
-    EXPECT_EQ(beside->GetLine(0), "+-++-+");
-    EXPECT_EQ(beside->GetLine(INT_MAX - 2), "|a||a|");
-    EXPECT_EQ(tall->GetLine(INT_MAX - 1), "+-+");
-    EXPECT_EQ(CPic(MakePic({"x"}), tall, true)->GetLine(INT_MAX - 1), "|a|");
 }
 
 TEST(Cat, FramingAnArgumentAfterwardsLeavesTheConcatenation)

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 
 namespace
 {
@@ -127,6 +129,99 @@ TEST(Display, MisreportingNodeOfTheCallersOwnStaysInItsRectangle)
             EXPECT_EQ(pic->GetLine(0), "+" + std::string(static_cast<std::size_t>(pic->GetWidth()) - 2, '-') + "+");
         }
     }
+}
+
+} // namespace
+
+namespace
+{
+using picture_test::MakePic;
+
+// A stream buffer that takes nLimit bytes and then fails by throwing.
+class CFailingBuffer final : public std::streambuf
+{
+public:
+    explicit CFailingBuffer(std::size_t nLimit) : m_nLimit(nLimit) {}
+    std::string m_strTaken;
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        const char c = traits_type::to_char_type(ch);
+        return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* pText, std::streamsize nCount) override
+    {
+        const std::size_t nRoom = m_nLimit - m_strTaken.size();
+        m_strTaken.append(pText, std::min(nRoom, static_cast<std::size_t>(nCount)));
+        if (static_cast<std::size_t>(nCount) > nRoom)
+            throw std::runtime_error("device full");
+        return nCount;
+    }
+
+private:
+    std::size_t m_nLimit;
+};
+
+// A node of the caller's own whose lines cannot be produced.
+class CThrowingNode final : public CPic_Base
+{
+public:
+    [[nodiscard]] int GetWidth() const override { return 3; }
+    [[nodiscard]] int GetHeight() const override { return 2; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { throw std::runtime_error("no line"); }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+};
+
+CPic TallPicture()
+{
+    std::vector<std::string> lines(40000, "0123456789");
+    return MakePic(lines);
+}
+
+TEST(Display, FailingBufferSetsBadbitAndLeavesAPrefixOfTheText)
+{
+    const CPic pic = TallPicture();
+    const std::string strText = picture_test::Printed(pic);
+    for (const bool bThrowing : {false, true})
+    {
+        SCOPED_TRACE(bThrowing);
+        CFailingBuffer buffer(300001);
+        std::ostream os(&buffer);
+        if (bThrowing)
+        {
+            os.exceptions(std::ios_base::badbit);
+            EXPECT_THROW(os << pic, std::runtime_error);
+        }
+        else
+            EXPECT_NO_THROW(os << pic);
+        EXPECT_TRUE(os.bad());
+        EXPECT_EQ(buffer.m_strTaken, strText.substr(0, 300001));
+    }
+}
+
+TEST(Display, TextThatCannotBeProducedSetsBadbitAndRethrowsOnlyIfAsked)
+{
+    const CPic pic(MakePic({"abc"}), CPic(CPic_Ptr(new CThrowingNode)), true);
+    std::ostringstream quiet;
+    EXPECT_NO_THROW(quiet << pic);
+    EXPECT_TRUE(quiet.bad());
+    EXPECT_EQ(quiet.str(), "");
+
+    std::ostringstream loud;
+    loud.exceptions(std::ios_base::badbit);
+    EXPECT_THROW(loud << pic, std::runtime_error);
+    EXPECT_TRUE(loud.bad());
+}
+
+TEST(Display, StreamThatIsNotGoodIsGivenNothing)
+{
+    std::ostringstream os;
+    os.setstate(std::ios_base::failbit);
+    os << MakePic({"abc"});
+    EXPECT_EQ(os.str(), "");
+    EXPECT_TRUE(os.fail());
+    EXPECT_FALSE(os.bad());
 }
 
 } // namespace

@@ -33,6 +33,16 @@ TEST_F(CRefCountTest, CounterStartsAtZeroAndReportsEachNewValue)
     EXPECT_EQ(count.Release(), 0);
 }
 
+TEST_F(CRefCountTest, ReleaseAtZeroIsReportedAndDeletesNothing)
+{
+    const picture_test::CRecordedAsserts asserts;
+    CRefCount count;
+    EXPECT_LT(count.Release(), 0);
+    EXPECT_EQ(count.GetRefCount(), 0);
+    EXPECT_EQ(asserts.Expressions(), std::vector<std::string>{"nOldCount > 0"});
+    EXPECT_EQ(asserts.Reports().front().strModule, "picture");
+}
+
 TEST_F(CRefCountTest, NewPictureIsHeldOnlyByItsHandle)
 {
     const CPic pic(kParis, 3);

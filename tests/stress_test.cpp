@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -159,6 +162,19 @@ TEST(Stress, FreeingADeepTreeLeavesNoCountedNode)
         }
     }
     EXPECT_EQ(picture_test::CCountedNode::LiveCount(), nLiveBefore);
+}
+
+} // namespace
+
+namespace
+{
+
+// A line one byte longer than an int can report is refused before it is copied.
+TEST(Stress, LineLongerThanIntMaxIsRefused)
+{
+    const std::string strLong(std::size_t{INT_MAX} + 1, 'x');
+    const char* const aszLines[] = {"short", strLong.c_str()};
+    EXPECT_THROW(CPic(aszLines, 2), std::length_error);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
 #include "picture/pic_visitor.h"
-#include "size_math.h"
 
 #include <algorithm>
 
@@ -58,13 +57,13 @@ SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int
     if (pSecond == nullptr || pSecond->pNode == nullptr || pSecond->nSteps != pFirst->nSteps)
         return step;
 
-    // Offsets add up along the way; they saturate like the sizes they lie within.
-    const int nFirstRow = SaturatingSum(nRow, pFirst->nRow);
+    // Offsets add up along the way; they lie within this node, whose size fits an int.
+    const int nFirstRow = nRow + pFirst->nRow;
     return SPic_Jump{pSecond->pNode,
-                     SaturatingSum(nFirstRow, pSecond->nRow),
-                     SaturatingSum(SaturatingSum(nCol, pFirst->nCol), pSecond->nCol),
+                     nFirstRow + pSecond->nRow,
+                     nCol + pFirst->nCol + pSecond->nCol,
                      pSecond->nHeight,
-                     std::max({nFork, SaturatingSum(nRow, pFirst->nFork), SaturatingSum(nFirstRow, pSecond->nFork)}),
+                     std::max({nFork, nRow + pFirst->nFork, nFirstRow + pSecond->nFork}),
                      1 + pFirst->nSteps + pSecond->nSteps};
 }
 

@@ -54,7 +54,25 @@ bool CPic::Unframe()
 
 std::ostream& operator<<(std::ostream& os, const CPic& pic)
 {
-    if (!pic.IsNull())
+    const std::ostream::sentry sentry(os);
+    if (!sentry || pic.IsNull())
+        return os;
+    try
+    {
         pic->Display(os);
+    }
+    catch (...)
+    {
+        // setstate throws when the mask has badbit; the first exception is the one that goes on.
+        try
+        {
+            os.setstate(std::ios_base::badbit);
+        }
+        catch (...)
+        {
+        }
+        if ((os.exceptions() & std::ios_base::badbit) != 0)
+            throw;
+    }
     return os;
 }

@@ -9,8 +9,8 @@ using picture_detail::NodeOf;
 
 CPic_Frame::CPic_Frame(const CPic_Ptr& pic)
     : m_pic(pic),
-      m_nWidth(picture_detail::SaturatingSum(picture_detail::WidthOf(NodeOf(m_pic)), 2)),
-      m_nHeight(picture_detail::SaturatingSum(picture_detail::HeightOf(NodeOf(m_pic)), 2))
+      m_nWidth(picture_detail::CheckedSum(picture_detail::WidthOf(NodeOf(m_pic)), 2)),
+      m_nHeight(picture_detail::CheckedSum(picture_detail::HeightOf(NodeOf(m_pic)), 2))
 {
     CPIC_ASSERT(!m_pic.IsNull());
 }

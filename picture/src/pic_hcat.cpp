@@ -12,9 +12,11 @@ namespace
 {
 using namespace picture_detail;
 
-// Both children start at row 0; the rows of the shorter one meet both.
+// Both children start at row 0; the rows of the shorter one meet both. A row
+// wider than INT_MAX is refused before anything is laid out.
 SPic_Jump SideJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
 {
+    CheckedSum(nWidth1, nWidth2);
     if (ChainsFirst(nWidth1, nHeight1, nWidth2, nHeight2))
         return MakeJump(NodeOf(pic1), 0, 0, nHeight1, nHeight2);
     return MakeJump(NodeOf(pic2), 0, nWidth1, nHeight2, nHeight1);
@@ -35,7 +37,7 @@ CPic_HCat::CPic_HCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2)
     CPIC_ASSERT(!m_pic2.IsNull());
 }
 
-int CPic_HCat::GetWidth() const { return SaturatingSum(m_nWidth1, m_nWidth2); }
+int CPic_HCat::GetWidth() const { return m_nWidth1 + m_nWidth2; }
 
 int CPic_HCat::GetHeight() const { return std::max(m_nHeight1, m_nHeight2); }
 

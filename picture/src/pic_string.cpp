@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <stdexcept>
 
 CPic_String::CPic_String(const char* const aszLines[], int nCount)
 {
@@ -15,10 +17,14 @@ CPic_String::CPic_String(const char* const aszLines[], int nCount)
     for (int i = 0; i < nCount; ++i)
     {
         const char* const szText = aszLines[i];
-        m_lines.emplace_back(szText != nullptr ? szText : "");
-        nLongest = std::max(nLongest, m_lines.back().size());
+        const std::size_t nLength = szText != nullptr ? std::strlen(szText) : 0;
+        // Measured before it is copied: a line wider than an int can report is refused.
+        if (nLength > static_cast<std::size_t>(INT_MAX))
+            throw std::length_error("picture: a line is longer than INT_MAX");
+        m_lines.emplace_back(szText != nullptr ? szText : "", nLength);
+        nLongest = std::max(nLongest, nLength);
     }
-    m_nWidth = static_cast<int>(std::min<std::size_t>(nLongest, INT_MAX));
+    m_nWidth = static_cast<int>(nLongest);
 }
 
 std::string CPic_String::GetLine(int nLineIndex) const

@@ -167,13 +167,13 @@ void CPic_Renderer::VisitVCat(const CPic_VCat& node)
     if (part.nFrom >= nSplit)
     {
         if (ChainsFirst(node.m_nWidth1, nSplit, node.m_nWidth2, node.m_nHeight2) || !Jumps(node.m_jump))
-            Next(pLower, part.pAt, part.nFrom - nSplit,
-                 std::min(nEnd, SaturatingSum(nSplit, node.m_nHeight2)) - part.nFrom, nLowerWidth);
+            Next(pLower, part.pAt, part.nFrom - nSplit, std::min(nEnd, nSplit + node.m_nHeight2) - part.nFrom,
+                 nLowerWidth);
         return;
     }
     const int nUpperRows = nSplit - part.nFrom;
     char* const pLowerAt = part.pAt + static_cast<std::size_t>(nUpperRows) * m_nStride;
-    const int nLowerRows = std::min(nEnd, SaturatingSum(nSplit, node.m_nHeight2)) - nSplit;
+    const int nLowerRows = std::min(nEnd, nSplit + node.m_nHeight2) - nSplit;
     if (nSplit >= node.m_nHeight2)
     {
         Later(pUpper, part.pAt, part.nFrom, nUpperRows, nUpperWidth);

@@ -1,20 +1,23 @@
 #pragma once
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <stdexcept>
 
 namespace picture_detail
 {
 
-// Sizes never go negative and saturate instead of overflowing, so that any
-// tree a caller builds has well-defined sizes.
+// A size a node of the caller's own reports below zero counts as zero.
 inline int NonNegative(int n) noexcept { return n < 0 ? 0 : n; }
 
-inline int SaturatingSum(int n1, int n2) noexcept
+// The sum of two sizes, which must fit the int that reports it: a picture is
+// never made with a width or height past INT_MAX.
+inline int CheckedSum(int n1, int n2)
 {
-    const std::int64_t nSum = std::int64_t{NonNegative(n1)} + std::int64_t{NonNegative(n2)};
-    return nSum > INT_MAX ? INT_MAX : static_cast<int>(nSum);
+    const std::int64_t nSum = std::int64_t{n1} + std::int64_t{n2};
+    if (nSum > INT_MAX)
+        throw std::length_error("picture: a width or height would pass INT_MAX");
+    return static_cast<int>(nSum);
 }
 
 } // namespace picture_detail

@@ -1,0 +1,194 @@
+// Every allocation of every public operation made to fail in turn, through a
+// replacement operator new that fails the k-th allocation for k = 0, 1, 2...
+// until the operation runs through: each failure leaks nothing and leaves
+// every handle and picture as it was (the strong guarantee), printing turns
+// a failure into badbit as inserters do, and destruction allocates nothing.
+// A program of its own, so that the replacement sees only these operations.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <sstream>
+
+namespace
+{
+
+long s_nLiveBlocks = 0;
+long s_nAllocations = 0;
+long s_nFailAt = -1; // the number of allocations still to succeed, or -1
+
+void* Allocate(std::size_t nSize)
+{
+    if (s_nFailAt >= 0 && s_nFailAt-- == 0)
+        throw std::bad_alloc();
+    void* const pBlock =
+        std::malloc(nSize == 0 ? 1 : nSize); // NOLINT(cppcoreguidelines-no-malloc): this is operator new
+    if (pBlock == nullptr)
+        throw std::bad_alloc();
+    ++s_nLiveBlocks;
+    ++s_nAllocations;
+    return pBlock;
+}
+
+void Free(void* pBlock) noexcept
+{
+    if (pBlock == nullptr)
+        return;
+    --s_nLiveBlocks;
+    std::free(pBlock); // NOLINT(cppcoreguidelines-no-malloc): this is operator delete
+}
+
+// Everything a caller can observe of the pictures that an operation must not change.
+struct SSnapshot
+{
+    std::vector<const CPic_Base*> nodes;
+    std::vector<int> counts;
+    std::vector<std::string> texts;
+
+    bool operator==(const SSnapshot& other) const
+    {
+        return nodes == other.nodes && counts == other.counts && texts == other.texts;
+    }
+};
+
+class CAllocFailureTest : public testing::Test
+{
+protected:
+    CAllocFailureTest()
+    {
+        m_p = picture_test::MakePic({"Paris", " in the", " Spring"});
+        m_q = picture_test::MakePic({"Hello world", " OK!"});
+        m_q.Frame();
+        m_r = CPic(m_p, m_q, false);
+        m_s = CPic(m_p, m_r, true);
+        m_s.Frame();
+    }
+
+    [[nodiscard]] SSnapshot Snapshot() const
+    {
+        SSnapshot snapshot;
+        for (const CPic* pPic : {&m_p, &m_q, &m_r, &m_s})
+        {
+            snapshot.nodes.push_back(&**pPic);
+            snapshot.counts.push_back((*pPic)->GetRefCount());
+            snapshot.texts.push_back(picture_test::Printed(*pPic) + pPic->Describe());
+        }
+        return snapshot;
+    }
+
+    // Runs op with its k-th allocation failing, for every k, and checks each
+    // failure; returns how many allocations the operation makes.
+    long FailEachAllocation(const std::function<void()>& op)
+    {
+        for (long k = 0;; ++k)
+        {
+            const SSnapshot before = Snapshot();
+            const long nLiveBefore = s_nLiveBlocks;
+            s_nFailAt = k;
+            bool bFailed = false;
+            try
+            {
+                op();
+            }
+            catch (const std::bad_alloc&)
+            {
+                bFailed = true;
+            }
+            const bool bRanThrough = s_nFailAt >= 0;
+            s_nFailAt = -1;
+            EXPECT_EQ(s_nLiveBlocks, nLiveBefore) << "allocation " << k << " failing leaks";
+            EXPECT_TRUE(Snapshot() == before) << "allocation " << k << " failing changes a picture";
+            EXPECT_NE(bFailed, bRanThrough) << "allocation " << k;
+            if (bRanThrough || HasFailure())
+                return k;
+        }
+    }
+
+    CPic m_p;
+    CPic m_q;
+    CPic m_r;
+    CPic m_s;
+};
+
+const char* const kLines[] = {"one", "two", "three"};
+
+TEST_F(CAllocFailureTest, MakingPicturesFailsCleanly)
+{
+    EXPECT_GT(FailEachAllocation([] { const CPic pic(kLines, 3); }), 0);
+    for (const bool bVertical : {true, false})
+        EXPECT_GT(FailEachAllocation([&] { const CPic pic(m_s, m_r, bVertical); }), 0);
+}
+
+TEST_F(CAllocFailureTest, FrameAndUnframeLeaveTheHandleAsItWas)
+{
+    CPic pic = m_r;
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      const CPic_Base* const pBefore = &*pic;
+                      try
+                      {
+                          pic.Frame();
+                      }
+                      catch (const std::bad_alloc&)
+                      {
+                          EXPECT_EQ(&*pic, pBefore);
+                          throw;
+                      }
+                      pic = m_r;
+                  }),
+              0);
+    EXPECT_EQ(FailEachAllocation(
+                  [&]
+                  {
+                      CPic framed = m_s;
+                      EXPECT_TRUE(framed.Unframe());
+                  }),
+              0)
+        << "Unframe allocates nothing";
+}
+
+TEST_F(CAllocFailureTest, ReadingAPictureFailsCleanly)
+{
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Describe()); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s->GetLine(3)); }), 0);
+    EXPECT_EQ(FailEachAllocation([&] { const CPic copy = m_s; }), 0) << "copying a handle allocates nothing";
+}
+
+TEST_F(CAllocFailureTest, PrintingTurnsAFailureIntoBadbitAndAPrefix)
+{
+    const std::string strText = picture_test::Printed(m_s);
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      std::ostringstream os;
+                      os << m_s;
+                      EXPECT_TRUE(os.bad() || os.str() == strText);
+                      EXPECT_EQ(strText.compare(0, os.str().size(), os.str()), 0);
+                      // What the stream holds is freed here, still under the countdown.
+                      if (os.bad())
+                          throw std::bad_alloc();
+                  }),
+              0);
+}
+
+TEST_F(CAllocFailureTest, DestroyingPicturesAllocatesNothing)
+{
+    const long nBefore = s_nAllocations;
+    m_s = CPic();
+    m_r = CPic();
+    m_q = CPic();
+    EXPECT_EQ(s_nAllocations, nBefore);
+}
+
+} // namespace
+
+void* operator new(std::size_t nSize) { return Allocate(nSize); }
+void* operator new[](std::size_t nSize) { return Allocate(nSize); }
+void operator delete(void* pBlock) noexcept { Free(pBlock); }
+void operator delete[](void* pBlock) noexcept { Free(pBlock); }
+void operator delete(void* pBlock, std::size_t /*nSize*/) noexcept { Free(pBlock); }
+void operator delete[](void* pBlock, std::size_t /*nSize*/) noexcept { Free(pBlock); }

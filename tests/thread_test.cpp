@@ -1,0 +1,114 @@
+// One picture shared among threads that copy, compose, frame, unframe, print,
+// describe and drop it at once, the last references to what they make dropped
+// by other threads than the makers. Counts come back exact, texts never
+// change and every node is freed; under ThreadSanitizer, nothing is reported.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+using picture_test::MakePic;
+using picture_test::Printed;
+
+std::atomic<int> s_nLiveLeaves{0};
+
+// A leaf of the test's own kind that counts its live instances.
+class CLiveLeaf final : public CPic_Base
+{
+public:
+    CLiveLeaf() { ++s_nLiveLeaves; }
+    ~CLiveLeaf() override { --s_nLiveLeaves; }
+    CLiveLeaf(const CLiveLeaf&) = delete;
+    CLiveLeaf& operator=(const CLiveLeaf&) = delete;
+    CLiveLeaf(CLiveLeaf&&) = delete;
+    CLiveLeaf& operator=(CLiveLeaf&&) = delete;
+
+    [[nodiscard]] int GetWidth() const override { return 4; }
+    [[nodiscard]] int GetHeight() const override { return 1; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return "leaf"; }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+};
+
+// Pictures handed from one thread to the next, which drops them.
+class CHandOver
+{
+public:
+    void Give(CPic pic)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_pics.push_back(std::move(pic));
+    }
+    void DropAll()
+    {
+        std::deque<CPic> pics;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            pics.swap(m_pics);
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<CPic> m_pics;
+};
+
+TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
+{
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 2000;
+    {
+        CPic shared(MakePic({"Paris", " in the", " Spring"}), CPic(CPic_Ptr(new CLiveLeaf)), false);
+        shared.Frame();
+        const CPic_Base* const pRoot = &*shared;
+        const std::string strText = Printed(shared);
+        const std::string strDescription = shared.Describe();
+        const std::string strBeside = Printed(CPic(shared, shared, false));
+        const std::string strLine = shared->GetLine(2);
+
+        std::vector<CHandOver> handOvers(kThreads);
+        std::atomic<int> nMismatches{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back(
+                [&, t]
+                {
+                    CHandOver& next = handOvers[static_cast<std::size_t>((t + 1) % kThreads)];
+                    for (int i = 0; i < kRounds; ++i)
+                    {
+                        CPic copy = shared;
+                        CPic beside(copy, shared, false);
+                        CPic framed = beside;
+                        framed.Frame();
+                        nMismatches += framed.Unframe() && &*framed == &*beside ? 0 : 1;
+                        nMismatches += Printed(beside) == strBeside ? 0 : 1;
+                        nMismatches += copy.Describe() == strDescription ? 0 : 1;
+                        nMismatches += copy->GetLine(2) == strLine ? 0 : 1;
+                        CPic unframed = copy;
+                        nMismatches += unframed.Unframe() ? 0 : 1;
+                        next.Give(std::move(beside));
+                        next.Give(unframed);
+                        handOvers[static_cast<std::size_t>(t)].DropAll();
+                    }
+                });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (CHandOver& handOver : handOvers)
+            handOver.DropAll();
+
+        EXPECT_EQ(nMismatches.load(), 0);
+        EXPECT_EQ(&*shared, pRoot);
+        EXPECT_EQ(shared->GetRefCount(), 1);
+        EXPECT_EQ(Printed(shared), strText);
+        EXPECT_EQ(s_nLiveLeaves.load(), 1);
+    }
+    EXPECT_EQ(s_nLiveLeaves.load(), 0);
+}
+
+} // namespace
