@@ -156,12 +156,14 @@ void GetLinePicture(benchmark::State& state, std::size_t nShape)
 
 // Building the shape from scratch, and copying and dropping a handle of it:
 // the cost of the reference counts.
+// cppcheck-suppress constParameterCallback ; the loop over state runs the iterations
 void ComposePicture(benchmark::State& state, std::size_t nShape)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(Shapes()[nShape].make());
 }
 
+// cppcheck-suppress constParameterCallback ; the loop over state runs the iterations
 void CopyHandle(benchmark::State& state)
 {
     const CPic& pic = Shape(0);

@@ -76,7 +76,7 @@ void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRow
         renderer.RenderBand(*pic, static_cast<int>(model.nWidth), nHeight, nFirst, nRows, band.data(), nStride);
         for (int i = 0; i < nRows; ++i)
             Check(band.compare(static_cast<std::size_t>(i) * nStride, model.nWidth,
-                               model.lines[static_cast<std::size_t>(nFirst + i)]) == 0);
+                               model.lines[static_cast<std::size_t>(nFirst) + static_cast<std::size_t>(i)]) == 0);
     }
 }
 

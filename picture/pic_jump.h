@@ -2,15 +2,16 @@
 
 class CPic_Base;
 
-// SPic_Jump: a shortcut that a concatenation records at construction, down the
+// CPic_Jump: a shortcut that a concatenation records at construction, down the
 // chain of its taller children, so that finding a row of a tall chain takes a
 // logarithmic number of steps. Jump lengths follow the skew-binary pattern of
 // an applicative random-access stack: a node jumps two of its child's jumps at
 // once when those two are equally long, else one step to the child itself.
 // Only the four node kinds of the library are jump targets, so every size met
 // on the way is one that the node itself reported when it was made.
-struct SPic_Jump
+class CPic_Jump
 {
+public:
     const CPic_Base* pNode = nullptr; // the node reached; null where the chain ends here
     int nRow = 0;                     // the reached node's top row, in this node's rows
     int nCol = 0;                     // its left column, in this node's columns

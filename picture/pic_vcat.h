@@ -39,5 +39,5 @@ private:
     const int m_nHeight1;
     const int m_nWidth2;
     const int m_nHeight2;
-    const SPic_Jump m_jump;
+    const CPic_Jump m_jump;
 };

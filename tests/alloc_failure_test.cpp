@@ -57,14 +57,10 @@ struct SSnapshot
 class CAllocFailureTest : public testing::Test
 {
 protected:
-    CAllocFailureTest()
+    static CPic Framed(CPic pic)
     {
-        m_p = picture_test::MakePic({"Paris", " in the", " Spring"});
-        m_q = picture_test::MakePic({"Hello world", " OK!"});
-        m_q.Frame();
-        m_r = CPic(m_p, m_q, false);
-        m_s = CPic(m_p, m_r, true);
-        m_s.Frame();
+        pic.Frame();
+        return pic;
     }
 
     [[nodiscard]] SSnapshot Snapshot() const
@@ -107,10 +103,10 @@ protected:
         }
     }
 
-    CPic m_p;
-    CPic m_q;
-    CPic m_r;
-    CPic m_s;
+    CPic m_p = picture_test::MakePic({"Paris", " in the", " Spring"});
+    CPic m_q = Framed(picture_test::MakePic({"Hello world", " OK!"}));
+    CPic m_r{m_p, m_q, false};
+    CPic m_s = Framed(CPic(m_p, m_r, true));
 };
 
 const char* const kLines[] = {"one", "two", "three"};

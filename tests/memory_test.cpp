@@ -117,6 +117,7 @@ TEST_P(CPrintMemoryTest, ExtraHeapIsBoundedByARowNotTheOutput)
 
     EXPECT_TRUE(os.good());
     EXPECT_EQ(s_nInUse, nBefore) << "printing keeps nothing";
+    // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
     EXPECT_LE(nExtra, nBound) << shape.szName << ": output " << nRowBytes * static_cast<std::size_t>(pic->GetHeight())
                               << " bytes";
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));

@@ -41,6 +41,7 @@ std::vector<std::string> DrawnInBands(const CPic& pic, int nWidth, int nHeight, 
 std::vector<std::string> Cropped(const std::vector<std::string>& lines, int nWidth, int nHeight)
 {
     std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(nHeight));
     for (int i = 0; i < nHeight; ++i)
         rows.push_back(lines[static_cast<std::size_t>(i)].substr(0, static_cast<std::size_t>(nWidth)) + "$");
     return rows;
@@ -122,7 +123,11 @@ class CLongLines final : public CPic_Base
 public:
     [[nodiscard]] int GetWidth() const override { return 2; }
     [[nodiscard]] int GetHeight() const override { return 2; }
-    [[nodiscard]] std::string GetLine(int nLineIndex) const override { return std::string(9, '0' + nLineIndex); }
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override
+    {
+        // Braces here would pick the initializer-list constructor.
+        return std::string(9, static_cast<char>('0' + nLineIndex)); // NOLINT(modernize-return-braced-init-list)
+    }
     void Accept(CPic_Visitor& /*visitor*/) const override {}
 };
 

@@ -20,7 +20,7 @@ public:
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }
     [[nodiscard]] int GetHeight() const override { return m_nHeight; }
-    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return std::string(1, 's'); }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return "s"; }
     void Accept(CPic_Visitor& /*visitor*/) const override {}
 
 private:

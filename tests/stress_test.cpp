@@ -174,7 +174,7 @@ TEST(Stress, LineLongerThanIntMaxIsRefused)
 {
     const std::string strLong(std::size_t{INT_MAX} + 1, 'x');
     const char* const aszLines[] = {"short", strLong.c_str()};
-    EXPECT_THROW(CPic(aszLines, 2), std::length_error);
+    EXPECT_THROW(static_cast<void>(CPic(aszLines, 2)), std::length_error);
 }
 
 } // namespace

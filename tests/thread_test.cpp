@@ -11,6 +11,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -45,16 +46,17 @@ public:
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_pics.push_back(std::move(pic));
     }
-    void DropAll()
-    {
-        std::deque<CPic> pics;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            pics.swap(m_pics);
-        }
-    }
+
+    // The pictures are dropped after the lock is let go.
+    void DropAll() { Take().clear(); }
 
 private:
+    std::deque<CPic> Take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_pics, {});
+    }
+
     std::mutex m_mutex;
     std::deque<CPic> m_pics;
 };
@@ -75,6 +77,7 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
         std::vector<CHandOver> handOvers(kThreads);
         std::atomic<int> nMismatches{0};
         std::vector<std::thread> threads;
+        threads.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back(
                 [&, t]
@@ -82,7 +85,8 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
                     CHandOver& next = handOvers[static_cast<std::size_t>((t + 1) % kThreads)];
                     for (int i = 0; i < kRounds; ++i)
                     {
-                        CPic copy = shared;
+                        // The copy is the point: it counts a reference from this thread.
+                        const CPic copy = shared; // NOLINT(performance-unnecessary-copy-initialization)
                         CPic beside(copy, shared, false);
                         CPic framed = beside;
                         framed.Frame();

@@ -24,7 +24,9 @@ constexpr std::string_view kClose[] = {"", "</CPic_Frame>", "</CPic_VCat>", "</C
 
 } // namespace
 
-CPic_Describer::CPic_Describer(std::string& strOut) : m_strOut(strOut)
+// The staging buffer is written before it is read, so it is left uninitialized.
+// cppcheck-suppress uninitMemberVar
+CPic_Describer::CPic_Describer(std::string& strOut) : m_strOut(strOut) // NOLINT(cppcoreguidelines-pro-type-member-init)
 {
     // Room for a small tree's pending work, so that it is allocated once.
     m_pending.reserve(64);

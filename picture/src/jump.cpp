@@ -25,10 +25,10 @@ public:
 
     [[nodiscard]] bool IsOwnKind() const noexcept { return m_bOwnKind; }
     // The node's jump, or null for a string picture or a frame.
-    [[nodiscard]] const SPic_Jump* Jump() const noexcept { return m_pJump; }
+    [[nodiscard]] const CPic_Jump* Jump() const noexcept { return m_pJump; }
 
 private:
-    void Mark(const CPic_Base& node, const SPic_Jump* pJump)
+    void Mark(const CPic_Base& node, const CPic_Jump* pJump)
     {
         // A node that visits some other node is not what it claims.
         if (&node != m_pNode)
@@ -38,28 +38,28 @@ private:
     }
 
     const CPic_Base* m_pNode;
-    const SPic_Jump* m_pJump = nullptr;
+    const CPic_Jump* m_pJump = nullptr;
     bool m_bOwnKind = false;
 };
 
-SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork)
+CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork)
 {
     if (pChain == nullptr)
         return {};
     const CPic_JumpReader child(*pChain);
     if (!child.IsOwnKind())
         return {};
-    const SPic_Jump step{pChain, nRow, nCol, nHeight, nFork, 1};
-    const SPic_Jump* const pFirst = child.Jump();
+    const CPic_Jump step{pChain, nRow, nCol, nHeight, nFork, 1};
+    const CPic_Jump* const pFirst = child.Jump();
     if (pFirst == nullptr || pFirst->pNode == nullptr)
         return step;
-    const SPic_Jump* const pSecond = CPic_JumpReader(*pFirst->pNode).Jump();
+    const CPic_Jump* const pSecond = CPic_JumpReader(*pFirst->pNode).Jump();
     if (pSecond == nullptr || pSecond->pNode == nullptr || pSecond->nSteps != pFirst->nSteps)
         return step;
 
     // Offsets add up along the way; they lie within this node, whose size fits an int.
     const int nFirstRow = nRow + pFirst->nRow;
-    return SPic_Jump{pSecond->pNode,
+    return CPic_Jump{pSecond->pNode,
                      nFirstRow + pSecond->nRow,
                      nCol + pFirst->nCol + pSecond->nCol,
                      pSecond->nHeight,

@@ -11,6 +11,6 @@ namespace picture_detail
 // rows above nFork meet the other child as well. Constant time: it reads the jumps of the child and of
 // the node that the child's jump reaches. A child of a kind of the caller's
 // own ends the chain, since its size may not be what it reported.
-SPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork);
+CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork);
 
 } // namespace picture_detail

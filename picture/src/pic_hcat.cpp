@@ -14,7 +14,7 @@ using namespace picture_detail;
 
 // Both children start at row 0; the rows of the shorter one meet both. A row
 // wider than INT_MAX is refused before anything is laid out.
-SPic_Jump SideJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
+CPic_Jump SideJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
 {
     CheckedSum(nWidth1, nWidth2);
     if (ChainsFirst(nWidth1, nHeight1, nWidth2, nHeight2))

@@ -15,7 +15,7 @@ using namespace picture_detail;
 // The upper child starts at row 0, the lower one below it; neither meets the
 // other in any row. A stack taller than INT_MAX is refused before anything
 // is laid out.
-SPic_Jump StackJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
+CPic_Jump StackJump(const CPic_Ptr& pic1, const CPic_Ptr& pic2, int nWidth1, int nHeight1, int nWidth2, int nHeight2)
 {
     CheckedSum(nHeight1, nHeight2);
     if (ChainsFirst(nWidth1, nHeight1, nWidth2, nHeight2))

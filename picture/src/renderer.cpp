@@ -67,7 +67,7 @@ bool CPic_Renderer::Takes(const CPic_Base& node)
 
 // A part whose rows all lie within the node that the jump reaches, and meet
 // no side-by-side neighbour on the way, goes there straight.
-bool CPic_Renderer::Jumps(const SPic_Jump& jump)
+bool CPic_Renderer::Jumps(const CPic_Jump& jump)
 {
     const SPart& part = m_part;
     if (jump.nSteps < 2 || part.nFrom < jump.nFork || part.nFrom < jump.nRow ||

@@ -52,7 +52,7 @@ private:
     // The part that the visit draws now, checked against the node it is given.
     [[nodiscard]] bool Takes(const CPic_Base& node);
     // Follows a node's jump when the current part lies wholly past it.
-    [[nodiscard]] bool Jumps(const SPic_Jump& jump);
+    [[nodiscard]] bool Jumps(const CPic_Jump& jump);
     // Schedules the part drawn next, or one drawn once the current one is
     // done; parts of no rows or no columns are dropped.
     void Next(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth);
