@@ -161,6 +161,7 @@ void ComposePicture(benchmark::State& state, std::size_t nShape)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(Shapes()[nShape].make());
+    state.counters["bytes"] = 0;
 }
 
 // cppcheck-suppress constParameterCallback ; the loop over state runs the iterations
@@ -172,6 +173,7 @@ void CopyHandle(benchmark::State& state)
         CPic copy(pic);
         benchmark::DoNotOptimize(copy);
     }
+    state.counters["bytes"] = 0;
 }
 
 void RegisterAll()

@@ -6,12 +6,16 @@ import csv
 import sys
 
 rows = {}
+compose = {}
 for row in csv.DictReader(line for line in sys.stdin if not line.startswith("***")):
     name = row["name"].strip('"')
     if name.endswith(("_mean", "_stddev", "_cv")):
         continue
     name = name.removesuffix("_median")
     op, kind, shape = name.split("/")
+    if op == "compose":
+        compose[(kind, shape)] = float(row["cpu_time"])
+        continue
     rows.setdefault(shape, {})[(op, kind)] = float(row["cpu_time"])
 
 print("| shape | print (µs) | ÷ floor | ÷ bytes | describe (µs) | ÷ floor | ÷ bytes | every GetLine (µs) | ÷ print |")
@@ -21,3 +25,11 @@ for shape, t in rows.items():
     print(f"| {shape} | {p:.1f} | {p / t[('print', 'floor')]:.2f} | {p / t[('print', 'bytes')]:.1f} "
           f"| {d:.1f} | {d / t[('describe', 'floor')]:.2f} | {d / t[('describe', 'bytes')]:.1f} "
           f"| {g:.0f} | {g / p:.1f} |")
+
+print()
+print("| composing | time |")
+print("|---|---:|")
+for (kind, shape), t in compose.items():
+    unit = "ns" if kind == "copy_and_drop" else "µs"
+    value = t if unit == "µs" else t
+    print(f"| {kind.replace('_', ' ')} {shape} | {value:.1f} {unit} |")

@@ -4,6 +4,7 @@
 #include "size_math.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ostream>
 #include <vector>
@@ -15,6 +16,7 @@ namespace
 // where a row is longer: memory stays bounded by a row and a constant, while
 // each write is large enough to cost little per byte.
 constexpr std::size_t kBandBytes = std::size_t{512} * 1024;
+constexpr std::size_t kSmallBand = 2048;
 
 } // namespace
 
@@ -28,17 +30,21 @@ void CPic_Base::Display(std::ostream& os) const
     const int nBandRows =
         static_cast<int>(std::min(std::max<std::size_t>(kBandBytes / nStride, 1), static_cast<std::size_t>(nHeight)));
 
-    std::vector<char> band(static_cast<std::size_t>(nBandRows) * nStride);
+    // A small picture's band stays on the stack, so printing it allocates little.
+    const std::size_t nBandBytes = static_cast<std::size_t>(nBandRows) * nStride;
+    std::array<char, kSmallBand> small;
+    std::vector<char> large(nBandBytes > small.size() ? nBandBytes : 0);
+    char* const pBand = nBandBytes > small.size() ? large.data() : small.data();
     picture_detail::CPic_Renderer renderer;
     int nRows = 0;
     for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nRows)
     {
         nRows = std::min(nBandRows, nHeight - nFirst);
         const std::size_t nBytes = static_cast<std::size_t>(nRows) * nStride;
-        std::memset(band.data(), ' ', nBytes);
+        std::memset(pBand, ' ', nBytes);
         for (std::size_t nEnd = nStride; nEnd <= nBytes; nEnd += nStride)
-            band[nEnd - 1] = '\n';
-        renderer.RenderBand(*this, nWidth, nHeight, nFirst, nRows, band.data(), nStride);
-        os.write(band.data(), static_cast<std::streamsize>(nBytes));
+            pBand[nEnd - 1] = '\n';
+        renderer.RenderBand(*this, nWidth, nHeight, nFirst, nRows, pBand, nStride);
+        os.write(pBand, static_cast<std::streamsize>(nBytes));
     }
 }

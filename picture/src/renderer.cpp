@@ -32,6 +32,9 @@ void Fill(char* pDest, char ch, int nCount)
 
 } // namespace
 
+// Room for the parts that wait in most pictures, so that they are allocated once.
+CPic_Renderer::CPic_Renderer() { m_later.reserve(16); }
+
 void CPic_Renderer::RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
                                std::size_t nStride)
 {
@@ -93,6 +96,7 @@ void CPic_Renderer::Later(const CPic_Base* pNode, char* pAt, int nFrom, int nRow
 
 void CPic_Renderer::DrawOpaque()
 {
+    EndBars();
     const SPart part = m_part;
     char* pRow = part.pAt;
     for (int i = 0; i < part.nRows; ++i, pRow += m_nStride)
@@ -103,12 +107,17 @@ void CPic_Renderer::VisitString(const CPic_String& node)
 {
     if (!Takes(node))
         return;
+    EndBars();
     const SPart part = m_part;
     char* pRow = part.pAt;
     for (int i = 0; i < part.nRows; ++i, pRow += m_nStride)
         Copy(pRow, node.GetText(part.nFrom + i), part.nWidth);
 }
 
+// A frame draws its border lines at once; its side bars join those of the
+// frames directly around it, and the whole run is drawn row by row when the
+// frames end (EndBars), so that nested frames cost a fill per row each side
+// rather than a byte per frame and row.
 void CPic_Renderer::VisitFrame(const CPic_Frame& node)
 {
     if (!Takes(node))
@@ -116,7 +125,7 @@ void CPic_Renderer::VisitFrame(const CPic_Frame& node)
     const SPart part = m_part;
     const int nFrameWidth = node.GetWidth();
     const int nHeight = node.GetHeight();
-    // The right bar and corners stand only where the part's width reaches them.
+    // The right corner stands only where the part's width reaches it.
     const bool bRightEdge = nFrameWidth - 1 < part.nWidth;
     const int nEnd = part.nFrom + part.nRows;
     for (const int nBorderRow : {0, nHeight - 1})
@@ -129,18 +138,42 @@ void CPic_Renderer::VisitFrame(const CPic_Frame& node)
         if (bRightEdge)
             pRow[nFrameWidth - 1] = '+';
     }
+    // A frame reached straight from the frame before it lies just inside it.
+    if (m_bars.nDepth == 0)
+        m_bars = SBars{part.pAt, part.nFrom, part.nRows, nFrameWidth, nHeight, part.nWidth, 1};
+    else
+        ++m_bars.nDepth;
+
     const int nInnerFrom = std::max(part.nFrom, 1);
     const int nInnerEnd = std::min(nEnd, nHeight - 1);
-    char* const pInner = part.pAt + static_cast<std::size_t>(nInnerFrom - part.nFrom) * m_nStride;
-    char* pRow = pInner;
-    for (int nRow = nInnerFrom; nRow < nInnerEnd; ++nRow, pRow += m_nStride)
+    Next(NodeOf(node.m_pic), part.pAt + static_cast<std::size_t>(nInnerFrom - part.nFrom) * m_nStride + 1,
+         nInnerFrom - 1, nInnerEnd - nInnerFrom, std::min(nFrameWidth - 2, part.nWidth - 1));
+    if (!m_bNext)
+        EndBars();
+}
+
+// Row r of the outermost frame of the run lies inside as many of the run's
+// frames as min(depth, r, height - 1 - r); their bars stand side by side.
+void CPic_Renderer::EndBars()
+{
+    if (m_bars.nDepth > 0)
+        FlushBars();
+}
+
+void CPic_Renderer::FlushBars()
+{
+    const SBars bars = m_bars;
+    m_bars.nDepth = 0;
+    char* pRow = bars.pAt;
+    for (int nRow = bars.nFrom; nRow < bars.nFrom + bars.nRows; ++nRow, pRow += m_nStride)
     {
-        pRow[0] = '|';
-        if (bRightEdge)
-            pRow[nFrameWidth - 1] = '|';
+        const int nBars = std::min({bars.nDepth, nRow, bars.nFrameHeight - 1 - nRow});
+        if (nBars <= 0)
+            continue;
+        Fill(pRow, '|', std::min(nBars, bars.nWidth));
+        const int nRightFrom = bars.nFrameWidth - nBars;
+        Fill(pRow + std::max(nRightFrom, 0), '|', std::min(bars.nFrameWidth, bars.nWidth) - std::max(nRightFrom, 0));
     }
-    Next(NodeOf(node.m_pic), pInner + 1, nInnerFrom - 1, nInnerEnd - nInnerFrom,
-         std::min(nFrameWidth - 2, part.nWidth - 1));
 }
 
 // Where both children have rows in the part, the taller waits and the other
@@ -151,6 +184,7 @@ void CPic_Renderer::VisitVCat(const CPic_VCat& node)
 {
     if (!Takes(node))
         return;
+    EndBars();
     const SPart part = m_part;
     const int nEnd = part.nFrom + part.nRows;
     const int nSplit = node.m_nHeight1;
@@ -190,6 +224,7 @@ void CPic_Renderer::VisitHCat(const CPic_HCat& node)
 {
     if (!Takes(node))
         return;
+    EndBars();
     const SPart part = m_part;
     // Only past the shorter child's rows can the part skip down the chain.
     if (part.nFrom >= std::min(node.m_nHeight1, node.m_nHeight2) && Jumps(node.m_jump))

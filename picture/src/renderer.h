@@ -25,7 +25,7 @@ namespace picture_detail
 class CPic_Renderer final : public CPic_Visitor
 {
 public:
-    CPic_Renderer() = default;
+    CPic_Renderer();
 
     // Renders rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
     // columns by nHeight rows (the size the caller measured; the root is clipped
@@ -58,8 +58,24 @@ private:
     void Next(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth);
     void Later(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth);
     void DrawOpaque();
+    // Draws the bars of the run of frames that has ended, if any.
+    void EndBars();
+    void FlushBars();
+
+    // The side bars of a run of frames, each directly inside the one before.
+    struct SBars
+    {
+        char* pAt;       // the band byte of the outermost frame's first row drawn
+        int nFrom;       // that row, in the outermost frame
+        int nRows;       // rows of the outermost frame drawn
+        int nFrameWidth; // the outermost frame's size
+        int nFrameHeight;
+        int nWidth; // columns drawn
+        int nDepth; // frames in the run; 0 when there is none
+    };
 
     std::size_t m_nStride = 0;
+    SBars m_bars{};
     SPart m_part{};
     bool m_bTaken = false;
     bool m_bNext = false;
