@@ -13,7 +13,8 @@ class CPic_JumpReader;
 
 // CPic_HCat: m_pic1 to the left of m_pic2, aligned at the top; below the
 // shorter picture stand rows of blanks as wide as it. Sizes are fixed at
-// construction; a null child counts as an empty picture.
+// construction, with a jump down the chain of the taller child (CPic_Jump);
+// a null child counts as an empty picture.
 class CPic_HCat final : public CPic_Base
 {
 public:

@@ -13,7 +13,8 @@ class CPic_JumpReader;
 
 // CPic_VCat: m_pic1 stacked above m_pic2, aligned at the left; the narrower
 // picture's lines are filled with blanks on the right. Sizes are fixed at
-// construction; a null child counts as an empty picture.
+// construction, with a jump down the chain of the taller child (CPic_Jump);
+// a null child counts as an empty picture.
 class CPic_VCat final : public CPic_Base
 {
 public:

@@ -30,9 +30,10 @@ void CPic_Base::Display(std::ostream& os) const
     const int nBandRows =
         static_cast<int>(std::min(std::max<std::size_t>(kBandBytes / nStride, 1), static_cast<std::size_t>(nHeight)));
 
-    // A small picture's band stays on the stack, so printing it allocates little.
+    // A small picture's band stays on the stack, so printing it allocates
+    // little; every band is filled before it is rendered, so it starts uninitialized.
     const std::size_t nBandBytes = static_cast<std::size_t>(nBandRows) * nStride;
-    std::array<char, kSmallBand> small;
+    std::array<char, kSmallBand> small; // NOLINT(cppcoreguidelines-pro-type-member-init)
     std::vector<char> large(nBandBytes > small.size() ? nBandBytes : 0);
     char* const pBand = nBandBytes > small.size() ? large.data() : small.data();
     picture_detail::CPic_Renderer renderer;
