@@ -19,3 +19,14 @@ public:
     int nFork = 0;                    // rows above this one meet a side-by-side neighbour on the way
     int nSteps = 0;                   // how many child steps the jump stands for
 };
+
+// CPic_FrameJump: the same kind of shortcut for a frame, down a run of frames
+// each directly inside the one before: the frame nDepth frames further in,
+// whose rows and columns start nDepth in from this frame's, so that a row
+// deep inside nested frames is reached in a logarithmic number of steps.
+class CPic_FrameJump
+{
+public:
+    const CPic_Base* pNode = nullptr; // the frame reached; null where the run ends here
+    int nDepth = 0;                   // how many frames in it lies
+};

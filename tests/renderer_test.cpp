@@ -116,6 +116,22 @@ TEST(Renderer, LongChainsMatchThePlainModelInEveryBand)
     }
 }
 
+// Frames directly inside frames, deep enough for their jumps to skip many, with
+// a picture inside that is itself framed and stacked.
+TEST(Renderer, NestedFramesMatchThePlainModelInEveryBand)
+{
+    SModeled entry{MakePic({"ab", "", "cde"}), picture_test::StringModel({"ab", "", "cde"}, false)};
+    for (int i = 0; i < 45; ++i)
+    {
+        entry.pic.Frame();
+        entry.model = picture_test::FrameModel(entry.model);
+        if (i == 20)
+            entry = SModeled{CPic(entry.pic, MakePic({"x"}), true),
+                             picture_test::CatModel(entry.model, picture_test::StringModel({"x"}, false), true)};
+    }
+    ExpectDrawnAsModel(entry, "45 frames");
+}
+
 // A node of the caller's own kind is drawn from its GetLine, clipped to the
 // columns its parent recorded, even when its lines are longer.
 class CLongLines final : public CPic_Base

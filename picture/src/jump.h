@@ -13,4 +13,8 @@ namespace picture_detail
 // own ends the chain, since its size may not be what it reported.
 CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork);
 
+// The jump of a frame around the node pInner: down the run of frames directly
+// inside it, by the same rule. Constant time.
+CPic_FrameJump MakeFrameJump(const CPic_Base* pInner);
+
 } // namespace picture_detail

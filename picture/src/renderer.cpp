@@ -144,6 +144,19 @@ void CPic_Renderer::VisitFrame(const CPic_Frame& node)
     else
         ++m_bars.nDepth;
 
+    // Rows that lie within a frame further in skip the frames between, whose
+    // bars join the run and whose borders lie outside the rows.
+    const int nDepth = node.m_jump.nDepth;
+    if (nDepth > 1 && part.nFrom >= nDepth && nEnd <= nHeight - nDepth)
+    {
+        m_bars.nDepth += nDepth - 1;
+        Next(node.m_jump.pNode, part.pAt + nDepth, part.nFrom - nDepth, part.nRows,
+             std::min(nFrameWidth - 2 * nDepth, part.nWidth - nDepth));
+        if (!m_bNext)
+            EndBars();
+        return;
+    }
+
     const int nInnerFrom = std::max(part.nFrom, 1);
     const int nInnerEnd = std::min(nEnd, nHeight - 1);
     Next(NodeOf(node.m_pic), part.pAt + static_cast<std::size_t>(nInnerFrom - part.nFrom) * m_nStride + 1,
