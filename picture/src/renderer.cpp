@@ -24,16 +24,17 @@ void Copy(char* pDest, std::string_view text, int nWidth)
         std::memcpy(pDest, text.data(), nCount);
 }
 
+// Most fills are the one or two bars of a frame; a loop costs less than a call.
 void Fill(char* pDest, char ch, int nCount)
 {
-    if (nCount > 0)
+    if (nCount > 8)
         std::memset(pDest, ch, static_cast<std::size_t>(nCount));
+    else
+        for (int i = 0; i < nCount; ++i)
+            pDest[i] = ch;
 }
 
 } // namespace
-
-// Room for the parts that wait in most pictures, so that they are allocated once.
-CPic_Renderer::CPic_Renderer() { m_later.reserve(16); }
 
 void CPic_Renderer::RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
                                std::size_t nStride)
@@ -43,7 +44,8 @@ void CPic_Renderer::RenderBand(const CPic_Base& root, int nWidth, int nHeight, i
     if (nWidth <= 0 || nFrom >= nEnd)
         return;
     m_nStride = nStride;
-    m_later.clear();
+    m_nLater = 0;
+    m_moreLater.clear();
     m_part = SPart{&root, pOut + static_cast<std::size_t>(nFrom - nFirstRow) * nStride, nFrom, nEnd - nFrom, nWidth};
     for (;;)
     {
@@ -54,10 +56,15 @@ void CPic_Renderer::RenderBand(const CPic_Base& root, int nWidth, int nHeight, i
             DrawOpaque();
         if (m_bNext)
             continue;
-        if (m_later.empty())
+        if (m_nLater == 0)
             return;
-        m_part = m_later.back();
-        m_later.pop_back();
+        if (m_nLater-- > kLaterInline)
+        {
+            m_part = m_moreLater.back();
+            m_moreLater.pop_back();
+        }
+        else
+            m_part = m_aLater[m_nLater];
     }
 }
 
@@ -91,7 +98,14 @@ void CPic_Renderer::Next(const CPic_Base* pNode, char* pAt, int nFrom, int nRows
 void CPic_Renderer::Later(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth)
 {
     if (pNode != nullptr && nRows > 0 && nWidth > 0)
-        m_later.push_back(SPart{pNode, pAt, nFrom, nRows, nWidth});
+    {
+        const SPart part{pNode, pAt, nFrom, nRows, nWidth};
+        if (m_nLater < kLaterInline)
+            m_aLater[m_nLater] = part;
+        else
+            m_moreLater.push_back(part);
+        ++m_nLater;
+    }
 }
 
 void CPic_Renderer::DrawOpaque()

@@ -3,6 +3,7 @@
 #include "picture/pic_jump.h"
 #include "picture/pic_visitor.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ namespace picture_detail
 class CPic_Renderer final : public CPic_Visitor
 {
 public:
-    CPic_Renderer();
+    CPic_Renderer() = default;
 
     // Renders rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
     // columns by nHeight rows (the size the caller measured; the root is clipped
@@ -79,7 +80,13 @@ private:
     SPart m_part{};
     bool m_bTaken = false;
     bool m_bNext = false;
-    std::vector<SPart> m_later; // parts drawn once the current one is done
+    // Parts drawn once the current one is done, the last first: the first
+    // kLaterInline in the renderer itself, so that most pictures need no
+    // allocation for them, the rest in m_moreLater.
+    static constexpr std::size_t kLaterInline = 16;
+    std::array<SPart, kLaterInline> m_aLater{};
+    std::vector<SPart> m_moreLater;
+    std::size_t m_nLater = 0;
 };
 
 // One line of a frame or concatenation; an index out of range (after the
