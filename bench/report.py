@@ -5,6 +5,9 @@ call, all from the same run. With --benchmark_repetitions, medians are used."""
 import csv
 import sys
 
+# The order in which picture_bench registers its shapes.
+ORDER = ["demo", "demo_stacked_2000", "stack_left_100k", "stack_right_100k", "stack_left_1m",
+         "framed_side_by_side_10k", "nested_frames_2000", "balanced_2^16"]
 rows = {}
 compose = {}
 for row in csv.DictReader(line for line in sys.stdin if not line.startswith("***")):
@@ -20,7 +23,11 @@ for row in csv.DictReader(line for line in sys.stdin if not line.startswith("***
 
 print("| shape | print (µs) | ÷ floor | ÷ bytes | describe (µs) | ÷ floor | ÷ bytes | every GetLine (µs) | ÷ print |")
 print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
-for shape, t in rows.items():
+def place(shape):
+    return ORDER.index(shape) if shape in ORDER else len(ORDER)
+
+
+for shape, t in sorted(rows.items(), key=lambda item: place(item[0])):
     p, d, g = t[("print", "picture")], t[("describe", "picture")], t[("getline", "picture")]
     print(f"| {shape} | {p:.1f} | {p / t[('print', 'floor')]:.2f} | {p / t[('print', 'bytes')]:.1f} "
           f"| {d:.1f} | {d / t[('describe', 'floor')]:.2f} | {d / t[('describe', 'bytes')]:.1f} "
@@ -29,7 +36,6 @@ for shape, t in rows.items():
 print()
 print("| composing | time |")
 print("|---|---:|")
-for (kind, shape), t in compose.items():
+for (kind, shape), t in sorted(compose.items(), key=lambda item: (item[0][0] != "copy_and_drop", place(item[0][1]))):
     unit = "ns" if kind == "copy_and_drop" else "µs"
-    value = t if unit == "µs" else t
-    print(f"| {kind.replace('_', ' ')} {shape} | {value:.1f} {unit} |")
+    print(f"| {kind.replace('_', ' ')} {shape} | {t:.1f} {unit} |")
