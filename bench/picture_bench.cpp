@@ -87,16 +87,19 @@ void PrintBytes(benchmark::State& state, std::size_t nShape)
     Finish(state, strBytes.size());
 }
 
-void PrintFloor(benchmark::State& state, std::size_t nShape)
+// The floor of printing or describing, into a buffer as large as the result.
+void Floor(benchmark::State& state, std::size_t nShape, CFloor::EPieces ePieces)
 {
     const CPic& pic = Shape(nShape);
-    const std::size_t nBytes = Printed(pic).size();
+    const std::size_t nBytes = ePieces == CFloor::EPieces::Print ? Printed(pic).size() : pic.Describe().size();
     std::vector<char> buffer(nBytes);
-    CFloor floor(CFloor::EPieces::Print, buffer.data());
+    CFloor floor(ePieces, buffer.data());
     for (auto _ : state)
         benchmark::DoNotOptimize(floor.Walk(pic));
     Finish(state, nBytes);
 }
+
+void PrintFloor(benchmark::State& state, std::size_t nShape) { Floor(state, nShape, CFloor::EPieces::Print); }
 
 void PrintPicture(benchmark::State& state, std::size_t nShape)
 {
@@ -121,16 +124,7 @@ void DescribeBytes(benchmark::State& state, std::size_t nShape)
     Finish(state, strBytes.size());
 }
 
-void DescribeFloor(benchmark::State& state, std::size_t nShape)
-{
-    const CPic& pic = Shape(nShape);
-    const std::size_t nBytes = pic.Describe().size();
-    std::vector<char> buffer(nBytes);
-    CFloor floor(CFloor::EPieces::Describe, buffer.data());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(floor.Walk(pic));
-    Finish(state, nBytes);
-}
+void DescribeFloor(benchmark::State& state, std::size_t nShape) { Floor(state, nShape, CFloor::EPieces::Describe); }
 
 void DescribePicture(benchmark::State& state, std::size_t nShape)
 {

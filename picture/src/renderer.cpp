@@ -183,12 +183,8 @@ void CPic_Renderer::VisitFrame(const CPic_Frame& node)
 // frames as min(depth, r, height - 1 - r); their bars stand side by side.
 void CPic_Renderer::EndBars()
 {
-    if (m_bars.nDepth > 0)
-        FlushBars();
-}
-
-void CPic_Renderer::FlushBars()
-{
+    if (m_bars.nDepth == 0)
+        return;
     const SBars bars = m_bars;
     m_bars.nDepth = 0;
     char* pRow = bars.pAt;

@@ -61,7 +61,6 @@ private:
     void DrawOpaque();
     // Draws the bars of the run of frames that has ended, if any.
     void EndBars();
-    void FlushBars();
 
     // The side bars of a run of frames, each directly inside the one before.
     struct SBars
