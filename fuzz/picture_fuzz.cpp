@@ -5,7 +5,7 @@
 // and its rows as the renderer draws them in bands of a few rows each, so
 // that most pictures span several bands.
 #include "picture/picture.h"
-#include "picture/src/renderer.h"
+#include "renderer.h"
 #include "picture_model.h"
 
 #include <algorithm>
@@ -68,12 +68,11 @@ void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRow
 {
     const int nHeight = static_cast<int>(model.lines.size());
     const std::size_t nStride = model.nWidth + 1;
-    picture_detail::CPic_Renderer renderer;
     for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
     {
         const int nRows = std::min(nBandRows, nHeight - nFirst);
         std::string band(nStride * static_cast<std::size_t>(nRows), ' ');
-        renderer.RenderBand(*pic, static_cast<int>(model.nWidth), nHeight, nFirst, nRows, band.data(), nStride);
+        picture_detail::RenderBand(*pic, static_cast<int>(model.nWidth), nHeight, nFirst, nRows, band.data(), nStride);
         for (int i = 0; i < nRows; ++i)
             Check(band.compare(static_cast<std::size_t>(i) * nStride, model.nWidth,
                                model.lines[static_cast<std::size_t>(nFirst) + static_cast<std::size_t>(i)]) == 0);

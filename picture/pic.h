@@ -21,6 +21,9 @@ public:
     CPic(const char* const aszLines[], int nCount);
     // pic1 above pic2 when bVertical, else pic1 to the left of pic2.
     CPic(const CPic& pic1, const CPic& pic2, bool bVertical);
+    // The same, handing the operands' references over to the new node; they
+    // are left null, or as they were where the constructor throws.
+    CPic(CPic&& pic1, CPic&& pic2, bool bVertical);
     // A picture is never made with a size it cannot report: where a line, or
     // the height of a stack or the width of a row, would pass INT_MAX, these
     // constructors and Frame throw std::length_error and nothing changes.

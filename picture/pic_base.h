@@ -2,10 +2,23 @@
 
 #include "picture/ref_count.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
 class CPic_Visitor;
+
+// Which of the library's node kinds a node is; every kind of a caller's own
+// is Other. Fixed when the node is made, so that the library's traversals can
+// tell the kinds apart without a virtual call.
+enum class CPic_Kind : std::uint8_t
+{
+    Other,
+    String,
+    Frame,
+    VCat,
+    HCat,
+};
 
 // CPic_Base: the abstract, immutable node of a picture tree.
 // Invariants every node kind keeps: width and height are never negative, every
@@ -14,6 +27,7 @@ class CPic_Visitor;
 class CPic_Base : public CRefCount
 {
 public:
+    // A node of a caller's own kind.
     CPic_Base() noexcept = default;
     CPic_Base(const CPic_Base&) = delete;
     CPic_Base& operator=(const CPic_Base&) = delete;
@@ -30,8 +44,19 @@ public:
     // Writes every line followed by "\n"; does not flush.
     void Display(std::ostream& os) const;
 
+    [[nodiscard]] CPic_Kind GetKind() const noexcept { return m_eKind; }
+
 private:
+    // Only the library's own kinds, all final, say which they are.
+    friend class CPic_String;
+    friend class CPic_Frame;
+    friend class CPic_VCat;
+    friend class CPic_HCat;
     friend class CPic_Ptr;
+    explicit CPic_Base(CPic_Kind eKind) noexcept : m_eKind(eKind) {}
+
+    // Declared before the pointer, so that it fills the counter's padding.
+    const CPic_Kind m_eKind = CPic_Kind::Other;
     // Links a node whose count has fallen to 0 into the queue of nodes that
     // wait for deletion, so that freeing a deep tree needs neither recursion
     // nor memory.

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "picture/pic_jump.h"
+#include "picture/detail/pic_layout.h"
 #include "picture/pic_ptr.h"
 
 #include <string>
 
-namespace picture_detail
-{
-class CPic_Renderer;
-class CPic_JumpReader;
-} // namespace picture_detail
+class CPic;
 
 // CPic_Frame: a border of "+", "-" and "|" one character wide around an inner
 // picture that it shares. Width and height are the inner ones plus 2, fixed at
-// construction, with a jump down the run of frames directly inside it
-// (CPic_FrameJump); a null inner picture counts as an empty one.
+// construction, with a jump down the run of frames directly inside it; a null
+// inner picture counts as an empty one. A size past INT_MAX throws
+// std::length_error.
 class CPic_Frame final : public CPic_Base
 {
 public:
-    explicit CPic_Frame(const CPic_Ptr& pic);
+    explicit CPic_Frame(CPic_Ptr pic);
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }
     [[nodiscard]] int GetHeight() const override { return m_nHeight; }
@@ -28,10 +25,13 @@ public:
     const CPic_Ptr m_pic;
 
 private:
-    friend class picture_detail::CPic_Renderer;
-    friend class picture_detail::CPic_JumpReader;
+    friend class picture_detail::CPic_NodeAccess;
+    friend class CPic;
+    // Takes sizes already checked, so that a handle can be framed in place
+    // and keep its picture when the check fails.
+    CPic_Frame(CPic_Ptr&& pic, int nWidth, int nHeight) noexcept;
 
     const int m_nWidth;
     const int m_nHeight;
-    const CPic_FrameJump m_jump;
+    const picture_detail::CPic_FrameJump m_jump;
 };

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "picture/pic_jump.h"
+#include "picture/detail/pic_layout.h"
 #include "picture/pic_ptr.h"
 
 #include <string>
 
-namespace picture_detail
-{
-class CPic_Renderer;
-class CPic_JumpReader;
-} // namespace picture_detail
+class CPic;
 
 // CPic_HCat: m_pic1 to the left of m_pic2, aligned at the top; below the
-// shorter picture stand rows of blanks as wide as it. Sizes are fixed at
-// construction, with a jump down the chain of the taller child (CPic_Jump);
-// a null child counts as an empty picture.
+// shorter picture stand rows of blanks as wide as it.
+// Sizes are fixed at construction, with a jump down the chain of the taller
+// child; a null child counts as an empty picture. A row wider than INT_MAX
+// throws std::length_error.
 class CPic_HCat final : public CPic_Base
 {
 public:
-    CPic_HCat(const CPic_Ptr& pic1, const CPic_Ptr& pic2);
+    CPic_HCat(CPic_Ptr pic1, CPic_Ptr pic2);
 
-    [[nodiscard]] int GetWidth() const override;
-    [[nodiscard]] int GetHeight() const override;
+    [[nodiscard]] int GetWidth() const override { return m_layout.nWidth; }
+    [[nodiscard]] int GetHeight() const override { return m_layout.nHeight; }
     [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
@@ -30,15 +27,11 @@ public:
     const CPic_Ptr m_pic2;
 
 private:
-    // The renderer lays out the children from their sizes kept here, without
-    // asking (and touching) the children before it reaches them, and follows
-    // the jump; a parent being made reads the jump to compute its own.
-    friend class picture_detail::CPic_Renderer;
-    friend class picture_detail::CPic_JumpReader;
+    friend class picture_detail::CPic_NodeAccess;
+    friend class CPic;
+    // Takes a layout already computed, so that handles can be moved in only
+    // once the sizes are known to fit.
+    CPic_HCat(CPic_Ptr&& pic1, CPic_Ptr&& pic2, const picture_detail::CPic_CatLayout& layout) noexcept;
 
-    const int m_nWidth1;
-    const int m_nHeight1;
-    const int m_nWidth2;
-    const int m_nHeight2;
-    const CPic_Jump m_jump;
+    const picture_detail::CPic_CatLayout m_layout;
 };

@@ -16,6 +16,9 @@ public:
     // and a null text an empty line. A text longer than INT_MAX throws
     // std::length_error.
     CPic_String(const char* const aszLines[], int nCount);
+    // Takes the lines as they are; more than INT_MAX of them, or one longer,
+    // throws std::length_error.
+    explicit CPic_String(std::vector<std::string> lines);
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }
     [[nodiscard]] int GetHeight() const override { return static_cast<int>(m_lines.size()); }

@@ -6,7 +6,6 @@
 #include "picture/pic_base.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
-#include "picture/pic_jump.h"
 #include "picture/pic_ptr.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"

@@ -4,7 +4,7 @@
 // that every clipping path is taken.
 #include "test_support.h"
 
-#include "picture/src/renderer.h"
+#include "renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace
 {
-using picture_detail::CPic_Renderer;
+using picture_detail::RenderBand;
 using picture_test::CGenerator;
 using picture_test::CModeledPool;
 using picture_test::MakePic;
@@ -22,7 +22,6 @@ using picture_test::SModeled;
 std::vector<std::string> DrawnInBands(const CPic& pic, int nWidth, int nHeight, int nBandRows)
 {
     std::vector<std::string> rows;
-    CPic_Renderer renderer;
     for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
     {
         const int nRows = std::min(nBandRows, nHeight - nFirst);
@@ -31,7 +30,7 @@ std::vector<std::string> DrawnInBands(const CPic& pic, int nWidth, int nHeight, 
         std::string band(nStride * static_cast<std::size_t>(nRows), ' ');
         for (std::size_t nEnd = nStride; nEnd <= band.size(); nEnd += nStride)
             band[nEnd - 1] = '$';
-        renderer.RenderBand(*pic, nWidth, nHeight, nFirst, nRows, band.data(), nStride);
+        RenderBand(*pic, nWidth, nHeight, nFirst, nRows, band.data(), nStride);
         for (int i = 0; i < nRows; ++i)
             rows.push_back(band.substr(static_cast<std::size_t>(i) * nStride, nStride));
     }

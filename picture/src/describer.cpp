@@ -1,137 +1,140 @@
 #include "describer.h"
 
-#include "child.h"
-#include "picture/pic_frame.h"
-#include "picture/pic_hcat.h"
-#include "picture/pic_string.h"
-#include "picture/pic_vcat.h"
+#include "hold.h"
+#include "node_access.h"
+#include "picture/pic_visitor.h"
 
-#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace picture_detail
 {
 namespace
 {
 
-constexpr std::string_view kOpenString = "<CPic_String>";
-constexpr std::string_view kCloseString = "</CPic_String>";
-constexpr std::string_view kOpenFrame = "<CPic_Frame>";
-constexpr std::string_view kOpenVCat = "<CPic_VCat>";
-constexpr std::string_view kOpenHCat = "<CPic_HCat>";
-// Indexed by EClose.
-constexpr std::string_view kClose[] = {"", "</CPic_Frame>", "</CPic_VCat>", "</CPic_HCat>"};
+// Indexed by CPic_Kind.
+constexpr std::string_view kOpen[] = {"", "<CPic_String>", "<CPic_Frame>", "<CPic_VCat>", "<CPic_HCat>"};
+constexpr std::string_view kClose[] = {"", "</CPic_String>", "</CPic_Frame>", "</CPic_VCat>", "</CPic_HCat>"};
+
+std::string_view Open(CPic_Kind eKind) noexcept { return kOpen[static_cast<std::size_t>(eKind)]; }
+std::string_view Close(CPic_Kind eKind) noexcept { return kClose[static_cast<std::size_t>(eKind)]; }
+
+// A node to describe, or, without a node, the closing tag of a kind.
+struct SPending
+{
+    const CPic_Base* pNode;
+    CPic_Kind eClose;
+};
+
+// A node of a caller's own kind describes as whatever its Accept hands over.
+class CHandedOver final : public CPic_Visitor
+{
+public:
+    explicit CHandedOver(std::vector<const CPic_Base*>& nodes) : m_nodes(nodes) {}
+
+    void VisitString(const CPic_String& node) override { m_nodes.push_back(&node); }
+    void VisitFrame(const CPic_Frame& node) override { m_nodes.push_back(&node); }
+    void VisitVCat(const CPic_VCat& node) override { m_nodes.push_back(&node); }
+    void VisitHCat(const CPic_HCat& node) override { m_nodes.push_back(&node); }
+
+private:
+    std::vector<const CPic_Base*>& m_nodes;
+};
+
+// The sinks of the walk: one measures, one writes.
+struct SMeasure
+{
+    std::size_t nSize = 0;
+    void Put(std::string_view text) noexcept { nSize += text.size(); }
+    void PutBlanks(std::size_t nCount) noexcept { nSize += nCount; }
+};
+
+struct SWrite
+{
+    std::string& strOut;
+    void Put(std::string_view text) { strOut.append(text); }
+    void PutBlanks(std::size_t nCount) { strOut.append(nCount, ' '); }
+};
+
+void Push(std::vector<SPending>& pending, const CPic_Base* pNode)
+{
+    if (pNode != nullptr)
+        pending.push_back(SPending{pNode, CPic_Kind::Other});
+}
+
+// One loop over one explicit stack of what is still to come: nodes to
+// describe and closing tags. The first child is pushed last, so it comes first.
+template <typename TSink>
+void Walk(const CPic_Base& root, TSink& sink)
+{
+    std::vector<SPending> pending{SPending{&root, CPic_Kind::Other}};
+    std::vector<const CPic_Base*> handedOver;
+    while (!pending.empty())
+    {
+        const SPending next = pending.back();
+        pending.pop_back();
+        if (next.pNode == nullptr)
+        {
+            sink.Put(Close(next.eClose));
+            continue;
+        }
+        const CPic_Base& node = *next.pNode;
+        const CPic_Kind eKind = node.GetKind();
+        switch (eKind)
+        {
+        case CPic_Kind::String:
+        {
+            const auto& string = static_cast<const CPic_String&>(node);
+            const auto nWidth = static_cast<std::size_t>(string.GetWidth());
+            sink.Put(Open(eKind));
+            for (int i = 0; i < string.GetHeight(); ++i)
+            {
+                const std::string_view text = string.GetText(i);
+                sink.Put(text);
+                sink.PutBlanks(nWidth - text.size());
+            }
+            sink.Put(Close(eKind));
+            break;
+        }
+        case CPic_Kind::Frame:
+            sink.Put(Open(eKind));
+            pending.push_back(SPending{nullptr, eKind});
+            Push(pending, NodeOf(static_cast<const CPic_Frame&>(node).m_pic));
+            break;
+        case CPic_Kind::VCat:
+        case CPic_Kind::HCat:
+        {
+            const SCat cat = eKind == CPic_Kind::VCat ? AsCat(static_cast<const CPic_VCat&>(node))
+                                                               : AsCat(static_cast<const CPic_HCat&>(node));
+            sink.Put(Open(eKind));
+            pending.push_back(SPending{nullptr, eKind});
+            Push(pending, cat.pSecond);
+            Push(pending, cat.pFirst);
+            break;
+        }
+        case CPic_Kind::Other:
+        {
+            handedOver.clear();
+            CHandedOver visitor(handedOver);
+            node.Accept(visitor);
+            for (auto it = handedOver.rbegin(); it != handedOver.rend(); ++it)
+                Push(pending, *it);
+            break;
+        }
+        }
+    }
+}
 
 } // namespace
 
-// The staging buffer is written before it is read, so it is left uninitialized.
-// cppcheck-suppress uninitMemberVar
-CPic_Describer::CPic_Describer(std::string& strOut) : m_strOut(strOut) // NOLINT(cppcoreguidelines-pro-type-member-init)
+void AppendDescription(const CPic_Base& root, std::string& strOut)
 {
-    // Room for a small tree's pending work, so that it is allocated once.
-    m_pending.reserve(64);
-}
-
-void CPic_Describer::Run()
-{
-    for (;;)
-    {
-        // Null children describe as nothing; closing tags are written until a
-        // waiting child is due.
-        while (m_pNext == nullptr)
-        {
-            if (m_pending.empty())
-            {
-                Flush();
-                return;
-            }
-            const SPending next = m_pending.back();
-            m_pending.pop_back();
-            m_pNext = next.pNode;
-            const std::string_view close = kClose[static_cast<std::size_t>(next.eClose)];
-            Put(close.data(), close.size());
-        }
-        // A node that visits nothing has no description.
-        const CPic_Base* const pNode = m_pNext;
-        m_pNext = nullptr;
-        pNode->Accept(*this);
-    }
-}
-
-void CPic_Describer::Flush()
-{
-    m_strOut.append(m_aStage, m_nStaged);
-    m_nStaged = 0;
-}
-
-void CPic_Describer::Put(const char* pText, std::size_t nSize)
-{
-    if (kStageSize - m_nStaged < nSize)
-    {
-        Flush();
-        if (nSize > kStageSize)
-        {
-            m_strOut.append(pText, nSize);
-            return;
-        }
-    }
-    std::memcpy(m_aStage + m_nStaged, pText, nSize);
-    m_nStaged += nSize;
-}
-
-void CPic_Describer::PutBlanks(std::size_t nCount)
-{
-    if (kStageSize - m_nStaged < nCount)
-    {
-        Flush();
-        if (nCount > kStageSize)
-        {
-            m_strOut.append(nCount, ' ');
-            return;
-        }
-    }
-    std::memset(m_aStage + m_nStaged, ' ', nCount);
-    m_nStaged += nCount;
-}
-
-void CPic_Describer::Open(EClose eKind, const CPic_Base* pFirst, const CPic_Base* pSecond)
-{
-    m_pending.push_back(SPending{nullptr, eKind});
-    if (pSecond != nullptr)
-        m_pending.push_back(SPending{pSecond, EClose::None});
-    m_pNext = pFirst;
-}
-
-void CPic_Describer::VisitString(const CPic_String& node)
-{
-    const int nHeight = node.GetHeight();
-    const auto nWidth = static_cast<std::size_t>(node.GetWidth());
-    Put(kOpenString.data(), kOpenString.size());
-    for (int i = 0; i < nHeight; ++i)
-    {
-        const std::string_view text = node.GetText(i);
-        Put(text.data(), text.size());
-        PutBlanks(nWidth - text.size());
-    }
-    Put(kCloseString.data(), kCloseString.size());
-}
-
-void CPic_Describer::VisitFrame(const CPic_Frame& node)
-{
-    Put(kOpenFrame.data(), kOpenFrame.size());
-    Open(EClose::Frame, NodeOf(node.m_pic), nullptr);
-}
-
-void CPic_Describer::VisitVCat(const CPic_VCat& node)
-{
-    Put(kOpenVCat.data(), kOpenVCat.size());
-    Open(EClose::VCat, NodeOf(node.m_pic1), NodeOf(node.m_pic2));
-}
-
-void CPic_Describer::VisitHCat(const CPic_HCat& node)
-{
-    Put(kOpenHCat.data(), kOpenHCat.size());
-    Open(EClose::HCat, NodeOf(node.m_pic1), NodeOf(node.m_pic2));
+    const CHold hold(root);
+    SMeasure measure;
+    Walk(root, measure);
+    strOut.reserve(strOut.size() + measure.nSize);
+    SWrite write{strOut};
+    Walk(root, write);
 }
 
 } // namespace picture_detail

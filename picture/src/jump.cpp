@@ -1,66 +1,46 @@
 #include "jump.h"
 
-#include "picture/pic_frame.h"
-#include "picture/pic_hcat.h"
-#include "picture/pic_string.h"
-#include "picture/pic_vcat.h"
-#include "picture/pic_visitor.h"
+#include "node_access.h"
 
 #include <algorithm>
 
 namespace picture_detail
 {
-
-// Tells whether a node is of the library's own kinds and gives its jump.
-class CPic_JumpReader final : public CPic_Visitor
+namespace
 {
-public:
-    explicit CPic_JumpReader(const CPic_Base& node) : m_pNode(&node) { node.Accept(*this); }
 
-    void VisitString(const CPic_String& node) override { Mark(node, nullptr); }
-    void VisitFrame(const CPic_Frame& node) override
-    {
-        Mark(node, nullptr);
-        if (m_bOwnKind)
-            m_pFrameJump = &node.m_jump;
-    }
-    void VisitVCat(const CPic_VCat& node) override { Mark(node, &node.m_jump); }
-    void VisitHCat(const CPic_HCat& node) override { Mark(node, &node.m_jump); }
-
-    [[nodiscard]] bool IsOwnKind() const noexcept { return m_bOwnKind; }
-    // A concatenation's jump, or null for the other kinds.
-    [[nodiscard]] const CPic_Jump* Jump() const noexcept { return m_pJump; }
-    // A frame's jump, or null for the other kinds.
-    [[nodiscard]] const CPic_FrameJump* FrameJump() const noexcept { return m_pFrameJump; }
-
-private:
-    void Mark(const CPic_Base& node, const CPic_Jump* pJump)
-    {
-        // A node that visits some other node is not what it claims.
-        if (&node != m_pNode)
-            return;
-        m_bOwnKind = true;
-        m_pJump = pJump;
-    }
-
-    const CPic_Base* m_pNode;
-    const CPic_Jump* m_pJump = nullptr;
-    const CPic_FrameJump* m_pFrameJump = nullptr;
-    bool m_bOwnKind = false;
-};
-
-CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork)
+// A concatenation's jump; null for the other kinds.
+const CPic_Jump* CatJump(const CPic_Base& node) noexcept
 {
-    if (pChain == nullptr)
-        return {};
-    const CPic_JumpReader child(*pChain);
-    if (!child.IsOwnKind())
+    switch (node.GetKind())
+    {
+    case CPic_Kind::VCat:
+        return &CPic_NodeAccess::Layout(static_cast<const CPic_VCat&>(node)).jump;
+    case CPic_Kind::HCat:
+        return &CPic_NodeAccess::Layout(static_cast<const CPic_HCat&>(node)).jump;
+    default:
+        return nullptr;
+    }
+}
+
+// A frame's jump; null for the other kinds.
+const CPic_FrameJump* FrameJump(const CPic_Base& node) noexcept
+{
+    return node.GetKind() == CPic_Kind::Frame ? &CPic_NodeAccess::Jump(static_cast<const CPic_Frame&>(node)) : nullptr;
+}
+
+} // namespace
+
+CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork) noexcept
+{
+    // A child of a kind of the caller's own ends the chain: its size may not be what it reported.
+    if (pChain == nullptr || pChain->GetKind() == CPic_Kind::Other)
         return {};
     const CPic_Jump step{pChain, nRow, nCol, nHeight, nFork, 1};
-    const CPic_Jump* const pFirst = child.Jump();
+    const CPic_Jump* const pFirst = CatJump(*pChain);
     if (pFirst == nullptr || pFirst->pNode == nullptr)
         return step;
-    const CPic_Jump* const pSecond = CPic_JumpReader(*pFirst->pNode).Jump();
+    const CPic_Jump* const pSecond = CatJump(*pFirst->pNode);
     if (pSecond == nullptr || pSecond->pNode == nullptr || pSecond->nSteps != pFirst->nSteps)
         return step;
 
@@ -74,17 +54,17 @@ CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int
                      1 + pFirst->nSteps + pSecond->nSteps};
 }
 
-CPic_FrameJump MakeFrameJump(const CPic_Base* pInner)
+CPic_FrameJump MakeFrameJump(const CPic_Base* pInner) noexcept
 {
     if (pInner == nullptr)
         return {};
-    const CPic_FrameJump* const pFirst = CPic_JumpReader(*pInner).FrameJump();
+    const CPic_FrameJump* const pFirst = FrameJump(*pInner);
     if (pFirst == nullptr)
         return {};
     const CPic_FrameJump step{pInner, 1};
     if (pFirst->pNode == nullptr)
         return step;
-    const CPic_FrameJump* const pSecond = CPic_JumpReader(*pFirst->pNode).FrameJump();
+    const CPic_FrameJump* const pSecond = FrameJump(*pFirst->pNode);
     if (pSecond == nullptr || pSecond->pNode == nullptr || pSecond->nDepth != pFirst->nDepth)
         return step;
     return CPic_FrameJump{pSecond->pNode, 1 + pFirst->nDepth + pSecond->nDepth};

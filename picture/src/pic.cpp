@@ -1,14 +1,14 @@
 #include "picture/pic.h"
 
-#include "picture/describe_visitor.h"
-#include "picture/pic_frame.h"
-#include "picture/pic_hcat.h"
-#include "picture/pic_string.h"
-#include "picture/pic_vcat.h"
+#include "describer.h"
+#include "layout.h"
+#include "node_access.h"
 #include "picture/unframe_visitor.h"
 
 #include <ostream>
 #include <utility>
+
+using picture_detail::NodeOf;
 
 namespace
 {
@@ -28,23 +28,52 @@ CPic::CPic(const char* const aszLines[], int nCount) : CPic_Ptr(new CPic_String(
 
 CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(MakeCat(pic1, pic2, bVertical)) {}
 
-void CPic::Frame() { CPic_Ptr::operator=(CPic_Ptr(new CPic_Frame(*this))); }
+// The layout is checked before the operands are moved into the node, and the
+// node is allocated before they are, so a throw leaves them as they were.
+CPic::CPic(CPic&& pic1, CPic&& pic2, bool bVertical)
+{
+    const picture_detail::CPic_CatLayout layout = picture_detail::LayOutCat(NodeOf(pic1), NodeOf(pic2), bVertical);
+    CPic_Base* const pNode = bVertical ? static_cast<CPic_Base*>(new CPic_VCat(std::move(pic1), std::move(pic2), layout))
+                                       : new CPic_HCat(std::move(pic1), std::move(pic2), layout);
+    CPic_Ptr::operator=(CPic_Ptr(pNode));
+}
+
+// The frame takes this handle's reference over, so framing changes one count.
+void CPic::Frame()
+{
+    const picture_detail::SSize size = picture_detail::FramedSize(NodeOf(*this));
+    CPic_Base* const pFrame = new CPic_Frame(std::move(static_cast<CPic_Ptr&>(*this)), size.nWidth, size.nHeight);
+    CPic_Ptr::operator=(CPic_Ptr(pFrame));
+}
 
 std::string CPic::Describe() const
 {
-    if (IsNull())
-        return {};
-    CPic_DescribeVisitor visitor;
-    (*this)->Accept(visitor);
-    return std::move(visitor).GetDescription();
+    std::string strDesc;
+    if (!IsNull())
+        picture_detail::AppendDescription(**this, strDesc);
+    return strDesc;
 }
 
 bool CPic::Unframe()
 {
     if (IsNull())
         return false;
+    const CPic_Base& root = **this;
+    if (root.GetKind() == CPic_Kind::Frame)
+    {
+        const CPic_Ptr& inner = static_cast<const CPic_Frame&>(root).m_pic;
+        if (inner.IsNull())
+            return false;
+        CPic_Ptr::operator=(inner);
+        return true;
+    }
+    if (root.GetKind() != CPic_Kind::Other)
+        return false;
+    // A node of a caller's own kind answers through its Accept, which may drop
+    // the last handle of this very picture: the copy keeps the root alive.
+    const CPic_Ptr hold(*this);
     CPic_UnframeVisitor visitor;
-    (*this)->Accept(visitor);
+    root.Accept(visitor);
     const CPic_Ptr inner = visitor.GetInner();
     if (inner.IsNull())
         return false;

@@ -1,5 +1,6 @@
 #include "picture/pic_base.h"
 
+#include "hold.h"
 #include "renderer.h"
 #include "size_math.h"
 
@@ -22,6 +23,7 @@ constexpr std::size_t kSmallBand = 2048;
 
 void CPic_Base::Display(std::ostream& os) const
 {
+    const picture_detail::CHold hold(*this);
     const int nHeight = picture_detail::NonNegative(GetHeight());
     if (nHeight == 0)
         return;
@@ -36,7 +38,6 @@ void CPic_Base::Display(std::ostream& os) const
     std::array<char, kSmallBand> small; // NOLINT(cppcoreguidelines-pro-type-member-init)
     std::vector<char> large(nBandBytes > small.size() ? nBandBytes : 0);
     char* const pBand = nBandBytes > small.size() ? large.data() : small.data();
-    picture_detail::CPic_Renderer renderer;
     int nRows = 0;
     for (int nFirst = 0; nFirst < nHeight && os.good(); nFirst += nRows)
     {
@@ -45,7 +46,7 @@ void CPic_Base::Display(std::ostream& os) const
         std::memset(pBand, ' ', nBytes);
         for (std::size_t nEnd = nStride; nEnd <= nBytes; nEnd += nStride)
             pBand[nEnd - 1] = '\n';
-        renderer.RenderBand(*this, nWidth, nHeight, nFirst, nRows, pBand, nStride);
+        picture_detail::RenderBand(*this, nWidth, nHeight, nFirst, nRows, pBand, nStride);
         os.write(pBand, static_cast<std::streamsize>(nBytes));
     }
 }

@@ -1,17 +1,25 @@
 #include "picture/pic_frame.h"
 
 #include "assert_macro.h"
-#include "child.h"
 #include "jump.h"
+#include "layout.h"
+#include "node_access.h"
 #include "picture/pic_visitor.h"
 #include "renderer.h"
 
 using picture_detail::NodeOf;
 
-CPic_Frame::CPic_Frame(const CPic_Ptr& pic)
-    : m_pic(pic),
-      m_nWidth(picture_detail::CheckedSum(picture_detail::WidthOf(NodeOf(m_pic)), 2)),
-      m_nHeight(picture_detail::CheckedSum(picture_detail::HeightOf(NodeOf(m_pic)), 2)),
+CPic_Frame::CPic_Frame(CPic_Ptr pic)
+    : CPic_Frame(std::move(pic), picture_detail::FramedSize(NodeOf(pic)).nWidth,
+                 picture_detail::FramedSize(NodeOf(pic)).nHeight)
+{
+}
+
+CPic_Frame::CPic_Frame(CPic_Ptr&& pic, int nWidth, int nHeight) noexcept
+    : CPic_Base(CPic_Kind::Frame),
+      m_pic(std::move(pic)),
+      m_nWidth(nWidth),
+      m_nHeight(nHeight),
       m_jump(picture_detail::MakeFrameJump(NodeOf(m_pic)))
 {
     CPIC_ASSERT(!m_pic.IsNull());

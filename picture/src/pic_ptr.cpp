@@ -1,6 +1,6 @@
 #include "picture/pic_ptr.h"
 
-#include <utility>
+#include "node_access.h"
 
 namespace
 {
@@ -19,47 +19,34 @@ struct SDeletionQueue
 
 thread_local SDeletionQueue t_queue;
 
+// The library's own kinds are final, so deleting them through their own type
+// needs no virtual call.
+void Delete(CPic_Base* pNode) noexcept
+{
+    switch (pNode->GetKind())
+    {
+    case CPic_Kind::String:
+        delete static_cast<CPic_String*>(pNode);
+        return;
+    case CPic_Kind::Frame:
+        delete static_cast<CPic_Frame*>(pNode);
+        return;
+    case CPic_Kind::VCat:
+        delete static_cast<CPic_VCat*>(pNode);
+        return;
+    case CPic_Kind::HCat:
+        delete static_cast<CPic_HCat*>(pNode);
+        return;
+    case CPic_Kind::Other:
+        break;
+    }
+    delete pNode;
+}
+
 } // namespace
 
-CPic_Ptr::CPic_Ptr(CPic_Base* pNode) noexcept : m_pNode(pNode)
+void CPic_Ptr::Destroy(CPic_Base* pNode) noexcept
 {
-    if (m_pNode != nullptr)
-        m_pNode->AddRef();
-}
-
-CPic_Ptr::CPic_Ptr(const CPic_Ptr& other) noexcept : CPic_Ptr(other.m_pNode) {}
-
-CPic_Ptr::CPic_Ptr(CPic_Ptr&& other) noexcept : m_pNode(std::exchange(other.m_pNode, nullptr)) {}
-
-// The new node is referenced before the old one is released, so assigning a
-// handle that only the old node keeps alive (one of its own child fields) is safe.
-CPic_Ptr& CPic_Ptr::operator=(const CPic_Ptr& other) noexcept
-{
-    if (this != &other)
-    {
-        CPic_Base* const pOld = m_pNode;
-        m_pNode = other.m_pNode;
-        if (m_pNode != nullptr)
-            m_pNode->AddRef();
-        ReleaseNode(pOld);
-    }
-    return *this;
-}
-
-CPic_Ptr& CPic_Ptr::operator=(CPic_Ptr&& other) noexcept
-{
-    if (this != &other)
-        ReleaseNode(std::exchange(m_pNode, std::exchange(other.m_pNode, nullptr)));
-    return *this;
-}
-
-CPic_Ptr::~CPic_Ptr() { ReleaseNode(m_pNode); }
-
-void CPic_Ptr::ReleaseNode(CPic_Base* pNode) noexcept
-{
-    if (pNode == nullptr || pNode->Release() != 0)
-        return;
-
     SDeletionQueue& queue = t_queue;
     pNode->m_pNextDoomed = nullptr;
     if (queue.pBatchTail != nullptr)
@@ -86,7 +73,7 @@ void CPic_Ptr::ReleaseNode(CPic_Base* pNode) noexcept
         if (pDoomed == nullptr)
             break;
         queue.pStack = pDoomed->m_pNextDoomed;
-        delete pDoomed;
+        Delete(pDoomed);
     }
     // Read by the releases that the deletions above make.
     // cppcheck-suppress redundantAssignment

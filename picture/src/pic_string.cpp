@@ -8,7 +8,20 @@
 #include <cstring>
 #include <stdexcept>
 
-CPic_String::CPic_String(const char* const aszLines[], int nCount)
+namespace
+{
+
+// Measured before it is copied: a line wider than an int can report is refused.
+std::size_t CheckedLength(std::size_t nLength)
+{
+    if (nLength > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("picture: a line is longer than INT_MAX");
+    return nLength;
+}
+
+} // namespace
+
+CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(CPic_Kind::String)
 {
     if (aszLines == nullptr || nCount <= 0)
         return;
@@ -17,13 +30,21 @@ CPic_String::CPic_String(const char* const aszLines[], int nCount)
     for (int i = 0; i < nCount; ++i)
     {
         const char* const szText = aszLines[i];
-        const std::size_t nLength = szText != nullptr ? std::strlen(szText) : 0;
-        // Measured before it is copied: a line wider than an int can report is refused.
-        if (nLength > static_cast<std::size_t>(INT_MAX))
-            throw std::length_error("picture: a line is longer than INT_MAX");
+        const std::size_t nLength = CheckedLength(szText != nullptr ? std::strlen(szText) : 0);
         m_lines.emplace_back(szText != nullptr ? szText : "", nLength);
         nLongest = std::max(nLongest, nLength);
     }
+    m_nWidth = static_cast<int>(nLongest);
+}
+
+CPic_String::CPic_String(std::vector<std::string> lines) : CPic_Base(CPic_Kind::String)
+{
+    if (lines.size() > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("picture: more than INT_MAX lines");
+    std::size_t nLongest = 0;
+    for (const std::string& line : lines)
+        nLongest = std::max(nLongest, CheckedLength(line.size()));
+    m_lines = std::move(lines);
     m_nWidth = static_cast<int>(nLongest);
 }
 

@@ -2,13 +2,25 @@
 
 #include "assert_macro.h"
 
-std::int32_t CRefCount::Release() noexcept
+std::int32_t CRefCount::ReportSaturated() const noexcept
 {
-    const std::int32_t nOldCount = m_nRefCount.fetch_sub(1, std::memory_order_acq_rel);
-    if (nOldCount <= 0)
+    const std::int32_t nOldCount = kSaturated;
+    CPIC_ASSERT(nOldCount < kSaturated);
+    return nOldCount;
+}
+
+std::int32_t CRefCount::ReleaseShared(std::int32_t nOldCount) noexcept
+{
+    do
     {
-        m_nRefCount.fetch_add(1, std::memory_order_relaxed);
-        CPIC_ASSERT(nOldCount > 0);
-    }
+        if (nOldCount <= 0)
+        {
+            CPIC_ASSERT(nOldCount > 0);
+            return nOldCount - 1;
+        }
+        if (nOldCount >= kSaturated)
+            return nOldCount;
+    } while (!m_nRefCount.compare_exchange_weak(nOldCount, nOldCount - 1, std::memory_order_acq_rel,
+                                                std::memory_order_acquire));
     return nOldCount - 1;
 }

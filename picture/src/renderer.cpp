@@ -1,27 +1,85 @@
+// The band renderer: a loop over an explicit stack of parts, each a run of one
+// node's rows placed at a row and column of the band and clipped to a width.
+// The loop switches on the node's kind once and hands the part to the function
+// of that kind, which draws what the node itself draws and returns the part of
+// a child to draw next, leaving any other child's part on the stack. A part
+// that lies within one node further down a chain goes there straight by the
+// nodes' jumps, so a row is found in a logarithmic number of steps. Nodes of a
+// caller's own kind are drawn from their GetLine, clipped to the width and
+// rows their parent recorded.
 #include "renderer.h"
 
 #include "assert_macro.h"
-#include "child.h"
-#include "picture/pic_frame.h"
-#include "picture/pic_hcat.h"
-#include "picture/pic_string.h"
-#include "picture/pic_vcat.h"
+#include "hold.h"
+#include "node_access.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace picture_detail
 {
 namespace
 {
 
-void Copy(char* pDest, std::string_view text, int nWidth)
+struct SPart
 {
-    const std::size_t nCount = std::min(text.size(), static_cast<std::size_t>(nWidth));
-    if (nCount > 0)
-        std::memcpy(pDest, text.data(), nCount);
+    const CPic_Base* pNode; // null: nothing to draw
+    char* pAt;              // the band byte of the first row drawn, in the node's column 0
+    int nFrom;              // the node's first row drawn
+    int nRows;              // how many of its rows
+    int nWidth;             // columns drawn
+};
+
+constexpr SPart kNothing{nullptr, nullptr, 0, 0, 0};
+
+// Parts waiting to be drawn, the last first: the first few in place, so that
+// most pictures need no allocation for them. Slots are written before they are read.
+class CPartStack
+{
+public:
+    CPartStack() noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
+    CPartStack(const CPartStack&) = delete;
+    CPartStack& operator=(const CPartStack&) = delete;
+    CPartStack(CPartStack&&) = delete;
+    CPartStack& operator=(CPartStack&&) = delete;
+    ~CPartStack() = default;
+
+    void Push(const SPart& part)
+    {
+        if (m_nCount < kInPlace)
+            m_aInPlace[m_nCount] = part;
+        else
+            m_more.push_back(part);
+        ++m_nCount;
+    }
+
+    // The part drawn next, or nothing when none waits.
+    SPart Pop()
+    {
+        if (m_nCount == 0)
+            return kNothing;
+        if (m_nCount-- > kInPlace)
+        {
+            const SPart part = m_more.back();
+            m_more.pop_back();
+            return part;
+        }
+        return m_aInPlace[m_nCount];
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 16;
+    SPart m_aInPlace[kInPlace];
+    std::size_t m_nCount = 0;
+    std::vector<SPart> m_more;
+};
+
+char* RowAt(const SPart& part, int nRow, std::size_t nStride)
+{
+    return part.pAt + static_cast<std::size_t>(nRow - part.nFrom) * nStride;
 }
 
 // Most fills are the one or two bars of a frame; a loop costs less than a call.
@@ -34,248 +92,163 @@ void Fill(char* pDest, char ch, int nCount)
             pDest[i] = ch;
 }
 
+// Copies each row's text, cut at the part's width; the band already holds the blanks after it.
+template <typename FText>
+void DrawRows(const SPart& part, std::size_t nStride, FText&& text)
+{
+    char* pRow = part.pAt;
+    for (int i = 0; i < part.nRows; ++i, pRow += nStride)
+    {
+        const auto& line = text(part.nFrom + i);
+        const std::size_t nCount = std::min(std::string_view(line).size(), static_cast<std::size_t>(part.nWidth));
+        if (nCount > 0)
+            std::memcpy(pRow, std::string_view(line).data(), nCount);
+    }
+}
+
+// The part of a child placed at (nRow, nCol) and nHeight x nWidth in the
+// part's node: the rows of the part that it covers, clipped to the width.
+SPart Place(const CPic_Base* pChild, int nRow, int nCol, int nHeight, int nWidth, const SPart& part,
+            std::size_t nStride)
+{
+    const int nFrom = std::max(part.nFrom, nRow);
+    const auto nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{part.nFrom} + part.nRows,
+                                                              std::int64_t{nRow} + nHeight));
+    const int nClipped = std::min(nWidth, part.nWidth - nCol);
+    if (pChild == nullptr || nFrom >= nEnd || nClipped <= 0)
+        return kNothing;
+    return SPart{pChild, RowAt(part, nFrom, nStride) + nCol, nFrom - nRow, nEnd - nFrom, nClipped};
+}
+
+// A frame draws its border lines and side bars. Where the part's rows all lie
+// within the frame nDepth further in, the frames between draw only bars on
+// those rows, nDepth on each side, and the part goes to that frame straight.
+SPart DrawFrame(const CPic_Frame& node, const SPart& part, std::size_t nStride)
+{
+    const int nWidth = node.GetWidth();
+    const int nHeight = node.GetHeight();
+    const int nEnd = part.nFrom + part.nRows;
+    const CPic_FrameJump& jump = CPic_NodeAccess::Jump(node);
+    int nDepth = 1;
+    const CPic_Base* pInner = NodeOf(node.m_pic);
+    if (jump.nDepth > 1 && part.nFrom >= jump.nDepth && nEnd <= nHeight - jump.nDepth)
+    {
+        nDepth = jump.nDepth;
+        pInner = jump.pNode;
+    }
+    else
+    {
+        for (const int nBorderRow : {0, nHeight - 1})
+        {
+            if (nBorderRow < part.nFrom || nBorderRow >= nEnd)
+                continue;
+            char* const pRow = RowAt(part, nBorderRow, nStride);
+            pRow[0] = '+';
+            Fill(pRow + 1, '-', std::min(nWidth - 2, part.nWidth - 1));
+            // The right corner stands only where the part's width reaches it.
+            if (nWidth - 1 < part.nWidth)
+                pRow[nWidth - 1] = '+';
+        }
+    }
+    const int nInnerFrom = std::max(part.nFrom, nDepth);
+    const int nInnerEnd = std::min(nEnd, nHeight - nDepth);
+    const int nLeftBars = std::min(nDepth, part.nWidth);
+    const int nRightFrom = nWidth - nDepth;
+    const int nRightBars = std::min(nWidth, part.nWidth) - nRightFrom;
+    char* pRow = RowAt(part, nInnerFrom, nStride);
+    for (int nRow = nInnerFrom; nRow < nInnerEnd; ++nRow, pRow += nStride)
+    {
+        Fill(pRow, '|', nLeftBars);
+        if (nRightBars > 0)
+            Fill(pRow + nRightFrom, '|', nRightBars);
+    }
+    return Place(pInner, nDepth, nDepth, nHeight - 2 * nDepth, nWidth - 2 * nDepth, part, nStride);
+}
+
+// Both concatenations: a part that lies past the fork and within the node
+// that the jump reaches goes there straight; otherwise each child takes the
+// rows it covers. Where both do, the taller waits and the other goes first,
+// so that along a chain the parts waiting stay few.
+SPart DrawCat(const SCat& cat, const SPart& part, std::size_t nStride, CPartStack& waiting)
+{
+    const CPic_CatLayout& layout = cat.layout;
+    const CPic_Jump& jump = layout.jump;
+    if (jump.nSteps > 1 && part.nFrom >= jump.nFork && part.nFrom >= jump.nRow &&
+        std::int64_t{part.nFrom} + part.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
+        return Place(jump.pNode, jump.nRow, jump.nCol, jump.nHeight, part.nWidth, part, nStride);
+
+    const SPart first = Place(cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, part, nStride);
+    const SPart second = Place(cat.pSecond, cat.bVertical ? layout.nHeight1 : 0, cat.bVertical ? 0 : layout.nWidth1,
+                               layout.nHeight2, layout.nWidth2, part, nStride);
+    if (first.pNode == nullptr)
+        return second;
+    if (second.pNode == nullptr)
+        return first;
+    if (layout.nHeight1 >= layout.nHeight2)
+    {
+        waiting.Push(first);
+        return second;
+    }
+    waiting.Push(second);
+    return first;
+}
+
+// Draws the part and returns the one drawn next.
+SPart Draw(const SPart& part, std::size_t nStride, CPartStack& waiting)
+{
+    const CPic_Base& node = *part.pNode;
+    switch (node.GetKind())
+    {
+    case CPic_Kind::String:
+    {
+        const auto& string = static_cast<const CPic_String&>(node);
+        DrawRows(part, nStride, [&string](int nRow) { return string.GetText(nRow); });
+        return kNothing;
+    }
+    case CPic_Kind::Frame:
+        return DrawFrame(static_cast<const CPic_Frame&>(node), part, nStride);
+    case CPic_Kind::VCat:
+        return DrawCat(AsCat(static_cast<const CPic_VCat&>(node)), part, nStride, waiting);
+    case CPic_Kind::HCat:
+        return DrawCat(AsCat(static_cast<const CPic_HCat&>(node)), part, nStride, waiting);
+    case CPic_Kind::Other:
+        break;
+    }
+    DrawRows(part, nStride, [&node](int nRow) { return node.GetLine(nRow); });
+    return kNothing;
+}
+
 } // namespace
 
-void CPic_Renderer::RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
-                               std::size_t nStride)
+void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
+                std::size_t nStride, std::size_t* pnVisits)
 {
     const int nFrom = std::max(nFirstRow, 0);
-    const int nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirstRow} + nRowCount, nHeight));
+    const auto nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirstRow} + nRowCount, nHeight));
     if (nWidth <= 0 || nFrom >= nEnd)
         return;
-    m_nStride = nStride;
-    m_nLater = 0;
-    m_moreLater.clear();
-    m_part = SPart{&root, pOut + static_cast<std::size_t>(nFrom - nFirstRow) * nStride, nFrom, nEnd - nFrom, nWidth};
-    for (;;)
+    CPartStack waiting;
+    SPart part{&root, pOut + static_cast<std::size_t>(nFrom - nFirstRow) * nStride, nFrom, nEnd - nFrom, nWidth};
+    std::size_t nVisits = 0;
+    while (part.pNode != nullptr)
     {
-        m_bTaken = false;
-        m_bNext = false;
-        m_part.pNode->Accept(*this);
-        if (!m_bTaken)
-            DrawOpaque();
-        if (m_bNext)
-            continue;
-        if (m_nLater == 0)
-            return;
-        if (m_nLater-- > kLaterInline)
-        {
-            m_part = m_moreLater.back();
-            m_moreLater.pop_back();
-        }
-        else
-            m_part = m_aLater[m_nLater];
+        ++nVisits;
+        part = Draw(part, nStride, waiting);
+        if (part.pNode == nullptr)
+            part = waiting.Pop();
     }
-}
-
-bool CPic_Renderer::Takes(const CPic_Base& node)
-{
-    // A node of the caller's own that visits some other node is drawn from its lines.
-    m_bTaken = &node == m_part.pNode;
-    return m_bTaken;
-}
-
-// A part whose rows all lie within the node that the jump reaches, and meet
-// no side-by-side neighbour on the way, goes there straight.
-bool CPic_Renderer::Jumps(const CPic_Jump& jump)
-{
-    const SPart& part = m_part;
-    if (jump.nSteps < 2 || part.nFrom < jump.nFork || part.nFrom < jump.nRow ||
-        std::int64_t{part.nFrom} + part.nRows > std::int64_t{jump.nRow} + jump.nHeight)
-        return false;
-    Next(jump.pNode, part.pAt + jump.nCol, part.nFrom - jump.nRow, part.nRows, part.nWidth - jump.nCol);
-    return true;
-}
-
-void CPic_Renderer::Next(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth)
-{
-    if (pNode == nullptr || nRows <= 0 || nWidth <= 0)
-        return;
-    m_part = SPart{pNode, pAt, nFrom, nRows, nWidth};
-    m_bNext = true;
-}
-
-void CPic_Renderer::Later(const CPic_Base* pNode, char* pAt, int nFrom, int nRows, int nWidth)
-{
-    if (pNode != nullptr && nRows > 0 && nWidth > 0)
-    {
-        const SPart part{pNode, pAt, nFrom, nRows, nWidth};
-        if (m_nLater < kLaterInline)
-            m_aLater[m_nLater] = part;
-        else
-            m_moreLater.push_back(part);
-        ++m_nLater;
-    }
-}
-
-void CPic_Renderer::DrawOpaque()
-{
-    EndBars();
-    const SPart part = m_part;
-    char* pRow = part.pAt;
-    for (int i = 0; i < part.nRows; ++i, pRow += m_nStride)
-        Copy(pRow, part.pNode->GetLine(part.nFrom + i), part.nWidth);
-}
-
-void CPic_Renderer::VisitString(const CPic_String& node)
-{
-    if (!Takes(node))
-        return;
-    EndBars();
-    const SPart part = m_part;
-    char* pRow = part.pAt;
-    for (int i = 0; i < part.nRows; ++i, pRow += m_nStride)
-        Copy(pRow, node.GetText(part.nFrom + i), part.nWidth);
-}
-
-// A frame draws its border lines at once; its side bars join those of the
-// frames directly around it, and the whole run is drawn row by row when the
-// frames end (EndBars), so that nested frames cost a fill per row each side
-// rather than a byte per frame and row.
-void CPic_Renderer::VisitFrame(const CPic_Frame& node)
-{
-    if (!Takes(node))
-        return;
-    const SPart part = m_part;
-    const int nFrameWidth = node.GetWidth();
-    const int nHeight = node.GetHeight();
-    // The right corner stands only where the part's width reaches it.
-    const bool bRightEdge = nFrameWidth - 1 < part.nWidth;
-    const int nEnd = part.nFrom + part.nRows;
-    for (const int nBorderRow : {0, nHeight - 1})
-    {
-        if (nBorderRow < part.nFrom || nBorderRow >= nEnd)
-            continue;
-        char* const pRow = part.pAt + static_cast<std::size_t>(nBorderRow - part.nFrom) * m_nStride;
-        pRow[0] = '+';
-        Fill(pRow + 1, '-', std::min(nFrameWidth - 2, part.nWidth - 1));
-        if (bRightEdge)
-            pRow[nFrameWidth - 1] = '+';
-    }
-    // A frame reached straight from the frame before it lies just inside it.
-    if (m_bars.nDepth == 0)
-        m_bars = SBars{part.pAt, part.nFrom, part.nRows, nFrameWidth, nHeight, part.nWidth, 1};
-    else
-        ++m_bars.nDepth;
-
-    // Rows that lie within a frame further in skip the frames between, whose
-    // bars join the run and whose borders lie outside the rows.
-    const int nDepth = node.m_jump.nDepth;
-    if (nDepth > 1 && part.nFrom >= nDepth && nEnd <= nHeight - nDepth)
-    {
-        m_bars.nDepth += nDepth - 1;
-        Next(node.m_jump.pNode, part.pAt + nDepth, part.nFrom - nDepth, part.nRows,
-             std::min(nFrameWidth - 2 * nDepth, part.nWidth - nDepth));
-        if (!m_bNext)
-            EndBars();
-        return;
-    }
-
-    const int nInnerFrom = std::max(part.nFrom, 1);
-    const int nInnerEnd = std::min(nEnd, nHeight - 1);
-    Next(NodeOf(node.m_pic), part.pAt + static_cast<std::size_t>(nInnerFrom - part.nFrom) * m_nStride + 1,
-         nInnerFrom - 1, nInnerEnd - nInnerFrom, std::min(nFrameWidth - 2, part.nWidth - 1));
-    if (!m_bNext)
-        EndBars();
-}
-
-// Row r of the outermost frame of the run lies inside as many of the run's
-// frames as min(depth, r, height - 1 - r); their bars stand side by side.
-void CPic_Renderer::EndBars()
-{
-    if (m_bars.nDepth == 0)
-        return;
-    const SBars bars = m_bars;
-    m_bars.nDepth = 0;
-    char* pRow = bars.pAt;
-    for (int nRow = bars.nFrom; nRow < bars.nFrom + bars.nRows; ++nRow, pRow += m_nStride)
-    {
-        const int nBars = std::min({bars.nDepth, nRow, bars.nFrameHeight - 1 - nRow});
-        if (nBars <= 0)
-            continue;
-        Fill(pRow, '|', std::min(nBars, bars.nWidth));
-        const int nRightFrom = bars.nFrameWidth - nBars;
-        Fill(pRow + std::max(nRightFrom, 0), '|', std::min(bars.nFrameWidth, bars.nWidth) - std::max(nRightFrom, 0));
-    }
-}
-
-// Where both children have rows in the part, the taller waits and the other
-// goes first, so that along a chain the parts waiting stay few. Heights alone
-// decide, as the widths of neighbours vary at random and a branch on them
-// would be mispredicted at every other node.
-void CPic_Renderer::VisitVCat(const CPic_VCat& node)
-{
-    if (!Takes(node))
-        return;
-    EndBars();
-    const SPart part = m_part;
-    const int nEnd = part.nFrom + part.nRows;
-    const int nSplit = node.m_nHeight1;
-    const CPic_Base* const pUpper = NodeOf(node.m_pic1);
-    const CPic_Base* const pLower = NodeOf(node.m_pic2);
-    const int nUpperWidth = std::min(node.m_nWidth1, part.nWidth);
-    const int nLowerWidth = std::min(node.m_nWidth2, part.nWidth);
-    if (nEnd <= nSplit)
-    {
-        if (!ChainsFirst(node.m_nWidth1, nSplit, node.m_nWidth2, node.m_nHeight2) || !Jumps(node.m_jump))
-            Next(pUpper, part.pAt, part.nFrom, part.nRows, nUpperWidth);
-        return;
-    }
-    if (part.nFrom >= nSplit)
-    {
-        if (ChainsFirst(node.m_nWidth1, nSplit, node.m_nWidth2, node.m_nHeight2) || !Jumps(node.m_jump))
-            Next(pLower, part.pAt, part.nFrom - nSplit, std::min(nEnd, nSplit + node.m_nHeight2) - part.nFrom,
-                 nLowerWidth);
-        return;
-    }
-    const int nUpperRows = nSplit - part.nFrom;
-    char* const pLowerAt = part.pAt + static_cast<std::size_t>(nUpperRows) * m_nStride;
-    const int nLowerRows = std::min(nEnd, nSplit + node.m_nHeight2) - nSplit;
-    if (nSplit >= node.m_nHeight2)
-    {
-        Later(pUpper, part.pAt, part.nFrom, nUpperRows, nUpperWidth);
-        Next(pLower, pLowerAt, 0, nLowerRows, nLowerWidth);
-    }
-    else
-    {
-        Later(pLower, pLowerAt, 0, nLowerRows, nLowerWidth);
-        Next(pUpper, part.pAt, part.nFrom, nUpperRows, nUpperWidth);
-    }
-}
-
-void CPic_Renderer::VisitHCat(const CPic_HCat& node)
-{
-    if (!Takes(node))
-        return;
-    EndBars();
-    const SPart part = m_part;
-    // Only past the shorter child's rows can the part skip down the chain.
-    if (part.nFrom >= std::min(node.m_nHeight1, node.m_nHeight2) && Jumps(node.m_jump))
-        return;
-    const int nEnd = part.nFrom + part.nRows;
-    const int nLeftWidth = std::min(node.m_nWidth1, part.nWidth);
-    const int nRightWidth = std::min(node.m_nWidth2, part.nWidth - nLeftWidth);
-    const int nLeftRows = std::min(nEnd, node.m_nHeight1) - part.nFrom;
-    const int nRightRows = std::min(nEnd, node.m_nHeight2) - part.nFrom;
-    if (node.m_nHeight1 >= node.m_nHeight2)
-    {
-        Later(NodeOf(node.m_pic1), part.pAt, part.nFrom, nLeftRows, nLeftWidth);
-        Next(NodeOf(node.m_pic2), part.pAt + nLeftWidth, part.nFrom, nRightRows, nRightWidth);
-    }
-    else
-    {
-        Later(NodeOf(node.m_pic2), part.pAt + nLeftWidth, part.nFrom, nRightRows, nRightWidth);
-        Next(NodeOf(node.m_pic1), part.pAt, part.nFrom, nLeftRows, nLeftWidth);
-    }
+    if (pnVisits != nullptr)
+        *pnVisits += nVisits;
 }
 
 std::string RenderLine(const CPic_Base& node, int nLineIndex)
 {
+    const CHold hold(node);
     const int nHeight = node.GetHeight();
     CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
     const int nWidth = NonNegative(node.GetWidth());
     std::string line(static_cast<std::size_t>(nWidth), ' ');
-    CPic_Renderer().RenderBand(node, nWidth, nHeight, nLineIndex, 1, line.data(), line.size());
+    RenderBand(node, nWidth, nHeight, nLineIndex, 1, line.data(), line.size());
     return line;
 }
 

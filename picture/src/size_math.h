@@ -12,7 +12,7 @@ inline int NonNegative(int n) noexcept { return n < 0 ? 0 : n; }
 
 // The sum of two sizes, which must fit the int that reports it: a picture is
 // never made with a width or height past INT_MAX.
-inline int CheckedSum(int n1, int n2)
+[[nodiscard]] inline int CheckedSum(int n1, int n2)
 {
     const std::int64_t nSum = std::int64_t{n1} + std::int64_t{n2};
     if (nSum > INT_MAX)

@@ -1,0 +1,51 @@
+#pragma once
+
+// Implementation header: the sizes and shortcuts that the library's nodes
+// record when they are made. Included by the node headers, which hold them;
+// nothing here is meant for callers.
+
+class CPic_Base;
+
+namespace picture_detail
+{
+
+// A shortcut down the chain of a concatenation's taller children, made by the
+// rule in jump.cpp, so that finding a row of a tall chain takes a logarithmic
+// number of steps.
+struct CPic_Jump
+{
+    const CPic_Base* pNode = nullptr; // the node reached; null where the chain ends here
+    int nRow = 0;                     // the reached node's top row, in this node's rows
+    int nCol = 0;                     // its left column, in this node's columns
+    int nHeight = 0;                  // its height, so that the search need not reach it to test it
+    int nFork = 0;                    // rows above this one meet a side-by-side neighbour on the way
+    int nSteps = 0;                   // how many child steps the jump stands for
+};
+
+// The same kind of shortcut for a frame, down a run of frames each directly
+// inside the one before: the frame nDepth frames further in, whose rows and
+// columns start nDepth in from this frame's.
+struct CPic_FrameJump
+{
+    const CPic_Base* pNode = nullptr; // the frame reached; null where the run ends here
+    int nDepth = 0;                   // how many frames in it lies
+};
+
+// A concatenation's own size and its children's, checked when it is made:
+// the first child at row 0 and column 0, the second below it (stacked) or to
+// its right (side by side). A null child counts as an empty picture.
+struct CPic_CatLayout
+{
+    int nWidth = 0;
+    int nHeight = 0;
+    int nWidth1 = 0;
+    int nHeight1 = 0;
+    int nWidth2 = 0;
+    int nHeight2 = 0;
+    CPic_Jump jump;
+};
+
+// The library's traversals reach the recorded layouts through this class alone.
+class CPic_NodeAccess;
+
+} // namespace picture_detail

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "picture/pic_ptr.h"
+
+namespace picture_detail
+{
+
+// Keeps a node alive for the length of a call that reaches it by reference,
+// since a node of a caller's own kind, asked for a line or visited on the way,
+// may drop the last handle of the very picture being traversed. A node that no
+// handle holds (its count is 0) is left as it is.
+class CHold
+{
+public:
+    // The count is not part of a node's immutable picture, so a const node may be counted.
+    explicit CHold(const CPic_Base& node) noexcept : m_pic(Adopt(const_cast<CPic_Base&>(node))) {} // NOLINT
+
+private:
+    static CPic_Ptr Adopt(CPic_Base& node) noexcept
+    {
+        return {node.AddRefUnlessZero() ? &node : nullptr, CPic_Ptr::SAdopt{}};
+    }
+
+    const CPic_Ptr m_pic;
+};
+
+} // namespace picture_detail

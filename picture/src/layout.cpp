@@ -1,0 +1,69 @@
+#include "layout.h"
+
+#include "jump.h"
+#include "node_access.h"
+
+#include <algorithm>
+
+namespace picture_detail
+{
+
+SSize SizeOf(const CPic_Base* pNode)
+{
+    if (pNode == nullptr)
+        return {0, 0};
+    switch (pNode->GetKind())
+    {
+    case CPic_Kind::String:
+    {
+        const auto& node = static_cast<const CPic_String&>(*pNode);
+        return {node.GetWidth(), node.GetHeight()};
+    }
+    case CPic_Kind::Frame:
+    {
+        const auto& node = static_cast<const CPic_Frame&>(*pNode);
+        return {node.GetWidth(), node.GetHeight()};
+    }
+    case CPic_Kind::VCat:
+    case CPic_Kind::HCat:
+    {
+        const CPic_CatLayout& layout = pNode->GetKind() == CPic_Kind::VCat
+                                           ? CPic_NodeAccess::Layout(static_cast<const CPic_VCat&>(*pNode))
+                                           : CPic_NodeAccess::Layout(static_cast<const CPic_HCat&>(*pNode));
+        return {layout.nWidth, layout.nHeight};
+    }
+    case CPic_Kind::Other:
+        break;
+    }
+    return {NonNegative(pNode->GetWidth()), NonNegative(pNode->GetHeight())};
+}
+
+// Along the axis the sizes add up, across it the larger one counts. The chain
+// continues into the taller child; the rows of a side-by-side neighbour that
+// are not on the chain fork from it.
+CPic_CatLayout LayOutCat(const CPic_Base* pFirst, const CPic_Base* pSecond, bool bVertical)
+{
+    const SSize first = SizeOf(pFirst);
+    const SSize second = SizeOf(pSecond);
+    CPic_CatLayout layout;
+    layout.nWidth1 = first.nWidth;
+    layout.nHeight1 = first.nHeight;
+    layout.nWidth2 = second.nWidth;
+    layout.nHeight2 = second.nHeight;
+    layout.nWidth = bVertical ? std::max(first.nWidth, second.nWidth) : CheckedSum(first.nWidth, second.nWidth);
+    layout.nHeight = bVertical ? CheckedSum(first.nHeight, second.nHeight) : std::max(first.nHeight, second.nHeight);
+    if (ChainsFirst(first.nWidth, first.nHeight, second.nWidth, second.nHeight))
+        layout.jump = MakeJump(pFirst, 0, 0, first.nHeight, bVertical ? 0 : second.nHeight);
+    else
+        layout.jump = MakeJump(pSecond, bVertical ? first.nHeight : 0, bVertical ? 0 : first.nWidth, second.nHeight,
+                               bVertical ? 0 : first.nHeight);
+    return layout;
+}
+
+SSize FramedSize(const CPic_Base* pInner)
+{
+    const SSize inner = SizeOf(pInner);
+    return {CheckedSum(inner.nWidth, 2), CheckedSum(inner.nHeight, 2)};
+}
+
+} // namespace picture_detail
