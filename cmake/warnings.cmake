@@ -8,7 +8,7 @@ set(PICTURE_MSVC "$<CXX_COMPILER_ID:MSVC>")
 
 function(picture_warnings target)
     target_compile_options(${target} PRIVATE
-        "$<${PICTURE_GNU_LIKE}:-Wall;-Wextra;-Wpedantic>"
+        "$<${PICTURE_GNU_LIKE}:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wold-style-cast;-Woverloaded-virtual>"
         "$<${PICTURE_MSVC}:/W4;/permissive->"
     )
     if(PICTURE_WERROR)

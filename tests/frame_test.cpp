@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         SFrameCase{"NoLinesTwice", {}, 2, {"+--+", "|++|", "|++|", "+--+"}},
         SFrameCase{"EmptyLinesGiveBarsOnly", {"", ""}, 1, {"++", "||", "||", "++"}},
         SFrameCase{"InnerLineIsFilledFirst", {"a", "bcd"}, 1, {"+---+", "|a  |", "|bcd|", "+---+"}}),
-    [](const auto& info) { return info.param.szName; });
+    [](const auto& testInfo) { return testInfo.param.szName; });
 
 TEST(Frame, FramingAHandleLeavesItsCopiesUnframed)
 {

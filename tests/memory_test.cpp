@@ -124,8 +124,8 @@ TEST_P(CPrintMemoryTest, ExtraHeapIsBoundedByARowNotTheOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<SShape>& info)
-                         { return "Shape" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<SShape>& testInfo)
+                         { return "Shape" + std::to_string(testInfo.index); });
 
 } // namespace
 

@@ -190,4 +190,43 @@ TEST_F(CRefCountTest, AssigningAChildOfTheOnlyHeldNodeKeepsTheChild)
     EXPECT_EQ(holder->GetLine(0), "inner");
 }
 
+TEST_F(CRefCountTest, JoiningMovedHandlesHandsTheirReferencesToTheNewNode)
+{
+    for (const bool bVertical : {true, false})
+    {
+        CPic first = MakeCounted({"a"});
+        CPic second = MakeCounted({"b"});
+        const CPic_Base* const pFirst = &*first;
+        const CPic_Base* const pSecond = &*second;
+        const CPic joined(std::move(first), std::move(second), bVertical);
+        EXPECT_TRUE(first.IsNull());  // NOLINT(bugprone-use-after-move): a moved-from handle is null
+        EXPECT_TRUE(second.IsNull()); // NOLINT(bugprone-use-after-move)
+        EXPECT_EQ(pFirst->GetRefCount(), 1);
+        EXPECT_EQ(pSecond->GetRefCount(), 1);
+        EXPECT_EQ(joined->GetRefCount(), 1);
+        EXPECT_EQ(picture_test::LinesOf(joined), bVertical ? (std::vector<std::string>{"a", "b"})
+                                                           : (std::vector<std::string>{"ab"}));
+    }
+}
+
+TEST_F(CRefCountTest, FramingHandsTheHandlesReferenceToTheFrame)
+{
+    CPic pic = MakeCounted({"x"});
+    const CPic_Base* const pInner = &*pic;
+    pic.Frame();
+    EXPECT_EQ(pInner->GetRefCount(), 1);
+    EXPECT_EQ(pic->GetRefCount(), 1);
+    EXPECT_EQ(&*static_cast<const CPic_Frame&>(*pic).m_pic, pInner);
+}
+
+TEST_F(CRefCountTest, AddRefUnlessZeroCountsOnlyAHeldNode)
+{
+    CRefCount count;
+    EXPECT_FALSE(count.AddRefUnlessZero());
+    EXPECT_EQ(count.GetRefCount(), 0);
+    count.AddRef();
+    EXPECT_TRUE(count.AddRefUnlessZero());
+    EXPECT_EQ(count.GetRefCount(), 2);
+}
+
 } // namespace

@@ -77,7 +77,7 @@ TEST_P(CSizeTest, SizesUpToIntMaxFitAndLargerAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSizeTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SSizeCase>& info) { return info.param.szName; });
+                         [](const testing::TestParamInfo<SSizeCase>& testInfo) { return testInfo.param.szName; });
 
 TEST(Size, RefusedFrameLeavesTheHandleAndItsNodeAsTheyWere)
 {
@@ -102,3 +102,22 @@ TEST(Size, RefusedConcatenationLeavesItsPartsAsTheyWere)
 }
 
 } // namespace
+
+TEST(Size, RefusedConcatenationOfMovedHandlesLeavesThemAsTheyWere)
+{
+    for (const bool bVertical : {true, false})
+    {
+        CPic first = bVertical ? Sized(1, INT_MAX) : Sized(INT_MAX, 1);
+        CPic second = Sized(1, 1);
+        const CPic_Base* const pFirst = &*first;
+        const CPic_Base* const pSecond = &*second;
+        EXPECT_THROW(CPic(std::move(first), std::move(second), bVertical), std::length_error);
+        // NOLINTNEXTLINE(bugprone-use-after-move,hicpp-invalid-access-moved): a refused join moves nothing
+        ASSERT_FALSE(first.IsNull());
+        ASSERT_FALSE(second.IsNull()); // NOLINT(bugprone-use-after-move,hicpp-invalid-access-moved)
+        EXPECT_EQ(&*first, pFirst);
+        EXPECT_EQ(&*second, pSecond);
+        EXPECT_EQ(first->GetRefCount(), 1);
+        EXPECT_EQ(second->GetRefCount(), 1);
+    }
+}

@@ -178,3 +178,28 @@ TEST(Stress, LineLongerThanIntMaxIsRefused)
 }
 
 } // namespace
+
+namespace
+{
+
+// A count driven to its limit stays there and is reported, and its node is
+// never freed: a handle dropped afterwards leaves it alone. The node lives on
+// the stack, where a deletion could not pass unnoticed.
+TEST(Stress, CountSaturatesAtIntMaxAndIsNeverReleasedToZero)
+{
+    const picture_test::CRecordedAsserts asserts;
+    picture_test::CCountedNode node({"x"});
+    for (std::int32_t n = 0; n < CRefCount::kSaturated; ++n)
+        node.AddRef();
+    EXPECT_TRUE(asserts.Reports().empty());
+    EXPECT_EQ(node.AddRef(), CRefCount::kSaturated);
+    EXPECT_EQ(asserts.Expressions(), std::vector<std::string>{"nOldCount < kSaturated"});
+    EXPECT_EQ(node.Release(), CRefCount::kSaturated);
+    {
+        const CPic_Ptr held(&node);
+    }
+    EXPECT_EQ(node.GetRefCount(), CRefCount::kSaturated);
+    EXPECT_EQ(node.GetLine(0), "x");
+}
+
+} // namespace
