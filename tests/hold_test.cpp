@@ -11,36 +11,43 @@
 namespace
 {
 using picture_test::CCountedNode;
+using picture_test::MakeCounted;
 
-// A one-line node that empties a handle the first time it is asked for a
-// line or visited.
+// A one-line node that empties a handle whenever it is asked for a line or
+// visited, and then hands its visitor the frame it holds, if any.
 class CDropper final : public CPic_Base
 {
 public:
-    explicit CDropper(CPic* pVictim) : m_pVictim(pVictim) {}
+    CDropper(CPic* pVictim, CPic_Ptr frame) : m_pVictim(pVictim), m_frame(std::move(frame)) {}
 
     [[nodiscard]] int GetWidth() const override { return 1; }
     [[nodiscard]] int GetHeight() const override { return 1; }
     [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override
     {
-        Drop();
+        *m_pVictim = CPic();
         return "d";
     }
-    void Accept(CPic_Visitor& /*visitor*/) const override { Drop(); }
+    void Accept(CPic_Visitor& visitor) const override
+    {
+        *m_pVictim = CPic();
+        if (!m_frame.IsNull())
+            visitor.VisitFrame(static_cast<const CPic_Frame&>(*m_frame));
+    }
 
 private:
-    void Drop() const { *m_pVictim = CPic(); }
-
     CPic* m_pVictim;
+    CPic_Ptr m_frame;
 };
 
 struct SDropCase
 {
     const char* szName;
-    bool bFramed;                     // the dropper beside a counted leaf in a frame, or the root itself
+    bool bFramed;                     // the dropper between counted leaves in a frame, or the root itself
     std::string (*pfnRun)(CPic& pic); // what the caller does with the only handle
     const char* szExpected;
 };
+
+void PrintTo(const SDropCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SDropCase kDropCases[] = {
     {"PrintingAFrameAroundIt", true,
@@ -50,15 +57,15 @@ const SDropCase kDropCases[] = {
          os << pic;
          return os.str();
      },
-     "+-+\n|d|\n+-+\n"},
-    {"GetLineOfAFrameAroundIt", true, [](CPic& pic) { return pic->GetLine(1); }, "|d|"},
+     "+---+\n|adb|\n+---+\n"},
+    {"GetLineOfAFrameAroundIt", true, [](CPic& pic) { return pic->GetLine(1); }, "|adb|"},
     {"DescribingAFrameAroundIt", true, [](CPic& pic) { return pic.Describe(); },
-     "<CPic_Frame><CPic_HCat></CPic_HCat></CPic_Frame>"},
-    {"DescribingItAsRoot", false, [](CPic& pic) { return pic.Describe(); }, ""},
-    {"UnframingItAsRoot", false, [](CPic& pic) { return std::string(pic.Unframe() ? "true" : "false"); }, "false"},
+     "<CPic_Frame><CPic_HCat><CPic_HCat></CPic_HCat></CPic_HCat></CPic_Frame>"},
+    {"DescribingItAsRoot", false, [](CPic& pic) { return pic.Describe(); },
+     "<CPic_Frame><CPic_String>i</CPic_String></CPic_Frame>"},
+    {"UnframingItAsRoot", false, [](CPic& pic) { return pic.Unframe() ? pic.Describe() : "false"; },
+     "<CPic_String>i</CPic_String>"},
 };
-
-void PrintTo(const SDropCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 class CHoldTest : public testing::TestWithParam<SDropCase>
 {
@@ -68,17 +75,22 @@ TEST_P(CHoldTest, RootOutlivesTheCallThatDropsItsLastHandle)
 {
     const SDropCase& c = GetParam();
     const int nLiveBefore = CCountedNode::LiveCount();
-    CPic pic;
-    CPic dropper(CPic_Ptr(new CDropper(&pic)));
-    pic = dropper;
-    if (c.bFramed)
     {
-        pic = CPic(dropper, picture_test::MakeCounted({""}), false);
-        pic.Frame();
+        CPic pic;
+        CPic frame = picture_test::MakePic({"i"});
+        frame.Frame();
+        CPic dropper(CPic_Ptr(new CDropper(&pic, c.bFramed ? CPic() : frame)));
+        frame = CPic();
+        pic = dropper;
+        if (c.bFramed)
+        {
+            // Leaves on both sides, so that one is reached after the drop whichever order a traversal takes.
+            pic = CPic(MakeCounted({"a"}), CPic(dropper, MakeCounted({"b"}), false), false);
+            pic.Frame();
+        }
+        dropper = CPic();
+        EXPECT_EQ(c.pfnRun(pic), c.szExpected);
     }
-    dropper = CPic();
-    EXPECT_EQ(c.pfnRun(pic), c.szExpected);
-    EXPECT_TRUE(pic.IsNull());
     EXPECT_EQ(CCountedNode::LiveCount(), nLiveBefore);
 }
 
