@@ -1,7 +1,9 @@
 // The heap that printing needs beyond the picture's own, counted by a
-// replacement operator new: at most two rows, plus 64 bytes for each level of
-// nesting, plus 1 MiB, whatever the length of the output. This program has a
-// test binary of its own so that the replacement counts nothing else.
+// replacement operator new: the band of rows it renders at a time (512 KiB of
+// whole rows, or one row where a row is longer), plus 64 bytes for each part
+// that waits while another is drawn, whatever the length of the output. Each
+// shape is held to its own figure, so that doubling any of it fails. This
+// program has a test binary of its own so that the replacement counts nothing else.
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ struct SShape
 {
     const char* szName;
     CPic (*make)();
-    int nNesting; // levels of nodes from the root down to the deepest
+    int nWaiting; // parts that may wait at once: about the depth of the tree's forks
 };
 
 CPic OneLine(const std::string& strText) { return picture_test::MakePic({strText}); }
@@ -75,7 +77,7 @@ const SShape kShapes[] = {
     {"a framed x stacked on itself by doubling 20 times", [] { return Doubled(FramedX(), 20, true); }, 22},
     {"one line side by side with itself by doubling 22 times", [] { return Doubled(OneLine("x"), 22, false); }, 23},
     {"16 lines of 4 MiB each",
-     [] { return picture_test::MakePic(std::vector<std::string>(16, std::string(4 << 20, 'w'))); }, 1},
+     [] { return picture_test::MakePic(std::vector<std::string>(16, std::string(4 << 20, 'w'))); }, 0},
     {"a framed 3-line picture doubled side by side 16 times, that stacked 6 times",
      []
      {
@@ -92,7 +94,7 @@ const SShape kShapes[] = {
              pic = CPic(pic, OneLine("line " + std::to_string(i)), true);
          return pic;
      },
-     1000000},
+     2},
 };
 
 void PrintTo(const SShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
@@ -101,12 +103,16 @@ class CPrintMemoryTest : public testing::TestWithParam<SShape>
 {
 };
 
-TEST_P(CPrintMemoryTest, ExtraHeapIsBoundedByARowNotTheOutput)
+TEST_P(CPrintMemoryTest, ExtraHeapIsTheBandNotTheOutput)
 {
     const SShape& shape = GetParam();
     const CPic pic = shape.make();
     const auto nRowBytes = static_cast<std::size_t>(pic->GetWidth()) + 1;
-    const std::size_t nBound = 2 * nRowBytes + 64 * static_cast<std::size_t>(shape.nNesting) + (std::size_t{1} << 20);
+    const auto nHeight = static_cast<std::size_t>(pic->GetHeight());
+    const std::size_t nBandRows = std::min(std::max<std::size_t>((std::size_t{512} << 10) / nRowBytes, 1), nHeight);
+    // A band of up to 2 KiB is kept on the call stack.
+    const std::size_t nBand = nBandRows * nRowBytes > 2048 ? nBandRows * nRowBytes : 0;
+    const std::size_t nBound = nBand + 64 * static_cast<std::size_t>(shape.nWaiting);
 
     CDiscard discard;
     std::ostream os(&discard);
