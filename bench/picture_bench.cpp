@@ -74,7 +74,7 @@ private:
 
 void Finish(benchmark::State& state, std::size_t nBytes)
 {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * nBytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(nBytes));
     state.counters["bytes"] = static_cast<double>(nBytes);
 }
 

@@ -33,8 +33,6 @@ struct SPart
     int nWidth;             // columns drawn
 };
 
-constexpr SPart kNothing{nullptr, nullptr, 0, 0, 0};
-
 // Parts waiting to be drawn, the last first: the first few in place, so that
 // most pictures need no allocation for them. Slots are written before they are read.
 class CPartStack
@@ -56,18 +54,19 @@ public:
         ++m_nCount;
     }
 
-    // The part drawn next, or nothing when none waits.
-    SPart Pop()
+    // Takes the part drawn next; false when none waits.
+    bool Pop(SPart& part)
     {
         if (m_nCount == 0)
-            return kNothing;
+            return false;
         if (m_nCount-- > kInPlace)
         {
-            const SPart part = m_more.back();
+            part = m_more.back();
             m_more.pop_back();
-            return part;
         }
-        return m_aInPlace[m_nCount];
+        else
+            part = m_aInPlace[m_nCount];
+        return true;
     }
 
 private:
@@ -106,24 +105,32 @@ void DrawRows(const SPart& part, std::size_t nStride, FText&& text)
     }
 }
 
-// The part of a child placed at (nRow, nCol) and nHeight x nWidth in the
-// part's node: the rows of the part that it covers, clipped to the width.
-SPart Place(const CPic_Base* pChild, int nRow, int nCol, int nHeight, int nWidth, const SPart& part,
-            std::size_t nStride)
+// Narrows a part of a node to a child placed at (nRow, nCol) and nHeight x
+// nWidth in it: the rows of the part that the child covers, clipped to the
+// width. Where it covers none, the part's node becomes null. Parts are changed
+// in place, field by field, as they pass down the loop.
+void Narrow(SPart& part, const CPic_Base* pChild, int nRow, int nCol, int nHeight, int nWidth, std::size_t nStride)
 {
     const int nFrom = std::max(part.nFrom, nRow);
     const auto nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{part.nFrom} + part.nRows,
                                                               std::int64_t{nRow} + nHeight));
     const int nClipped = std::min(nWidth, part.nWidth - nCol);
     if (pChild == nullptr || nFrom >= nEnd || nClipped <= 0)
-        return kNothing;
-    return SPart{pChild, RowAt(part, nFrom, nStride) + nCol, nFrom - nRow, nEnd - nFrom, nClipped};
+    {
+        part.pNode = nullptr;
+        return;
+    }
+    part.pNode = pChild;
+    part.pAt = RowAt(part, nFrom, nStride) + nCol;
+    part.nFrom = nFrom - nRow;
+    part.nRows = nEnd - nFrom;
+    part.nWidth = nClipped;
 }
 
 // A frame draws its border lines and side bars. Where the part's rows all lie
 // within the frame nDepth further in, the frames between draw only bars on
 // those rows, nDepth on each side, and the part goes to that frame straight.
-SPart DrawFrame(const CPic_Frame& node, const SPart& part, std::size_t nStride)
+void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 {
     const int nWidth = node.GetWidth();
     const int nHeight = node.GetHeight();
@@ -162,39 +169,46 @@ SPart DrawFrame(const CPic_Frame& node, const SPart& part, std::size_t nStride)
         if (nRightBars > 0)
             Fill(pRow + nRightFrom, '|', nRightBars);
     }
-    return Place(pInner, nDepth, nDepth, nHeight - 2 * nDepth, nWidth - 2 * nDepth, part, nStride);
+    Narrow(part, pInner, nDepth, nDepth, nHeight - 2 * nDepth, nWidth - 2 * nDepth, nStride);
 }
 
-// Both concatenations: a part that lies past the fork and within the node
-// that the jump reaches goes there straight; otherwise each child takes the
-// rows it covers. Where both do, the taller waits and the other goes first,
-// so that along a chain the parts waiting stay few.
-SPart DrawCat(const SCat& cat, const SPart& part, std::size_t nStride, CPartStack& waiting)
+// Both concatenations: each child takes the rows of the part that it covers.
+// Where both do, the taller waits and the other goes first, so that along a
+// chain the parts waiting stay few. A part within one child that also lies
+// past the fork and within the node that the jump reaches goes there
+// straight; the jump is read only then, as it sits on the node's second cache line.
+void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
 {
     const CPic_CatLayout& layout = cat.layout;
-    const CPic_Jump& jump = layout.jump;
-    if (jump.nSteps > 1 && part.nFrom >= jump.nFork && part.nFrom >= jump.nRow &&
-        std::int64_t{part.nFrom} + part.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
-        return Place(jump.pNode, jump.nRow, jump.nCol, jump.nHeight, part.nWidth, part, nStride);
-
-    const SPart first = Place(cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, part, nStride);
-    const SPart second = Place(cat.pSecond, cat.bVertical ? layout.nHeight1 : 0, cat.bVertical ? 0 : layout.nWidth1,
-                               layout.nHeight2, layout.nWidth2, part, nStride);
-    if (first.pNode == nullptr)
-        return second;
-    if (second.pNode == nullptr)
-        return first;
-    if (layout.nHeight1 >= layout.nHeight2)
+    SPart second = part;
+    Narrow(second, cat.pSecond, cat.bVertical ? layout.nHeight1 : 0, cat.bVertical ? 0 : layout.nWidth1,
+           layout.nHeight2, layout.nWidth2, nStride);
+    const SPart whole = part;
+    Narrow(part, cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
+    if (part.pNode != nullptr && second.pNode != nullptr)
     {
-        waiting.Push(first);
-        return second;
+        if (layout.nHeight1 >= layout.nHeight2)
+        {
+            waiting.Push(part);
+            part = second;
+        }
+        else
+            waiting.Push(second);
+        return;
     }
-    waiting.Push(second);
-    return first;
+    const CPic_Jump& jump = layout.jump;
+    if (jump.nSteps > 1 && whole.nFrom >= jump.nFork && whole.nFrom >= jump.nRow &&
+        std::int64_t{whole.nFrom} + whole.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
+    {
+        part = whole;
+        Narrow(part, jump.pNode, jump.nRow, jump.nCol, jump.nHeight, whole.nWidth, nStride);
+    }
+    else if (part.pNode == nullptr)
+        part = second;
 }
 
-// Draws the part and returns the one drawn next.
-SPart Draw(const SPart& part, std::size_t nStride, CPartStack& waiting)
+// Draws the part and turns it into the part drawn next, or into none.
+void Draw(SPart& part, std::size_t nStride, CPartStack& waiting)
 {
     const CPic_Base& node = *part.pNode;
     switch (node.GetKind())
@@ -203,19 +217,23 @@ SPart Draw(const SPart& part, std::size_t nStride, CPartStack& waiting)
     {
         const auto& string = static_cast<const CPic_String&>(node);
         DrawRows(part, nStride, [&string](int nRow) { return string.GetText(nRow); });
-        return kNothing;
+        part.pNode = nullptr;
+        return;
     }
     case CPic_Kind::Frame:
-        return DrawFrame(static_cast<const CPic_Frame&>(node), part, nStride);
+        DrawFrame(static_cast<const CPic_Frame&>(node), part, nStride);
+        return;
     case CPic_Kind::VCat:
-        return DrawCat(AsCat(static_cast<const CPic_VCat&>(node)), part, nStride, waiting);
+        DrawCat(AsCat(static_cast<const CPic_VCat&>(node)), part, nStride, waiting);
+        return;
     case CPic_Kind::HCat:
-        return DrawCat(AsCat(static_cast<const CPic_HCat&>(node)), part, nStride, waiting);
+        DrawCat(AsCat(static_cast<const CPic_HCat&>(node)), part, nStride, waiting);
+        return;
     case CPic_Kind::Other:
         break;
     }
     DrawRows(part, nStride, [&node](int nRow) { return node.GetLine(nRow); });
-    return kNothing;
+    part.pNode = nullptr;
 }
 
 } // namespace
@@ -233,9 +251,9 @@ void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, i
     while (part.pNode != nullptr)
     {
         ++nVisits;
-        part = Draw(part, nStride, waiting);
-        if (part.pNode == nullptr)
-            part = waiting.Pop();
+        Draw(part, nStride, waiting);
+        if (part.pNode == nullptr && !waiting.Pop(part))
+            break;
     }
     if (pnVisits != nullptr)
         *pnVisits += nVisits;
