@@ -8,8 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -87,19 +89,34 @@ void PrintBytes(benchmark::State& state, std::size_t nShape)
     Finish(state, strBytes.size());
 }
 
-// The floor of printing or describing, into a buffer as large as the result.
-void Floor(benchmark::State& state, std::size_t nShape, CFloor::EPieces ePieces)
+// The floor of printing, into a buffer as large as the result that is kept
+// between iterations, as printing's stream keeps its own.
+void PrintFloor(benchmark::State& state, std::size_t nShape)
 {
     const CPic& pic = Shape(nShape);
-    const std::size_t nBytes = ePieces == CFloor::EPieces::Print ? Printed(pic).size() : pic.Describe().size();
+    const std::size_t nBytes = Printed(pic).size();
     std::vector<char> buffer(nBytes);
-    CFloor floor(ePieces, buffer.data());
+    CFloor floor(CFloor::EPieces::Print, buffer.data());
     for (auto _ : state)
         benchmark::DoNotOptimize(floor.Walk(pic));
     Finish(state, nBytes);
 }
 
-void PrintFloor(benchmark::State& state, std::size_t nShape) { Floor(state, nShape, CFloor::EPieces::Print); }
+// The floor of describing, which must return a new string: one fresh block of
+// the result's size each time, the walk and the copies into it.
+void DescribeFloor(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    const std::size_t nBytes = pic.Describe().size();
+    for (auto _ : state)
+    {
+        const std::unique_ptr<char, decltype(&std::free)> block(static_cast<char*>(std::malloc(nBytes)), // NOLINT
+                                                                &std::free);
+        CFloor floor(CFloor::EPieces::Describe, block.get());
+        benchmark::DoNotOptimize(floor.Walk(pic));
+    }
+    Finish(state, nBytes);
+}
 
 void PrintPicture(benchmark::State& state, std::size_t nShape)
 {
@@ -123,8 +140,6 @@ void DescribeBytes(benchmark::State& state, std::size_t nShape)
     }
     Finish(state, strBytes.size());
 }
-
-void DescribeFloor(benchmark::State& state, std::size_t nShape) { Floor(state, nShape, CFloor::EPieces::Describe); }
 
 void DescribePicture(benchmark::State& state, std::size_t nShape)
 {

@@ -4,6 +4,10 @@
 #include "node_access.h"
 #include "picture/pic_visitor.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -12,19 +16,20 @@ namespace picture_detail
 namespace
 {
 
-// Indexed by CPic_Kind.
-constexpr std::string_view kOpen[] = {"", "<CPic_String>", "<CPic_Frame>", "<CPic_VCat>", "<CPic_HCat>"};
-constexpr std::string_view kClose[] = {"", "</CPic_String>", "</CPic_Frame>", "</CPic_VCat>", "</CPic_HCat>"};
-
-std::string_view Open(CPic_Kind eKind) noexcept { return kOpen[static_cast<std::size_t>(eKind)]; }
-std::string_view Close(CPic_Kind eKind) noexcept { return kClose[static_cast<std::size_t>(eKind)]; }
+constexpr std::string_view kOpenString = "<CPic_String>";
+constexpr std::string_view kCloseString = "</CPic_String>";
+constexpr std::string_view kOpenFrame = "<CPic_Frame>";
+constexpr std::string_view kCloseFrame = "</CPic_Frame>";
+constexpr std::string_view kOpenVCat = "<CPic_VCat>";
+constexpr std::string_view kCloseVCat = "</CPic_VCat>";
+constexpr std::string_view kOpenHCat = "<CPic_HCat>";
+constexpr std::string_view kCloseHCat = "</CPic_HCat>";
 
 // A node to describe, or, without a node, the closing tag of a kind.
-struct SPending
-{
-    const CPic_Base* pNode;
-    CPic_Kind eClose;
-};
+// What is still to come is either a node to describe or a closing tag; an
+// entry is one pointer, to the node or to the tag's text, so that the stack
+// of a deep tree takes as little memory as it can.
+using Pending = const void*;
 
 // A node of a caller's own kind describes as whatever its Accept hands over.
 class CHandedOver final : public CPic_Visitor
@@ -41,44 +46,83 @@ private:
     std::vector<const CPic_Base*>& m_nodes;
 };
 
-// The sinks of the walk: one measures, one writes.
-struct SMeasure
+// Gathers the pieces in a block of its own that grows by doubling where they
+// do not fit, so that the tree is walked once; growing a large block moves
+// its pages rather than its bytes. The result is then copied out once, into
+// a string of exactly its size.
+class CWriter
 {
-    std::size_t nSize = 0;
-    void Put(std::string_view text) noexcept { nSize += text.size(); }
-    void PutBlanks(std::size_t nCount) noexcept { nSize += nCount; }
+public:
+    CWriter() = default;
+    CWriter(const CWriter&) = delete;
+    CWriter& operator=(const CWriter&) = delete;
+    CWriter(CWriter&&) = delete;
+    CWriter& operator=(CWriter&&) = delete;
+    ~CWriter() { std::free(m_pBlock); } // NOLINT(cppcoreguidelines-no-malloc): see Room
+
+    void Put(std::string_view text)
+    {
+        Room(text.size());
+        std::memcpy(m_pBlock + m_nWritten, text.data(), text.size());
+        m_nWritten += text.size();
+    }
+    void PutBlanks(std::size_t nCount)
+    {
+        Room(nCount);
+        std::memset(m_pBlock + m_nWritten, ' ', nCount);
+        m_nWritten += nCount;
+    }
+    void AppendTo(std::string& strOut) const { strOut.append(m_pBlock, m_nWritten); }
+
+private:
+    // realloc, unlike new, grows a block in place or by remapping its pages.
+    void Room(std::size_t nCount)
+    {
+        if (nCount <= m_nSize - m_nWritten)
+            return;
+        const std::size_t nSize = std::max({std::size_t{4096}, 2 * m_nSize, m_nWritten + nCount});
+        void* const pGrown = std::realloc(m_pBlock, nSize); // NOLINT(cppcoreguidelines-no-malloc)
+        if (pGrown == nullptr)
+            throw std::bad_alloc();
+        m_pBlock = static_cast<char*>(pGrown);
+        m_nSize = nSize;
+    }
+
+    char* m_pBlock = nullptr;
+    std::size_t m_nSize = 0;
+    std::size_t m_nWritten = 0;
 };
 
-struct SWrite
-{
-    std::string& strOut;
-    void Put(std::string_view text) { strOut.append(text); }
-    void PutBlanks(std::size_t nCount) { strOut.append(nCount, ' '); }
-};
-
-void Push(std::vector<SPending>& pending, const CPic_Base* pNode)
-{
-    if (pNode != nullptr)
-        pending.push_back(SPending{pNode, CPic_Kind::Other});
-}
-
-// One loop over one explicit stack of what is still to come: nodes to
-// describe and closing tags. The first child is pushed last, so it comes first.
+// One loop over one explicit stack of what is still to come: second children
+// and closing tags. The node described next is kept apart, so that a first
+// child never passes through the stack.
 template <typename TSink>
 void Walk(const CPic_Base& root, TSink& sink)
 {
-    std::vector<SPending> pending{SPending{&root, CPic_Kind::Other}};
+    std::vector<Pending> pending;
+    pending.reserve(64);
     std::vector<const CPic_Base*> handedOver;
-    while (!pending.empty())
+    const CPic_Base* pNext = &root;
+    for (;;)
     {
-        const SPending next = pending.back();
-        pending.pop_back();
-        if (next.pNode == nullptr)
+        while (pNext == nullptr)
         {
-            sink.Put(Close(next.eClose));
-            continue;
+            if (pending.empty())
+                return;
+            const Pending entry = pending.back();
+            pending.pop_back();
+            // Each tag is put as a constant, so that its copy is a few moves.
+            if (entry == &kCloseFrame)
+                sink.Put(kCloseFrame);
+            else if (entry == &kCloseVCat)
+                sink.Put(kCloseVCat);
+            else if (entry == &kCloseHCat)
+                sink.Put(kCloseHCat);
+            else
+                pNext = static_cast<const CPic_Base*>(entry);
         }
-        const CPic_Base& node = *next.pNode;
+        const CPic_Base& node = *pNext;
+        pNext = nullptr;
         const CPic_Kind eKind = node.GetKind();
         switch (eKind)
         {
@@ -86,30 +130,31 @@ void Walk(const CPic_Base& root, TSink& sink)
         {
             const auto& string = static_cast<const CPic_String&>(node);
             const auto nWidth = static_cast<std::size_t>(string.GetWidth());
-            sink.Put(Open(eKind));
+            sink.Put(kOpenString);
             for (int i = 0; i < string.GetHeight(); ++i)
             {
                 const std::string_view text = string.GetText(i);
                 sink.Put(text);
                 sink.PutBlanks(nWidth - text.size());
             }
-            sink.Put(Close(eKind));
+            sink.Put(kCloseString);
             break;
         }
         case CPic_Kind::Frame:
-            sink.Put(Open(eKind));
-            pending.push_back(SPending{nullptr, eKind});
-            Push(pending, NodeOf(static_cast<const CPic_Frame&>(node).m_pic));
+            sink.Put(kOpenFrame);
+            pending.push_back(&kCloseFrame);
+            pNext = NodeOf(static_cast<const CPic_Frame&>(node).m_pic);
             break;
         case CPic_Kind::VCat:
         case CPic_Kind::HCat:
         {
             const SCat cat = eKind == CPic_Kind::VCat ? AsCat(static_cast<const CPic_VCat&>(node))
-                                                               : AsCat(static_cast<const CPic_HCat&>(node));
-            sink.Put(Open(eKind));
-            pending.push_back(SPending{nullptr, eKind});
-            Push(pending, cat.pSecond);
-            Push(pending, cat.pFirst);
+                                                      : AsCat(static_cast<const CPic_HCat&>(node));
+            sink.Put(eKind == CPic_Kind::VCat ? kOpenVCat : kOpenHCat);
+            pending.push_back(eKind == CPic_Kind::VCat ? &kCloseVCat : &kCloseHCat);
+            if (cat.pSecond != nullptr)
+                pending.push_back(cat.pSecond);
+            pNext = cat.pFirst;
             break;
         }
         case CPic_Kind::Other:
@@ -118,7 +163,7 @@ void Walk(const CPic_Base& root, TSink& sink)
             CHandedOver visitor(handedOver);
             node.Accept(visitor);
             for (auto it = handedOver.rbegin(); it != handedOver.rend(); ++it)
-                Push(pending, *it);
+                pending.push_back(*it);
             break;
         }
         }
@@ -130,11 +175,9 @@ void Walk(const CPic_Base& root, TSink& sink)
 void AppendDescription(const CPic_Base& root, std::string& strOut)
 {
     const CHold hold(root);
-    SMeasure measure;
-    Walk(root, measure);
-    strOut.reserve(strOut.size() + measure.nSize);
-    SWrite write{strOut};
-    Walk(root, write);
+    CWriter writer;
+    Walk(root, writer);
+    writer.AppendTo(strOut);
 }
 
 } // namespace picture_detail
