@@ -27,14 +27,16 @@ CFloor::CFloor(EPieces ePieces, char* pOut) : m_ePieces(ePieces), m_pOut(pOut), 
 std::size_t CFloor::Walk(const CPic& pic)
 {
     m_pNext = m_pOut;
+    std::size_t nVisits = 0;
     Push(pic);
     while (!m_stack.empty())
     {
         const CPic_Base* const pNode = m_stack.back();
         m_stack.pop_back();
         pNode->Accept(*this);
+        ++nVisits;
     }
-    return static_cast<std::size_t>(m_pNext - m_pOut);
+    return m_ePieces == EPieces::None ? nVisits : static_cast<std::size_t>(m_pNext - m_pOut);
 }
 
 void CFloor::Put(const char* pText, std::size_t nSize)
@@ -47,6 +49,8 @@ void CFloor::Push(const CPic_Ptr& pic) { m_stack.push_back(&*pic); }
 
 void CFloor::VisitString(const CPic_String& node)
 {
+    if (m_ePieces == EPieces::None)
+        return;
     const int nHeight = node.GetHeight();
     const auto nWidth = static_cast<std::size_t>(node.GetWidth());
     const bool bPrint = m_ePieces == EPieces::Print;
@@ -76,7 +80,7 @@ void CFloor::VisitFrame(const CPic_Frame& node)
             Put("|", 1);
         }
     }
-    else
+    else if (m_ePieces == EPieces::Describe)
     {
         Put(kTags[2].data(), kTags[2].size());
         Put(kTags[3].data(), kTags[3].size());

@@ -15,7 +15,7 @@ namespace picture_bench
 // one memcpy each, into a buffer. Printing's pieces are every line of a
 // string picture, every border line of a frame and each side bar on each of
 // its inner rows; describing's are every tag and every line of a string
-// picture.
+// picture. With no pieces it only walks, one node visit at a time.
 class CFloor final : public CPic_Visitor
 {
 public:
@@ -23,12 +23,14 @@ public:
     {
         Print,
         Describe,
+        None,
     };
 
-    // pOut must hold the picture's printed text or its description.
+    // pOut must hold the picture's printed text or its description; it may be null for no pieces.
     CFloor(EPieces ePieces, char* pOut);
 
-    // Walks the picture and returns the number of bytes copied.
+    // Walks the picture and returns the number of bytes copied, or with no
+    // pieces the number of nodes visited.
     std::size_t Walk(const CPic& pic);
 
     void VisitString(const CPic_String& node) override;

@@ -1,19 +1,28 @@
-// Printing, describing and reading lines of pictures of several shapes. Each
-// operation is measured beside its floor (the least work any implementation
-// must do: reach every node and copy each piece of output, see floor.h) and
-// beside writing the same bytes, prepared beforehand, in one call.
+// Building, freeing, printing, describing and reading lines of pictures of
+// several shapes. Each operation is measured beside its floor (the least work
+// any implementation must do: for building and freeing the same allocations,
+// see build_floor.h; for printing and describing, reaching every node and
+// copying each piece of output, see floor.h), and printing and describing
+// beside writing the same bytes, prepared beforehand, in one call. Reading
+// every line one GetLine at a time is measured beside the parts of its floor:
+// a dependent load from memory the size of the picture's heap, one node visit
+// of a walk, and printing's cost per byte (report.py puts them together).
+#include "build_floor.h"
 #include "floor.h"
 #include "shapes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <random>
+#include <set>
+#include <type_traits>
 #include <sstream>
 
 namespace
@@ -25,19 +34,26 @@ struct SShape
     // cppcheck-suppress unusedStructMember ; read when the cases are registered
     const char* szName;
     std::function<CPic()> make;
+    std::function<CFloorPic()> makeFloor;
+    // cppcheck-suppress unusedStructMember ; read by the building and freeing cases
+    int nBatch; // pictures built or freed in one sample, so that a sample lasts about a millisecond
 };
 
 const std::vector<SShape>& Shapes()
 {
     static const std::vector<SShape> s_shapes{
-        {"demo", DemoPicture},
-        {"demo_stacked_2000", [] { return DemoStacked(2000); }},
-        {"stack_left_100k", [] { return StackedLeftDeep(100000); }},
-        {"stack_right_100k", [] { return StackedRightDeep(100000); }},
-        {"stack_left_1m", [] { return StackedLeftDeep(1000000); }},
-        {"framed_side_by_side_10k", [] { return FramedSideBySide(10000); }},
-        {"nested_frames_2000", [] { return NestedFrames(2000); }},
-        {"balanced_2^16", [] { return BalancedTree(16); }},
+        {"demo", [] { return DemoPicture(); }, [] { return DemoPicture<CFloorPic>(); }, 2048},
+        {"demo_stacked_2000", [] { return DemoStacked(2000); }, [] { return DemoStacked<CFloorPic>(2000); }, 8},
+        {"stack_left_100k", [] { return StackedLeftDeep(100000); },
+         [] { return StackedLeftDeep<CFloorPic>(100000); }, 1},
+        {"stack_right_100k", [] { return StackedRightDeep(100000); },
+         [] { return StackedRightDeep<CFloorPic>(100000); }, 1},
+        {"stack_left_1m", [] { return StackedLeftDeep(1000000); },
+         [] { return StackedLeftDeep<CFloorPic>(1000000); }, 1},
+        {"framed_side_by_side_10k", [] { return FramedSideBySide(10000); },
+         [] { return FramedSideBySide<CFloorPic>(10000); }, 1},
+        {"nested_frames_2000", [] { return NestedFrames(2000); }, [] { return NestedFrames<CFloorPic>(2000); }, 16},
+        {"balanced_2^16", [] { return BalancedTree(16); }, [] { return BalancedTree<CFloorPic>(16); }, 1},
     };
     return s_shapes;
 }
@@ -150,26 +166,167 @@ void DescribePicture(benchmark::State& state, std::size_t nShape)
     Finish(state, nBytes);
 }
 
-// Every line once, one GetLine at a time, in an order shuffled once.
+// The rows of string pictures that a row crosses, summed over all rows: each
+// string picture counted once per path to it.
+double StringRowsCrossed(const CPic& pic)
+{
+    double nRows = 0;
+    std::vector<const CPic_Base*> stack{&*pic};
+    while (!stack.empty())
+    {
+        const CPic_Base* const pNode = stack.back();
+        stack.pop_back();
+        if (const auto* const pString = dynamic_cast<const CPic_String*>(pNode))
+            nRows += pString->GetHeight();
+        else if (const auto* const pFrame = dynamic_cast<const CPic_Frame*>(pNode))
+            stack.push_back(&*pFrame->m_pic);
+        else if (const auto* const pVCat = dynamic_cast<const CPic_VCat*>(pNode))
+            stack.insert(stack.end(), {&*pVCat->m_pic1, &*pVCat->m_pic2});
+        else if (const auto* const pHCat = dynamic_cast<const CPic_HCat*>(pNode))
+            stack.insert(stack.end(), {&*pHCat->m_pic1, &*pHCat->m_pic2});
+    }
+    return nRows;
+}
+
+// Every line once, one GetLine at a time, in an order shuffled once. Its
+// floor in units (report.py): 2 log2(height) + 8 a row, plus 2 for each
+// string picture a row crosses.
 void GetLinePicture(benchmark::State& state, std::size_t nShape)
 {
     const CPic& pic = Shape(nShape);
-    std::vector<int> order(static_cast<std::size_t>(pic->GetHeight()));
+    const int nHeight = pic->GetHeight();
+    std::vector<int> order(static_cast<std::size_t>(nHeight));
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(42));
     for (auto _ : state)
         for (const int nLine : order)
             benchmark::DoNotOptimize(pic->GetLine(nLine));
     Finish(state, Printed(pic).size());
+    state.counters["units"] = nHeight * (2 * std::log2(nHeight) + 8) + 2 * StringRowsCrossed(pic);
 }
 
-// Building the shape from scratch, and copying and dropping a handle of it:
-// the cost of the reference counts.
-// cppcheck-suppress constParameterCallback ; the loop over state runs the iterations
-void ComposePicture(benchmark::State& state, std::size_t nShape)
+// The heap a picture takes, about: each distinct node's block and its texts.
+std::size_t HeapBytes(const CPic& pic)
 {
+    std::set<const CPic_Base*> seen;
+    std::vector<const CPic_Base*> stack{&*pic};
+    std::size_t nBytes = 0;
+    while (!stack.empty())
+    {
+        const CPic_Base* const pNode = stack.back();
+        stack.pop_back();
+        if (!seen.insert(pNode).second)
+            continue;
+        if (const auto* const pString = dynamic_cast<const CPic_String*>(pNode))
+        {
+            nBytes += sizeof(CPic_String) + static_cast<std::size_t>(pString->GetHeight()) * sizeof(std::string);
+            for (int i = 0; i < pString->GetHeight(); ++i)
+                nBytes += pString->GetText(i).size() > 15 ? pString->GetText(i).size() + 1 : 0;
+        }
+        else if (const auto* const pFrame = dynamic_cast<const CPic_Frame*>(pNode))
+        {
+            nBytes += sizeof(CPic_Frame);
+            stack.push_back(&*pFrame->m_pic);
+        }
+        else if (const auto* const pVCat = dynamic_cast<const CPic_VCat*>(pNode))
+        {
+            nBytes += sizeof(CPic_VCat);
+            stack.insert(stack.end(), {&*pVCat->m_pic1, &*pVCat->m_pic2});
+        }
+        else if (const auto* const pHCat = dynamic_cast<const CPic_HCat*>(pNode))
+        {
+            nBytes += sizeof(CPic_HCat);
+            stack.insert(stack.end(), {&*pHCat->m_pic1, &*pHCat->m_pic2});
+        }
+    }
+    return nBytes;
+}
+
+// One unit of GetLine's floor, the first way: a dependent load from memory
+// the size of the picture's heap, a pointer chase through a random cycle of
+// 64-byte slots.
+void GetLineChase(benchmark::State& state, std::size_t nShape)
+{
+    struct alignas(64) SSlot
+    {
+        std::size_t nNext;
+    };
+    const std::size_t nSlots = std::max<std::size_t>(HeapBytes(Shape(nShape)) / sizeof(SSlot), 2);
+    std::vector<SSlot> slots(nSlots);
+    // Sattolo's shuffle makes one cycle through every slot.
+    std::vector<std::size_t> cycle(nSlots);
+    std::iota(cycle.begin(), cycle.end(), 0);
+    std::mt19937 random(7);
+    for (std::size_t i = nSlots - 1; i > 0; --i)
+        std::swap(cycle[i], cycle[std::uniform_int_distribution<std::size_t>(0, i - 1)(random)]);
+    for (std::size_t i = 0; i < nSlots; ++i)
+        slots[cycle[i]].nNext = cycle[(i + 1) % nSlots];
+    const std::size_t nSteps = std::min<std::size_t>(nSlots, std::size_t{1} << 20);
+    std::size_t nAt = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Shapes()[nShape].make());
+    {
+        for (std::size_t i = 0; i < nSteps; ++i)
+            nAt = slots[nAt].nNext;
+        benchmark::DoNotOptimize(nAt);
+    }
+    state.counters["steps"] = static_cast<double>(nSteps);
+    state.counters["bytes"] = 0;
+}
+
+// One unit of GetLine's floor, the other way: a node visit of a walk of the
+// same tree, through the public interface, copying nothing.
+void GetLineVisit(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    CFloor floor(CFloor::EPieces::None, nullptr);
+    std::size_t nVisits = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nVisits = floor.Walk(pic));
+    state.counters["steps"] = static_cast<double>(nVisits);
+    state.counters["bytes"] = 0;
+}
+
+// Building a shape from scratch, or freeing it, a batch of pictures a sample:
+// the library's handles, or the floor's, built by the same steps.
+template <typename TPic>
+void Build(benchmark::State& state, std::size_t nShape)
+{
+    const SShape& shape = Shapes()[nShape];
+    std::vector<TPic> built(static_cast<std::size_t>(shape.nBatch));
+    for (auto _ : state)
+    {
+        for (TPic& pic : built)
+            if constexpr (std::is_same_v<TPic, CPic>)
+                pic = shape.make();
+            else
+                pic = shape.makeFloor();
+        state.PauseTiming();
+        for (TPic& pic : built)
+            pic = TPic();
+        state.ResumeTiming();
+    }
+    state.counters["batch"] = shape.nBatch;
+    state.counters["bytes"] = 0;
+}
+
+template <typename TPic>
+void Free(benchmark::State& state, std::size_t nShape)
+{
+    const SShape& shape = Shapes()[nShape];
+    std::vector<TPic> built(static_cast<std::size_t>(shape.nBatch));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        for (TPic& pic : built)
+            if constexpr (std::is_same_v<TPic, CPic>)
+                pic = shape.make();
+            else
+                pic = shape.makeFloor();
+        state.ResumeTiming();
+        for (TPic& pic : built)
+            pic = TPic();
+    }
+    state.counters["batch"] = shape.nBatch;
     state.counters["bytes"] = 0;
 }
 
@@ -189,14 +346,15 @@ void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
     const std::pair<const char*, Case> cases[] = {
-        {"print/bytes", PrintBytes},         {"print/floor", PrintFloor},       {"print/picture", PrintPicture},
-        {"describe/bytes", DescribeBytes},   {"describe/floor", DescribeFloor}, {"describe/picture", DescribePicture},
-        {"getline/picture", GetLinePicture},
+        {"build/picture", Build<CPic>},      {"build/floor", Build<CFloorPic>},
+        {"free/picture", Free<CPic>},        {"free/floor", Free<CFloorPic>},
+        {"print/bytes", PrintBytes},         {"print/floor", PrintFloor},
+        {"print/picture", PrintPicture},     {"describe/bytes", DescribeBytes},
+        {"describe/floor", DescribeFloor},   {"describe/picture", DescribePicture},
+        {"getline/picture", GetLinePicture}, {"getline/chase", GetLineChase},
+        {"getline/visit", GetLineVisit},
     };
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
-    for (std::size_t i = 0; i < Shapes().size(); ++i)
-        benchmark::RegisterBenchmark((std::string("compose/build/") + Shapes()[i].szName).c_str(), ComposePicture, i)
-            ->Unit(benchmark::kMicrosecond);
     for (std::size_t i = 0; i < Shapes().size(); ++i)
         for (const auto& [szCase, pfnCase] : cases)
             benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)

@@ -1,41 +1,79 @@
 #!/usr/bin/env python3
-"""Turns picture_bench's CSV output (on standard input) into a Markdown table:
-each operation's time beside its floor and beside writing its bytes in one
-call, all from the same run. With --benchmark_repetitions, medians are used."""
-import csv
+"""Turns picture_bench's JSON output (on standard input) into the README's
+Markdown tables: each operation beside its floor measured in the same run.
+With --benchmark_repetitions, medians are used.
+
+GetLine's floor for reading every line, in the same run: units x unit +
+bytes x printing's cost per byte, where the units are counted by the
+benchmark (2 log2(height) + 8 a row, plus 2 for each string picture a row
+crosses) and a unit is the larger of a dependent load from memory the size of
+the picture's heap and a node visit of a walk of the same tree."""
+import json
 import sys
 
 # The order in which picture_bench registers its shapes.
 ORDER = ["demo", "demo_stacked_2000", "stack_left_100k", "stack_right_100k", "stack_left_1m",
          "framed_side_by_side_10k", "nested_frames_2000", "balanced_2^16"]
-rows = {}
-compose = {}
-for row in csv.DictReader(line for line in sys.stdin if not line.startswith("***")):
-    name = row["name"].strip('"')
-    if name.endswith(("_mean", "_stddev", "_cv")):
+times = {}
+counters = {}
+handle = None
+for row in json.load(sys.stdin)["benchmarks"]:
+    name = row["name"]
+    if row.get("run_type") == "aggregate" and row.get("aggregate_name") != "median":
         continue
     name = name.removesuffix("_median")
     op, kind, shape = name.split("/")
     if op == "compose":
-        compose[(kind, shape)] = float(row["cpu_time"])
+        handle = float(row["cpu_time"])
         continue
-    rows.setdefault(shape, {})[(op, kind)] = float(row["cpu_time"])
-
-print("| shape | print (µs) | ÷ floor | ÷ bytes | describe (µs) | ÷ floor | ÷ bytes | every GetLine (µs) | ÷ print |")
-print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
-def place(shape):
-    return ORDER.index(shape) if shape in ORDER else len(ORDER)
+    times[(op, kind, shape)] = float(row["cpu_time"])
+    for counter in ("units", "steps", "bytes", "batch"):
+        if counter in row:
+            counters[(op, kind, shape, counter)] = float(row[counter])
 
 
-for shape, t in sorted(rows.items(), key=lambda item: place(item[0])):
-    p, d, g = t[("print", "picture")], t[("describe", "picture")], t[("getline", "picture")]
-    print(f"| {shape} | {p:.1f} | {p / t[('print', 'floor')]:.2f} | {p / t[('print', 'bytes')]:.1f} "
-          f"| {d:.1f} | {d / t[('describe', 'floor')]:.2f} | {d / t[('describe', 'bytes')]:.1f} "
-          f"| {g:.0f} | {g / p:.1f} |")
+def shapes():
+    found = {shape for (_, _, shape) in times}
+    return [shape for shape in ORDER if shape in found] + sorted(found - set(ORDER))
+
+
+def t(op, kind, shape):
+    return times.get((op, kind, shape))
+
+
+print("| shape | print (µs) | ÷ floor | ÷ bytes | describe (µs) | ÷ floor | ÷ bytes |")
+print("|---|---:|---:|---:|---:|---:|---:|")
+for shape in shapes():
+    p, d = t("print", "picture", shape), t("describe", "picture", shape)
+    if p is None or d is None:
+        continue
+    print(f"| {shape} | {p:.1f} | {p / t('print', 'floor', shape):.2f} | {p / t('print', 'bytes', shape):.1f} "
+          f"| {d:.1f} | {d / t('describe', 'floor', shape):.2f} | {d / t('describe', 'bytes', shape):.1f} |")
 
 print()
-print("| composing | time |")
-print("|---|---:|")
-for (kind, shape), t in sorted(compose.items(), key=lambda item: (item[0][0] != "copy_and_drop", place(item[0][1]))):
-    unit = "ns" if kind == "copy_and_drop" else "µs"
-    print(f"| {kind.replace('_', ' ')} {shape} | {t:.1f} {unit} |")
+print("| shape | every GetLine (µs) | its floor (µs) | ÷ floor | unit (ns) | ÷ print |")
+print("|---|---:|---:|---:|---:|---:|")
+for shape in shapes():
+    g, p = t("getline", "picture", shape), t("print", "picture", shape)
+    chase, visit = t("getline", "chase", shape), t("getline", "visit", shape)
+    if None in (g, p, chase, visit):
+        continue
+    unit = max(chase / counters[("getline", "chase", shape, "steps")],
+               visit / counters[("getline", "visit", shape, "steps")])
+    floor = counters[("getline", "picture", shape, "units")] * unit + p
+    print(f"| {shape} | {g:.0f} | {floor:.0f} | {g / floor:.2f} | {unit * 1000:.1f} | {g / p:.1f} |")
+
+print()
+print("| shape | build (µs) | ÷ floor | free (µs) | ÷ floor |")
+print("|---|---:|---:|---:|---:|")
+for shape in shapes():
+    b, f = t("build", "picture", shape), t("free", "picture", shape)
+    if b is None or f is None:
+        continue
+    batch = counters.get(("build", "picture", shape, "batch"), 1)
+    print(f"| {shape} | {b / batch:.1f} | {b / t('build', 'floor', shape):.2f} "
+          f"| {f / batch:.1f} | {f / t('free', 'floor', shape):.2f} |")
+
+if handle is not None:
+    print()
+    print(f"Copying and dropping a handle: {handle:.1f} ns.")

@@ -8,6 +8,11 @@
 
 class CPic_Visitor;
 
+namespace picture_detail
+{
+class CPic_NodeAccess;
+} // namespace picture_detail
+
 // Which of the library's node kinds a node is; every kind of a caller's own
 // is Other. Fixed when the node is made, so that the library's traversals can
 // tell the kinds apart without a virtual call.
@@ -53,10 +58,14 @@ private:
     friend class CPic_VCat;
     friend class CPic_HCat;
     friend class CPic_Ptr;
-    explicit CPic_Base(CPic_Kind eKind) noexcept : m_eKind(eKind) {}
+    friend class picture_detail::CPic_NodeAccess;
+    CPic_Base(CPic_Kind eKind, bool bReachesOther) noexcept : m_eKind(eKind), m_bReachesOther(bReachesOther) {}
 
-    // Declared before the pointer, so that it fills the counter's padding.
+    // Declared before the pointer, so that they fill the counter's padding.
     const CPic_Kind m_eKind = CPic_Kind::Other;
+    // Whether a node of a caller's own kind is this one or lies below it: only
+    // then can a traversal run code that might drop the picture under it.
+    const bool m_bReachesOther = true;
     // Links a node whose count has fallen to 0 into the queue of nodes that
     // wait for deletion, so that freeing a deep tree needs neither recursion
     // nor memory.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "node_access.h"
 #include "picture/pic_ptr.h"
 
 namespace picture_detail
@@ -7,8 +8,9 @@ namespace picture_detail
 
 // Keeps a node alive for the length of a call that reaches it by reference,
 // since a node of a caller's own kind, asked for a line or visited on the way,
-// may drop the last handle of the very picture being traversed. A node that no
-// handle holds (its count is 0) is left as it is.
+// may drop the last handle of the very picture being traversed. A tree of the
+// library's kinds alone runs no such code and is not counted; nor is a node
+// that no handle holds (its count is 0).
 class CHold
 {
 public:
@@ -18,7 +20,8 @@ public:
 private:
     static CPic_Ptr Adopt(CPic_Base& node) noexcept
     {
-        return {node.AddRefUnlessZero() ? &node : nullptr, CPic_Ptr::SAdopt{}};
+        const bool bHeld = CPic_NodeAccess::ReachesOther(node) && node.AddRefUnlessZero();
+        return {bHeld ? &node : nullptr, CPic_Ptr::SAdopt{}};
     }
 
     const CPic_Ptr m_pic;

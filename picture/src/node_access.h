@@ -20,6 +20,8 @@ inline int HeightOf(const CPic_Base* pNode) { return pNode != nullptr ? NonNegat
 class CPic_NodeAccess
 {
 public:
+    static bool ReachesOther(const CPic_Base& node) noexcept { return node.m_bReachesOther; }
+    static bool ReachesOther(const CPic_Ptr& pic) noexcept { return !pic.IsNull() && pic->m_bReachesOther; }
     static const CPic_FrameJump& Jump(const CPic_Frame& node) noexcept { return node.m_jump; }
     static const CPic_CatLayout& Layout(const CPic_VCat& node) noexcept { return node.m_layout; }
     static const CPic_CatLayout& Layout(const CPic_HCat& node) noexcept { return node.m_layout; }

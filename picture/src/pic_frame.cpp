@@ -16,7 +16,7 @@ CPic_Frame::CPic_Frame(CPic_Ptr pic)
 }
 
 CPic_Frame::CPic_Frame(CPic_Ptr&& pic, int nWidth, int nHeight) noexcept
-    : CPic_Base(CPic_Kind::Frame),
+    : CPic_Base(CPic_Kind::Frame, picture_detail::CPic_NodeAccess::ReachesOther(pic)),
       m_pic(std::move(pic)),
       m_nWidth(nWidth),
       m_nHeight(nHeight),

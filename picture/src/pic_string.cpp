@@ -21,7 +21,7 @@ std::size_t CheckedLength(std::size_t nLength)
 
 } // namespace
 
-CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(CPic_Kind::String)
+CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(CPic_Kind::String, false)
 {
     if (aszLines == nullptr || nCount <= 0)
         return;
@@ -37,7 +37,7 @@ CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(C
     m_nWidth = static_cast<int>(nLongest);
 }
 
-CPic_String::CPic_String(std::vector<std::string> lines) : CPic_Base(CPic_Kind::String)
+CPic_String::CPic_String(std::vector<std::string> lines) : CPic_Base(CPic_Kind::String, false)
 {
     if (lines.size() > static_cast<std::size_t>(INT_MAX))
         throw std::length_error("picture: more than INT_MAX lines");

@@ -180,31 +180,39 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
 {
     const CPic_CatLayout& layout = cat.layout;
-    SPart second = part;
-    Narrow(second, cat.pSecond, cat.bVertical ? layout.nHeight1 : 0, cat.bVertical ? 0 : layout.nWidth1,
-           layout.nHeight2, layout.nWidth2, nStride);
-    const SPart whole = part;
-    Narrow(part, cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
-    if (part.pNode != nullptr && second.pNode != nullptr)
+    const int nRow2 = cat.bVertical ? layout.nHeight1 : 0;
+    const int nCol2 = cat.bVertical ? 0 : layout.nWidth1;
+    const bool bFirst = part.nFrom < layout.nHeight1;
+    const bool bSecond = part.nFrom + part.nRows > nRow2 && part.nFrom < nRow2 + layout.nHeight2 && part.nWidth > nCol2;
+    if (bFirst && bSecond)
     {
-        if (layout.nHeight1 >= layout.nHeight2)
-        {
-            waiting.Push(part);
+        SPart second = part;
+        Narrow(second, cat.pSecond, nRow2, nCol2, layout.nHeight2, layout.nWidth2, nStride);
+        Narrow(part, cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
+        if (part.pNode == nullptr)
             part = second;
+        else if (second.pNode != nullptr)
+        {
+            if (layout.nHeight1 >= layout.nHeight2)
+            {
+                waiting.Push(part);
+                part = second;
+            }
+            else
+                waiting.Push(second);
         }
-        else
-            waiting.Push(second);
         return;
     }
     const CPic_Jump& jump = layout.jump;
-    if (jump.nSteps > 1 && whole.nFrom >= jump.nFork && whole.nFrom >= jump.nRow &&
-        std::int64_t{whole.nFrom} + whole.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
-    {
-        part = whole;
-        Narrow(part, jump.pNode, jump.nRow, jump.nCol, jump.nHeight, whole.nWidth, nStride);
-    }
-    else if (part.pNode == nullptr)
-        part = second;
+    if (jump.nSteps > 1 && part.nFrom >= jump.nFork && part.nFrom >= jump.nRow &&
+        std::int64_t{part.nFrom} + part.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
+        Narrow(part, jump.pNode, jump.nRow, jump.nCol, jump.nHeight, part.nWidth, nStride);
+    else if (bFirst)
+        Narrow(part, cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
+    else if (bSecond)
+        Narrow(part, cat.pSecond, nRow2, nCol2, layout.nHeight2, layout.nWidth2, nStride);
+    else
+        part.pNode = nullptr;
 }
 
 // Draws the part and turns it into the part drawn next, or into none.
