@@ -1,9 +1,55 @@
 #pragma once
 
+#include "picture/pic_align.h"
 #include "picture/pic_ptr.h"
 
+#include <initializer_list>
 #include <iosfwd>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class CPic;
+class CPic_Lines;
+
+namespace picture_detail
+{
+
+template <typename T>
+using RemoveCvRef = std::remove_cv_t<std::remove_reference_t<T>>;
+
+template <typename TRange>
+using ElementOf = decltype(*std::begin(std::declval<const TRange&>()));
+
+// A range whose elements are texts: any container or view of strings,
+// string views or zero-terminated texts, but never a picture.
+template <typename TRange, typename = void>
+struct IsTextRange : std::false_type
+{
+};
+template <typename TRange>
+struct IsTextRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>>
+    : std::bool_constant<std::is_convertible_v<ElementOf<TRange>, std::string_view> &&
+                         !std::is_base_of_v<CPic_Ptr, RemoveCvRef<TRange>>>
+{
+};
+
+// A range whose elements are pictures.
+template <typename TRange, typename = void>
+struct IsPictureRange : std::false_type
+{
+};
+template <typename TRange>
+struct IsPictureRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>>
+    : std::bool_constant<std::is_convertible_v<ElementOf<TRange>, const CPic&> &&
+                         !std::is_base_of_v<CPic_Ptr, RemoveCvRef<TRange>>>
+{
+};
+
+} // namespace picture_detail
 
 // CPic: the picture handle that users hold. It is a CPic_Ptr (one pointer
 // wide, no fields of its own) with the picture operations added. Copies share
@@ -28,6 +74,34 @@ public:
     // the height of a stack or the width of a row, would pass INT_MAX, these
     // constructors and Frame throw std::length_error and nothing changes.
 
+    // Pictures of lines given as modern strings: CPic{"a", "b"}, or any range
+    // of texts (std::vector<std::string>, std::array<std::string_view, N>, ...).
+    // A line is bytes, one column each; a line holding '\n' would break the
+    // rows, so it throws std::invalid_argument (FromText splits text at it).
+    CPic(std::initializer_list<std::string_view> lines);
+    explicit CPic(std::vector<std::string> lines);
+    template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value, int> = 0>
+    explicit CPic(const TRange& lines) : CPic(std::vector<std::string>(std::begin(lines), std::end(lines)))
+    {
+    }
+    // The lines of a text, split at '\n': a final '\n' ends the last line and
+    // adds none, and empty lines within are kept ("" gives no lines).
+    [[nodiscard]] static CPic FromText(std::string_view text);
+
+    // A rectangle of blanks, or of one character. A picture with no rows has
+    // no width either: Blank(w, 0) and Fill(ch, w, 0) are 0 x 0. A negative
+    // size throws std::invalid_argument, and so does '\n' as the character.
+    [[nodiscard]] static CPic Blank(int nWidth, int nHeight);
+    [[nodiscard]] static CPic Fill(char ch, int nWidth, int nHeight);
+
+    // A node of a kind of the caller's own, made with its constructor's arguments.
+    template <typename TNode, typename... TArgs>
+    [[nodiscard]] static CPic Make(TArgs&&... args)
+    {
+        static_assert(std::is_base_of_v<CPic_Base, TNode>, "a picture node derives from CPic_Base");
+        return CPic(CPic_Ptr(new TNode(std::forward<TArgs>(args)...)));
+    }
+
     CPic(const CPic&) noexcept = default;
     CPic(CPic&&) noexcept = default;
     CPic& operator=(const CPic&) noexcept = default;
@@ -36,6 +110,23 @@ public:
 
     // Replaces this handle's picture by the same picture with a border around it.
     void Frame();
+    // A framed copy; this handle keeps its picture.
+    [[nodiscard]] CPic Framed() const;
+
+    // The picture in a box of at least nWidth x nHeight, padded with blanks
+    // and never cropped: a smaller box leaves it as it is. A null picture is
+    // an empty one. A negative size throws std::invalid_argument.
+    [[nodiscard]] CPic Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align eVertical) const;
+
+    // The size of the picture; 0 for a null handle.
+    [[nodiscard]] int GetWidth() const;
+    [[nodiscard]] int GetHeight() const;
+
+    // The printed text, every line followed by "\n", in one allocation of its exact size.
+    [[nodiscard]] std::string ToString() const;
+    // The lines in order, as std::string_view, read a band at a time as
+    // printing reads them; each view is valid until its iterator moves on.
+    [[nodiscard]] CPic_Lines Lines() const;
 
     // The structure description: nested tags naming each node's kind, with the
     // text of every string picture; empty for a null handle.
@@ -52,4 +143,33 @@ public:
 // and where producing or writing the text throws, badbit is set, what was
 // written is a prefix of the text, and the exception goes on only if the
 // stream's exception mask has badbit.
+// The stream's field width is reset, as by every inserter of a whole object;
+// it pads no line.
 std::ostream& operator<<(std::ostream& os, const CPic& pic);
+
+// upper above lower, left beside right, as the three-argument constructor
+// makes them; a null operand is no picture at all, so the other is the result.
+[[nodiscard]] CPic Above(CPic upper, CPic lower);
+[[nodiscard]] CPic Beside(CPic left, CPic right);
+
+// A list of pictures joined in order as a balanced tree, so that its
+// description is about log2(n) deep; null pictures are left out, and an empty
+// list gives a null picture.
+[[nodiscard]] CPic Above(std::initializer_list<CPic> pictures);
+[[nodiscard]] CPic Beside(std::initializer_list<CPic> pictures);
+
+namespace picture_detail
+{
+[[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
+} // namespace picture_detail
+
+template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
+[[nodiscard]] CPic Above(const TRange& pictures)
+{
+    return picture_detail::JoinAll(std::vector<CPic>(std::begin(pictures), std::end(pictures)), true);
+}
+template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
+[[nodiscard]] CPic Beside(const TRange& pictures)
+{
+    return picture_detail::JoinAll(std::vector<CPic>(std::begin(pictures), std::end(pictures)), false);
+}

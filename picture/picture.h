@@ -2,10 +2,12 @@
 
 #include "picture/describe_visitor.h"
 #include "picture/pic.h"
+#include "picture/pic_align.h"
 #include "picture/pic_assert.h"
 #include "picture/pic_base.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
+#include "picture/pic_lines.h"
 #include "picture/pic_ptr.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"

@@ -84,7 +84,10 @@ bool CPic::Unframe()
 std::ostream& operator<<(std::ostream& os, const CPic& pic)
 {
     const std::ostream::sentry sentry(os);
-    if (!sentry || pic.IsNull())
+    if (!sentry)
+        return os;
+    os.width(0);
+    if (pic.IsNull())
         return os;
     try
     {

@@ -1,5 +1,6 @@
 #include "picture/pic_base.h"
 
+#include "band.h"
 #include "hold.h"
 #include "renderer.h"
 #include "size_math.h"
@@ -13,10 +14,6 @@
 namespace
 {
 
-// Rows are rendered and written in bands of about kBandBytes, or of one row
-// where a row is longer: memory stays bounded by a row and a constant, while
-// each write is large enough to cost little per byte.
-constexpr std::size_t kBandBytes = std::size_t{512} * 1024;
 constexpr std::size_t kSmallBand = 2048;
 
 } // namespace
@@ -29,8 +26,7 @@ void CPic_Base::Display(std::ostream& os) const
         return;
     const int nWidth = picture_detail::NonNegative(GetWidth());
     const std::size_t nStride = static_cast<std::size_t>(nWidth) + 1;
-    const int nBandRows =
-        static_cast<int>(std::min(std::max<std::size_t>(kBandBytes / nStride, 1), static_cast<std::size_t>(nHeight)));
+    const int nBandRows = picture_detail::BandRows(nStride, nHeight);
 
     // A small picture's band stays on the stack, so printing it allocates
     // little; every band is filled before it is rendered, so it starts uninitialized.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// Where a picture stands in a larger box, along one axis: at the start (left
+// or top), in the middle (the smaller half of the gap before it), or at the end.
+enum class CPic_Align : std::uint8_t
+{
+    Start,
+    Center,
+    End,
+};

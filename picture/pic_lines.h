@@ -1,0 +1,60 @@
+#pragma once
+
+#include "picture/pic.h"
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <string_view>
+
+// CPic_Lines: the lines of a picture, from the top, as std::string_view, each
+// exactly as wide as the picture and without its "\n". They are drawn a band
+// of rows at a time, as printing draws them, so reading them needs the memory
+// of a band and not of the picture's text. The range holds the picture; its
+// iterators are valid while it lives, and each view until its iterator moves
+// on. Copies of an iterator read on independently.
+//   for (std::string_view line : pic.Lines()) ...
+class CPic_Lines
+{
+public:
+    class CIterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string_view*;
+        using reference = std::string_view;
+
+        CIterator() = default;
+
+        [[nodiscard]] std::string_view operator*() const noexcept;
+        CIterator& operator++();
+        CIterator operator++(int);
+        [[nodiscard]] bool operator==(const CIterator& other) const noexcept { return m_nRow == other.m_nRow; }
+        [[nodiscard]] bool operator!=(const CIterator& other) const noexcept { return !(*this == other); }
+
+    private:
+        friend class CPic_Lines;
+        struct SBand;
+        CIterator(const CPic_Base* pNode, int nWidth, int nHeight, int nRow);
+        void Draw();
+
+        const CPic_Base* m_pNode = nullptr;
+        int m_nWidth = 0;
+        int m_nHeight = 0;
+        int m_nRow = 0;
+        std::shared_ptr<SBand> m_band;
+    };
+
+    explicit CPic_Lines(CPic pic);
+
+    [[nodiscard]] CIterator begin() const;
+    [[nodiscard]] CIterator end() const;
+    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(m_nHeight); }
+
+private:
+    CPic m_pic;
+    int m_nWidth;
+    int m_nHeight;
+};
