@@ -18,6 +18,7 @@ namespace
 
 std::size_t s_nInUse = 0;
 std::size_t s_nPeak = 0;
+std::size_t s_nAllocations = 0;
 
 // Each block carries its size in front, at the strictest fundamental alignment.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
@@ -28,6 +29,7 @@ void* Allocate(std::size_t nSize)
     if (pBlock == nullptr)
         throw std::bad_alloc();
     *static_cast<std::size_t*>(pBlock) = nSize;
+    ++s_nAllocations;
     s_nInUse += nSize;
     s_nPeak = std::max(s_nPeak, s_nInUse);
     return static_cast<char*>(pBlock) + kHeader;
@@ -95,6 +97,15 @@ const SShape kShapes[] = {
          return pic;
      },
      2},
+    {"100,000 lines side by side, each new one on the left",
+     []
+     {
+         CPic pic = OneLine("x 0");
+         for (int i = 1; i < 100000; ++i)
+             pic = CPic(OneLine("x " + std::to_string(i)), pic, false);
+         return pic;
+     },
+     2},
 };
 
 void PrintTo(const SShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
@@ -127,6 +138,48 @@ TEST_P(CPrintMemoryTest, ExtraHeapIsTheBandNotTheOutput)
     EXPECT_LE(nExtra, nBound) << shape.szName << ": output " << nRowBytes * static_cast<std::size_t>(pic->GetHeight())
                               << " bytes";
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
+}
+
+// Reading every line through Lines() holds one band, as printing does.
+TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
+{
+    const SShape& shape = GetParam();
+    const CPic pic = shape.make();
+    const auto nWidth = static_cast<std::size_t>(pic->GetWidth());
+    const auto nHeight = static_cast<std::size_t>(pic->GetHeight());
+    const std::size_t nBandRows = std::min(std::max<std::size_t>((std::size_t{512} << 10) / nWidth, 1), nHeight);
+    // The band and the block that shares it between iterators.
+    const std::size_t nBound = nBandRows * nWidth + 128 + 64 * static_cast<std::size_t>(shape.nWaiting);
+
+    const std::size_t nBefore = s_nInUse;
+    s_nPeak = nBefore;
+    std::size_t nRows = 0;
+    std::size_t nBytes = 0;
+    for (const std::string_view line : pic.Lines())
+    {
+        ++nRows;
+        nBytes += line.size();
+    }
+    const std::size_t nExtra = s_nPeak - nBefore;
+    EXPECT_EQ(nRows, nHeight);
+    EXPECT_EQ(nBytes, nRows * nWidth);
+    EXPECT_EQ(s_nInUse, nBefore) << "reading keeps nothing";
+    // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
+    EXPECT_LE(nExtra, nBound) << shape.szName;
+    RecordProperty("peak_extra_bytes", std::to_string(nExtra));
+}
+
+// ToString allocates its result once, at its exact size, and nothing else.
+TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
+{
+    const CPic pic = GetParam().make();
+    const std::size_t nBefore = s_nInUse;
+    const std::size_t nAllocationsBefore = s_nAllocations;
+    s_nPeak = nBefore;
+    const std::string text = pic.ToString();
+    EXPECT_EQ(s_nAllocations - nAllocationsBefore, 1U);
+    EXPECT_EQ(s_nPeak - nBefore, text.size() + 1);
+    EXPECT_EQ(text.size(), static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),

@@ -11,6 +11,7 @@
 
 #include "assert_macro.h"
 #include "hold.h"
+#include "jump.h"
 #include "node_access.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kInPlace = 16;
+    static constexpr std::size_t kInPlace = 32;
     SPart m_aInPlace[kInPlace];
     std::size_t m_nCount = 0;
     std::vector<SPart> m_more;
@@ -173,8 +174,8 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 }
 
 // Both concatenations: each child takes the rows of the part that it covers.
-// Where both do, the taller waits and the other goes first, so that along a
-// chain the parts waiting stay few. A part within one child that also lies
+// Where both do, the one that continues the chain waits and the other goes
+// first, so that along a chain the parts waiting stay few. A part within one child that also lies
 // past the fork and within the node that the jump reaches goes there
 // straight; the jump is read only then, as it sits on the node's second cache line.
 void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
@@ -193,7 +194,7 @@ void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& wait
             part = second;
         else if (second.pNode != nullptr)
         {
-            if (layout.nHeight1 >= layout.nHeight2)
+            if (ChainsFirst(layout.nWidth1, layout.nHeight1, layout.nWidth2, layout.nHeight2))
             {
                 waiting.Push(part);
                 part = second;
