@@ -1,0 +1,33 @@
+#pragma once
+
+// Optional: formatting pictures with {fmt}. Only programs that include this
+// header need {fmt}; the library itself does not.
+//   fmt::print("{}", pic);             // the printed text, every line with its "\n"
+//   fmt::format("[{}]", CPic()) == "[]"
+
+#include "picture/pic.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+// A picture formats as its printed text. It takes no format specification:
+// a width or fill would apply to the text as a whole, not to its lines.
+template <>
+struct fmt::formatter<CPic>
+{
+    constexpr auto parse(fmt::format_parse_context& ctx) -> decltype(ctx.begin())
+    {
+        const auto* const pIt = ctx.begin();
+        if (pIt != ctx.end() && *pIt != '}')
+            throw fmt::format_error("a picture takes no format specification");
+        return pIt;
+    }
+
+    template <typename TFormatContext>
+    auto format(const CPic& pic, TFormatContext& ctx) const -> decltype(ctx.out())
+    {
+        const std::string text = pic.ToString();
+        return std::copy(text.begin(), text.end(), ctx.out());
+    }
+};
