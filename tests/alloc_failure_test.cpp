@@ -150,7 +150,9 @@ TEST_F(CAllocFailureTest, FrameAndUnframeLeaveTheHandleAsItWas)
 TEST_F(CAllocFailureTest, ReadingAPictureFailsCleanly)
 {
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Describe()); }), 0);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s->GetLine(3)); }), 0);
+    // A line longer than any standard library keeps inside the string object.
+    const CPic wide(m_s, picture_test::MakePic({std::string(64, 'w')}), false);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(wide->GetLine(3)); }), 0);
     EXPECT_EQ(FailEachAllocation([&] { const CPic copy = m_s; }), 0) << "copying a handle allocates nothing";
 }
 

@@ -169,7 +169,8 @@ TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
 }
 
-// ToString allocates its result once, at its exact size, and nothing else.
+// ToString allocates its result once, at its exact size (as the standard
+// library rounds a string's capacity), and nothing else.
 TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
 {
     const CPic pic = GetParam().make();
@@ -178,7 +179,8 @@ TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
     s_nPeak = nBefore;
     const std::string text = pic.ToString();
     EXPECT_EQ(s_nAllocations - nAllocationsBefore, 1U);
-    EXPECT_EQ(s_nPeak - nBefore, text.size() + 1);
+    EXPECT_GE(s_nPeak - nBefore, text.size() + 1);
+    EXPECT_LE(s_nPeak - nBefore, text.size() + 32);
     EXPECT_EQ(text.size(), static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));
 }
 
