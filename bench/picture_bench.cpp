@@ -205,6 +205,31 @@ void GetLinePicture(benchmark::State& state, std::size_t nShape)
     state.counters["units"] = nHeight * (2 * std::log2(nHeight) + 8) + 2 * StringRowsCrossed(pic);
 }
 
+// Every line through Lines(), each looked at once; beside it, the reader's
+// own cost of taking rows one at a time, timed on rows already in memory.
+void LinesPicture(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    for (auto _ : state)
+        for (const std::string_view line : pic.Lines())
+            benchmark::DoNotOptimize(line.data());
+    Finish(state, Printed(pic).size());
+}
+
+void LinesReader(benchmark::State& state, std::size_t nShape)
+{
+    const CPic& pic = Shape(nShape);
+    const std::string strText = pic.ToString();
+    std::vector<std::string_view> rows;
+    const auto nStride = static_cast<std::size_t>(pic.GetWidth()) + 1;
+    for (std::size_t nAt = 0; nAt < strText.size(); nAt += nStride)
+        rows.emplace_back(strText.data() + nAt, nStride - 1);
+    for (auto _ : state)
+        for (const std::string_view line : rows)
+            benchmark::DoNotOptimize(line.data());
+    Finish(state, strText.size());
+}
+
 // The heap a picture takes, about: each distinct node's block and its texts.
 std::size_t HeapBytes(const CPic& pic)
 {
@@ -342,6 +367,53 @@ void CopyHandle(benchmark::State& state)
     state.counters["bytes"] = 0;
 }
 
+// What each form of the handle's interface costs beside the operations it
+// stands for, on the same small pictures.
+void RegisterForms()
+{
+    static const CPic s_a{"Paris", " in the", " Spring"};
+    static const CPic s_b = CPic{"Hello world"}.Framed();
+    const auto form = [](const char* szName, auto make)
+    {
+        benchmark::RegisterBenchmark(szName,
+                                     [make](benchmark::State& state)
+                                     {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(make());
+                                         state.counters["bytes"] = 0;
+                                     });
+    };
+    form("form/braced_lines/new", [] { return CPic{"Paris", " in the", " Spring"}; });
+    form("form/braced_lines/spelled_out",
+         []
+         {
+             const char* const aszLines[] = {"Paris", " in the", " Spring"};
+             return CPic(aszLines, 3);
+         });
+    form("form/framed/new", [] { return s_a.Framed(); });
+    form("form/framed/spelled_out",
+         []
+         {
+             CPic pic = s_a;
+             pic.Frame();
+             return pic;
+         });
+    form("form/above/new", [] { return Above(s_a, s_b); });
+    form("form/above/spelled_out", [] { return CPic(s_a, s_b, true); });
+    form("form/above_list_of_4/new", [] { return Above({s_a, s_b, s_a, s_b}); });
+    form("form/above_list_of_4/spelled_out", [] { return CPic(CPic(s_a, s_b, true), CPic(s_a, s_b, true), true); });
+    form("form/fill_bar_of_16/new", [] { return CPic::Fill('|', 1, 16); });
+    form("form/fill_bar_of_16/spelled_out",
+         []
+         {
+             const char* const aszBar[] = {"|", "|", "|", "|", "|", "|", "|", "|",
+                                           "|", "|", "|", "|", "|", "|", "|", "|"};
+             return CPic(aszBar, 16);
+         });
+    form("form/to_string/new", [] { return s_b.ToString(); });
+    form("form/to_string/spelled_out", [] { return Printed(s_b); });
+}
+
 void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
@@ -352,9 +424,11 @@ void RegisterAll()
         {"print/picture", PrintPicture},     {"describe/bytes", DescribeBytes},
         {"describe/floor", DescribeFloor},   {"describe/picture", DescribePicture},
         {"getline/picture", GetLinePicture}, {"getline/chase", GetLineChase},
-        {"getline/visit", GetLineVisit},
+        {"getline/visit", GetLineVisit},     {"lines/picture", LinesPicture},
+        {"lines/reader", LinesReader},
     };
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
+    RegisterForms();
     for (std::size_t i = 0; i < Shapes().size(); ++i)
         for (const auto& [szCase, pfnCase] : cases)
             benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)

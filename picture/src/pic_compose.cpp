@@ -16,6 +16,20 @@ void CheckSize(int nWidth, int nHeight)
         throw std::invalid_argument("picture: a negative width or height");
 }
 
+// A small rectangle is one string picture, a large one is built by doubling.
+constexpr std::size_t kOneStringBytes = 4096;
+
+// nCount copies of a one-line text as one string picture.
+CPic Copies(const std::string& strLine, int nCount)
+{
+    return CPic(std::vector<std::string>(static_cast<std::size_t>(nCount), strLine));
+}
+
+bool IsSmall(int nWidth, int nHeight)
+{
+    return (static_cast<std::size_t>(nWidth) + 1) * static_cast<std::size_t>(nHeight) <= kOneStringBytes;
+}
+
 // n copies of a picture stacked, by doubling: about 2 log2(n) nodes.
 CPic Repeated(CPic unit, int nCount)
 {
@@ -34,7 +48,12 @@ CPic Repeated(CPic unit, int nCount)
 CPic NoLines() { return CPic(std::vector<std::string>()); }
 
 // nHeight rows of no width.
-CPic Column(int nHeight) { return nHeight == 0 ? NoLines() : Repeated(CPic{""}, nHeight); }
+CPic Column(int nHeight)
+{
+    if (IsSmall(0, nHeight))
+        return Copies("", nHeight);
+    return Repeated(CPic{""}, nHeight);
+}
 
 int Before(CPic_Align eAlign, int nGap)
 {
@@ -101,8 +120,8 @@ CPic picture_detail::JoinAll(std::vector<CPic> pictures, bool bVertical)
     return pictures.empty() ? CPic() : std::move(pictures.front());
 }
 
-// One row of blanks beside a column of the height: the rows below the first
-// are blank by the join's own rule.
+// A large blank is one row of blanks beside a column of the height: the rows
+// below the first are blank by the join's own rule.
 CPic CPic::Blank(int nWidth, int nHeight)
 {
     CheckSize(nWidth, nHeight);
@@ -110,6 +129,8 @@ CPic CPic::Blank(int nWidth, int nHeight)
         return NoLines();
     if (nWidth == 0)
         return Column(nHeight);
+    if (IsSmall(nWidth, nHeight))
+        return Copies(std::string(static_cast<std::size_t>(nWidth), ' '), nHeight);
     const CPic row{std::string(static_cast<std::size_t>(nWidth), ' ')};
     return nHeight == 1 ? row : CPic(row, Column(nHeight), false);
 }
@@ -123,7 +144,8 @@ CPic CPic::Fill(char ch, int nWidth, int nHeight)
         return NoLines();
     if (nWidth == 0)
         return Column(nHeight);
-    return Repeated(CPic{std::string(static_cast<std::size_t>(nWidth), ch)}, nHeight);
+    const std::string strRow(static_cast<std::size_t>(nWidth), ch);
+    return IsSmall(nWidth, nHeight) ? Copies(strRow, nHeight) : Repeated(CPic{strRow}, nHeight);
 }
 
 // Rows are added first, since a picture without rows has no width to widen.

@@ -11,7 +11,6 @@
 
 #include "assert_macro.h"
 #include "hold.h"
-#include "jump.h"
 #include "node_access.h"
 
 #include <algorithm>
@@ -106,6 +105,20 @@ void DrawRows(const SPart& part, std::size_t nStride, FText&& text)
     }
 }
 
+void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
+{
+    DrawRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
+}
+
+// Leaves a part to be drawn once the current one is done.
+void Defer(const SPart& part, std::size_t nStride, CPartStack& waiting)
+{
+    if (part.pNode->GetKind() == CPic_Kind::String)
+        DrawString(static_cast<const CPic_String&>(*part.pNode), part, nStride);
+    else
+        waiting.Push(part);
+}
+
 // Narrows a part of a node to a child placed at (nRow, nCol) and nHeight x
 // nWidth in it: the rows of the part that the child covers, clipped to the
 // width. Where it covers none, the part's node becomes null. Parts are changed
@@ -174,8 +187,11 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 }
 
 // Both concatenations: each child takes the rows of the part that it covers.
-// Where both do, the one that continues the chain waits and the other goes
-// first, so that along a chain the parts waiting stay few. A part within one child that also lies
+// Where both do, the taller waits and the other goes first, so that along a
+// chain the parts waiting stay few; heights alone decide, as a branch on the
+// widths of neighbours would go either way at random. A string picture that
+// would wait is drawn at once, so that a chain of equally tall lines keeps
+// nothing waiting whichever side it grows on. A part within one child that also lies
 // past the fork and within the node that the jump reaches goes there
 // straight; the jump is read only then, as it sits on the node's second cache line.
 void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
@@ -194,13 +210,13 @@ void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& wait
             part = second;
         else if (second.pNode != nullptr)
         {
-            if (ChainsFirst(layout.nWidth1, layout.nHeight1, layout.nWidth2, layout.nHeight2))
+            if (layout.nHeight1 >= layout.nHeight2)
             {
-                waiting.Push(part);
+                Defer(part, nStride, waiting);
                 part = second;
             }
             else
-                waiting.Push(second);
+                Defer(second, nStride, waiting);
         }
         return;
     }
@@ -224,8 +240,7 @@ void Draw(SPart& part, std::size_t nStride, CPartStack& waiting)
     {
     case CPic_Kind::String:
     {
-        const auto& string = static_cast<const CPic_String&>(node);
-        DrawRows(part, nStride, [&string](int nRow) { return string.GetText(nRow); });
+        DrawString(static_cast<const CPic_String&>(node), part, nStride);
         part.pNode = nullptr;
         return;
     }
