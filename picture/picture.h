@@ -29,4 +29,5 @@
 #include "picture/pic_vcat.h"
 #include "picture/pic_visitor.h"
 #include "picture/ref_count.h"
+#include "picture/table.h"
 #include "picture/unframe_visitor.h"
