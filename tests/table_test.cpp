@@ -1,0 +1,261 @@
+// The table builder: its layout exactly, cell by cell, and its bad input.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <stdexcept>
+
+namespace
+{
+using picture_test::Printed;
+
+std::string Rows(const std::vector<std::string>& rows)
+{
+    std::string strText;
+    for (const std::string& row : rows)
+        strText += row + "\n";
+    return strText;
+}
+
+TEST(Table, HeaderAlignedColumnAndRaggedRowsLayOutExactly)
+{
+    CPic_Table table{"id", "name", "amount"};
+    table.SetAlign(2, CPic_Align::End)
+        .AddRow({"1", "Ann", "3.50"})
+        .AddRow({"22", "Bo\nBoris", "12.00"})
+        .AddRow({"333", "C"});
+    EXPECT_EQ(Printed(table.Build()), Rows({
+                                          "+----------------------+",
+                                          "| id  | name  | amount |",
+                                          "|-----+-------+--------|",
+                                          "| 1   | Ann   |   3.50 |",
+                                          "| 22  | Bo    |  12.00 |",
+                                          "|     | Boris |        |",
+                                          "| 333 | C     |        |",
+                                          "+----------------------+",
+                                      }));
+}
+
+TEST(Table, PictureCellIsPlacedAsItIs)
+{
+    CPic_Table table;
+    table.AddRow({CPic{"x"}.Framed(), CPic{"y"}});
+    EXPECT_EQ(Printed(table.Build()), Rows({
+                                          "+---------+",
+                                          "| +-+ | y |",
+                                          "| |x| |   |",
+                                          "| +-+ |   |",
+                                          "+---------+",
+                                      }));
+}
+
+struct STableCase
+{
+    const char* szName;
+    std::function<CPic_Table()> make;
+    std::vector<std::string> rows; // one row of the expected picture a line
+};
+
+void PrintTo(const STableCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+CPic_Table Aligned(CPic_Align eAlign)
+{
+    CPic_Table table;
+    table.SetAlign(0, eAlign).AddRow({"abcdef"}).AddRow({"abc"}).AddRow({"ab"});
+    return table;
+}
+
+const STableCase kTableCases[] = {
+    {"StartLeavesTheGapRight", [] { return Aligned(CPic_Align::Start); },
+     {"+--------+", "| abcdef |", "| abc    |", "| ab     |", "+--------+"}},
+    {"EndLeavesTheGapLeft", [] { return Aligned(CPic_Align::End); },
+     {"+--------+", "| abcdef |", "|    abc |", "|     ab |", "+--------+"}},
+    {"CenterPutsTheSmallerHalfLeft", [] { return Aligned(CPic_Align::Center); },
+     {"+--------+", "| abcdef |", "|  abc   |", "|   ab   |", "+--------+"}},
+    {"CenterAppliesToTheHeaderToo",
+     []
+     {
+         CPic_Table table{"h"};
+         table.SetAlign(0, CPic_Align::Center).AddRow({"wide"});
+         return table;
+     },
+     {"+------+", "|  h   |", "|------|", "| wide |", "+------+"}},
+    {"RaggedRowsGetEmptyCells",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({"a"}).AddRow({"b", "c", "d"});
+         return table;
+     },
+     {"+-----------+", "| a |   |   |", "| b | c | d |", "+-----------+"}},
+    {"NullPictureAndMissingCellsAreEmpty",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({CPic(), CPic{"p"}}).AddRow({"q"});
+         return table;
+     },
+     {"+-------+", "|   | p |", "| q |   |", "+-------+"}},
+    {"EmptyTextIsOneEmptyLine",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({""});
+         return table;
+     },
+     {"+--+", "|  |", "+--+"}},
+    {"HeaderAloneIsTheHeaderAndItsRule", [] { return CPic_Table{"only", "header"}; },
+     {"+---------------+", "| only | header |", "|------+--------|", "+---------------+"}},
+    {"PaddingZero",
+     []
+     {
+         CPic_Table table{"a", "b"};
+         table.SetPadding(0).AddRow({"cc", "d"});
+         return table;
+     },
+     {"+----+", "|a |b|", "|--+-|", "|cc|d|", "+----+"}},
+    {"PaddingTwo",
+     []
+     {
+         CPic_Table table;
+         table.SetPadding(2).AddRow({"a", "b"});
+         return table;
+     },
+     {"+-----------+", "|  a  |  b  |", "+-----------+"}},
+    {"TextAndPictureLinesInOneRow",
+     []
+     {
+         CPic_Table table;
+         table.SetAlign(1, CPic_Align::End).AddRow({"one\ntwo\nthree"}).AddRow({CPic{"p", "q"}.Framed(), CPic{"z"}});
+         return table;
+     },
+     {"+-----------+", "| one   |   |", "| two   |   |", "| three |   |", "| +-+   | z |", "| |p|   |   |",
+      "| |q|   |   |", "| +-+   |   |", "+-----------+"}},
+    {"RangesOfCells",
+     []
+     {
+         CPic_Table table(std::vector<std::string>{"k", "v"});
+         table.AddRow(std::vector<std::string_view>{"x", "1"}).AddRow(std::vector<CPic>{CPic{"y"}, CPic{"2"}});
+         return table;
+     },
+     {"+-------+", "| k | v |", "|---+---|", "| x | 1 |", "| y | 2 |", "+-------+"}},
+};
+
+class CTableTest : public testing::TestWithParam<STableCase>
+{
+};
+
+TEST_P(CTableTest, DrawsItsRows) { EXPECT_EQ(Printed(GetParam().make().Build()), Rows(GetParam().rows)); }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CTableTest, testing::ValuesIn(kTableCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+TEST(Table, OneColumnWithoutPaddingOrHeaderUnframedIsTheLinesStacked)
+{
+    const std::vector<std::string> lines{"alpha", "be", "", "gamma ray"};
+    CPic_Table table;
+    table.SetPadding(0);
+    for (const std::string& line : lines)
+        table.AddRow({line});
+    CPic grid = table.Build();
+    EXPECT_TRUE(grid.Unframe());
+    EXPECT_EQ(Printed(grid), Printed(CPic(lines)));
+}
+
+TEST(Table, TableOfNothingIsNull) { EXPECT_TRUE(CPic_Table().Build().IsNull()); }
+
+TEST(Table, EarlierResultsStayWhenRowsAreAdded)
+{
+    CPic_Table table{"n"};
+    table.AddRow({"1"});
+    const CPic before = table.Build();
+    const std::string strBefore = Printed(before);
+    table.AddRow({"22"}).SetAlign(0, CPic_Align::End);
+    EXPECT_EQ(Printed(before), strBefore);
+    EXPECT_EQ(Printed(table.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
+}
+
+// A node of the test's own that reports any size without holding its lines.
+class CHuge final : public CPic_Base
+{
+public:
+    CHuge(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
+    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return {}; }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+
+private:
+    int m_nWidth;
+    int m_nHeight;
+};
+
+struct SBadTableCase
+{
+    const char* szName;
+    std::function<void(CPic_Table&)> run;
+    enum class EError
+    {
+        OutOfRange,
+        InvalidArgument,
+        LengthError,
+    } eError;
+};
+
+void PrintTo(const SBadTableCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const SBadTableCase kBadTableCases[] = {
+    {"NegativeColumnToAlign", [](CPic_Table& table) { table.SetAlign(-1, CPic_Align::End); },
+     SBadTableCase::EError::OutOfRange},
+    {"NegativePadding", [](CPic_Table& table) { table.SetPadding(-2); }, SBadTableCase::EError::InvalidArgument},
+    {"WiderThanIntMax",
+     [](CPic_Table& table)
+     {
+         table.AddRow({CPic::Make<CHuge>(INT_MAX - 3, 1)});
+         static_cast<void>(table.Build());
+     },
+     SBadTableCase::EError::LengthError},
+    {"TallerThanIntMax",
+     [](CPic_Table& table)
+     {
+         table.AddRow({CPic::Make<CHuge>(1, INT_MAX - 4)});
+         static_cast<void>(table.Build());
+     },
+     SBadTableCase::EError::LengthError},
+};
+
+class CBadTableTest : public testing::TestWithParam<SBadTableCase>
+{
+};
+
+TEST_P(CBadTableTest, IsRefusedAndChangesNothingBuilt)
+{
+    CPic_Table table{"h"};
+    table.AddRow({"cell"});
+    const CPic before = table.Build();
+    const std::string strBefore = Printed(before);
+    switch (GetParam().eError)
+    {
+    case SBadTableCase::EError::OutOfRange:
+        EXPECT_THROW(GetParam().run(table), std::out_of_range);
+        break;
+    case SBadTableCase::EError::InvalidArgument:
+        EXPECT_THROW(GetParam().run(table), std::invalid_argument);
+        break;
+    case SBadTableCase::EError::LengthError:
+        EXPECT_THROW(GetParam().run(table), std::length_error);
+        break;
+    }
+    EXPECT_EQ(Printed(before), strBefore);
+    if (GetParam().eError != SBadTableCase::EError::LengthError)
+    {
+        EXPECT_EQ(Printed(table.Build()), strBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, CBadTableTest, testing::ValuesIn(kBadTableCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+} // namespace
