@@ -10,6 +10,7 @@
 #include "build_floor.h"
 #include "floor.h"
 #include "shapes.h"
+#include "table_data.h"
 
 #include <benchmark/benchmark.h>
 
@@ -414,6 +415,52 @@ void RegisterForms()
     form("form/to_string/spelled_out", [] { return Printed(s_b); });
 }
 
+// A table of five one-line columns: its rows added, built and printed, beside
+// the same text made by hand as one string picture per column; and a table
+// whose every cell is a two-line picture.
+void RegisterTables()
+{
+    for (const int nRows : {10000, 100000})
+    {
+        const std::string strRows = nRows == 10000 ? "10k" : "100k";
+        const auto rows = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(nRows));
+        const auto table = [rows](CPic (*pfnMake)(const std::vector<picture_test::TableRow>&))
+        {
+            return [rows, pfnMake](benchmark::State& state)
+            {
+                CReusedStream stream;
+                std::size_t nBytes = 0;
+                for (auto _ : state)
+                {
+                    std::ostream& os = stream.Fresh();
+                    os << pfnMake(*rows);
+                    nBytes = static_cast<std::size_t>(os.tellp());
+                }
+                Finish(state, nBytes);
+            };
+        };
+        benchmark::RegisterBenchmark(("table/builder/" + strRows).c_str(), table(picture_test::BuilderTable))
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("table/hand_made/" + strRows).c_str(), table(picture_test::HandMadeTable))
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("table/builder/pictures_2_lines_10k",
+                                 [](benchmark::State& state)
+                                 {
+                                     const CPic cell{"ab", "c"};
+                                     CReusedStream stream;
+                                     for (auto _ : state)
+                                     {
+                                         CPic_Table table{"a", "b", "c", "d", "e"};
+                                         for (int i = 0; i < 10000; ++i)
+                                             table.AddRow({cell, cell, cell, cell, cell});
+                                         stream.Fresh() << table.Build();
+                                     }
+                                     state.counters["bytes"] = 0;
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+}
+
 void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
@@ -429,6 +476,7 @@ void RegisterAll()
     };
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
     RegisterForms();
+    RegisterTables();
     for (std::size_t i = 0; i < Shapes().size(); ++i)
         for (const auto& [szCase, pfnCase] : cases)
             benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)

@@ -4,6 +4,7 @@
 // that waits while another is drawn, whatever the length of the output. Each
 // shape is held to its own figure, so that doubling any of it fails. This
 // program has a test binary of its own so that the replacement counts nothing else.
+#include "table_data.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,28 @@ TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
 INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<SShape>& testInfo)
                          { return "Shape" + std::to_string(testInfo.index); });
+
+// Adding the rows, building and printing a table of 100,000 rows and five
+// columns takes at most 2.5 times the peak heap of the same text made by hand
+// as one string picture per column.
+TEST(TableMemory, BuilderPeakHeapIsWithinTwoAndAHalfTimesTheHandMadeForms)
+{
+    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(100000);
+    CDiscard discard;
+    std::ostream os(&discard);
+    const auto peakOf = [&](CPic (*pfnMake)(const std::vector<picture_test::TableRow>&))
+    {
+        const std::size_t nBefore = s_nInUse;
+        s_nPeak = nBefore;
+        os << pfnMake(rows);
+        return s_nPeak - nBefore;
+    };
+    const std::size_t nHandMade = peakOf(picture_test::HandMadeTable);
+    const std::size_t nBuilder = peakOf(picture_test::BuilderTable);
+    EXPECT_LE(static_cast<double>(nBuilder), 2.5 * static_cast<double>(nHandMade));
+    RecordProperty("hand_made_peak_bytes", std::to_string(nHandMade));
+    RecordProperty("builder_peak_bytes", std::to_string(nBuilder));
+}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The table builder: its layout exactly, cell by cell, and its bad input.
+#include "table_data.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,12 @@ TEST(Table, OneColumnWithoutPaddingOrHeaderUnframedIsTheLinesStacked)
     CPic grid = table.Build();
     EXPECT_TRUE(grid.Unframe());
     EXPECT_EQ(Printed(grid), Printed(CPic(lines)));
+}
+
+TEST(Table, BuilderMakesWhatTheHandMadeFormMakes)
+{
+    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(50);
+    EXPECT_EQ(Printed(picture_test::BuilderTable(rows)), Printed(picture_test::HandMadeTable(rows)));
 }
 
 TEST(Table, TableOfNothingIsNull) { EXPECT_TRUE(CPic_Table().Build().IsNull()); }

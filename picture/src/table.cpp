@@ -160,6 +160,8 @@ CPic CPic_Table::Build() const
     // The widths of the columns and the heights of the rows.
     std::vector<int> widths(nColumns, 0);
     std::vector<int> heights(m_nRows, 1);
+    // Whether a column has a text of several lines; the others need no splitting.
+    std::vector<char> multiLine(nColumns, 0);
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
     {
         const SColumn& column = m_columns[nColumn];
@@ -182,6 +184,7 @@ CPic CPic_Table::Build() const
                                 nWidth = std::max(nWidth, ToInt(static_cast<std::int64_t>(line.size())));
                                 ++nHeight;
                             });
+            multiLine[nColumn] = static_cast<char>(multiLine[nColumn] != 0 || nHeight > 1);
             widths[nColumn] = std::max(widths[nColumn], nWidth);
             heights[nRow] = std::max(heights[nRow], nHeight);
         }
@@ -221,6 +224,12 @@ CPic CPic_Table::Build() const
                 pieces.push_back(m_nPadding == 0 ? placed
                                                  : Beside({CPic::Blank(m_nPadding, heights[nRow]), placed,
                                                            CPic::Blank(m_nPadding, heights[nRow])}));
+            }
+            else if (multiLine[nColumn] == 0)
+            {
+                lines.push_back(Padded(text.text, nInner, m_nPadding, eAlign));
+                for (int nLines = 1; nLines < heights[nRow]; ++nLines)
+                    lines.emplace_back(static_cast<std::size_t>(nFull), ' ');
             }
             else
             {
