@@ -30,46 +30,30 @@ bool IsNumber(const std::string& strCell)
 
 int main()
 {
-    std::vector<std::vector<std::string>> rows;
-    for (std::string strLine; std::getline(std::cin, strLine);)
-        if (!strLine.empty())
-            rows.push_back(SplitCsvLine(strLine));
-    if (rows.empty())
+    std::string strLine;
+    if (!std::getline(std::cin, strLine))
         return 0;
+    CPic_Table table(SplitCsvLine(strLine));
 
-    std::size_t nColumns = 0;
-    for (const auto& row : rows)
-        nColumns = std::max(nColumns, row.size());
-
-    // One picture per column: the header, a rule, then the cells, each padded
-    // to the column's width and set off by a blank on both sides.
-    std::vector<CPic> columns;
-    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+    // A column whose cells are all numbers is aligned right.
+    std::vector<bool> numeric;
+    while (std::getline(std::cin, strLine))
     {
-        int nWidth = 0;
-        for (const auto& row : rows)
-            if (nColumn < row.size())
-                nWidth = std::max(nWidth, static_cast<int>(row[nColumn].size()));
-        std::vector<CPic> cells;
-        for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+        if (strLine.empty())
+            continue;
+        const std::vector<std::string> cells = SplitCsvLine(strLine);
+        for (std::size_t i = 0; i < cells.size(); ++i)
         {
-            const std::string strCell = nColumn < rows[nRow].size() ? rows[nRow][nColumn] : "";
-            const CPic_Align eAlign = nRow > 0 && IsNumber(strCell) ? CPic_Align::End : CPic_Align::Start;
-            cells.push_back(CPic{" " + strCell + " "}.Aligned(nWidth + 2, 1, eAlign, CPic_Align::Start));
-            if (nRow == 0)
-                cells.push_back(CPic::Fill('-', nWidth + 2, 1));
+            if (numeric.size() <= i)
+                numeric.push_back(true);
+            numeric[i] = numeric[i] && (cells[i].empty() || IsNumber(cells[i]));
         }
-        columns.push_back(Above(cells));
+        table.AddRow(cells);
     }
+    for (std::size_t i = 0; i < numeric.size(); ++i)
+        if (numeric[i])
+            table.SetAlign(static_cast<int>(i), CPic_Align::End);
 
-    const int nHeight = columns.front().GetHeight();
-    std::vector<CPic> parts;
-    for (std::size_t nColumn = 0; nColumn < columns.size(); ++nColumn)
-    {
-        if (nColumn > 0)
-            parts.push_back(CPic::Fill('|', 1, nHeight));
-        parts.push_back(columns[nColumn]);
-    }
-    std::cout << Beside(parts).Framed();
+    std::cout << table.Build();
     return 0;
 }
