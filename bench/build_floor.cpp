@@ -58,8 +58,8 @@ CFloorPic::CFloorPic(CFloorPic&& pic1, CFloorPic&& pic2, bool bVertical)
 {
     static_assert(sizeof(CPic_VCat) == sizeof(CPic_HCat), "one block size for both");
     void* const pBlock = bVertical ? Block<CPic_VCat>() : Block<CPic_HCat>();
-    m_pNode = ::new (pBlock) SNode{1, false, std::exchange(pic1.m_pNode, nullptr), std::exchange(pic2.m_pNode, nullptr),
-                                   nullptr};
+    m_pNode = ::new (pBlock)
+        SNode{1, false, std::exchange(pic1.m_pNode, nullptr), std::exchange(pic2.m_pNode, nullptr), nullptr};
 }
 
 CFloorPic::CFloorPic(const CFloorPic& other) noexcept : m_pNode(other.m_pNode)
@@ -87,10 +87,7 @@ CFloorPic& CFloorPic::operator=(CFloorPic&& other) noexcept
 
 CFloorPic::~CFloorPic() { Release(m_pNode); }
 
-void CFloorPic::Frame()
-{
-    m_pNode = ::new (Block<CPic_Frame>()) SNode{1, false, m_pNode, nullptr, nullptr};
-}
+void CFloorPic::Frame() { m_pNode = ::new (Block<CPic_Frame>()) SNode{1, false, m_pNode, nullptr, nullptr}; }
 
 void CFloorPic::Release(SNode* pNode) noexcept
 {

@@ -23,8 +23,8 @@
 #include <numeric>
 #include <random>
 #include <set>
-#include <type_traits>
 #include <sstream>
+#include <type_traits>
 
 namespace
 {
@@ -45,12 +45,12 @@ const std::vector<SShape>& Shapes()
     static const std::vector<SShape> s_shapes{
         {"demo", [] { return DemoPicture(); }, [] { return DemoPicture<CFloorPic>(); }, 2048},
         {"demo_stacked_2000", [] { return DemoStacked(2000); }, [] { return DemoStacked<CFloorPic>(2000); }, 8},
-        {"stack_left_100k", [] { return StackedLeftDeep(100000); },
-         [] { return StackedLeftDeep<CFloorPic>(100000); }, 1},
+        {"stack_left_100k", [] { return StackedLeftDeep(100000); }, [] { return StackedLeftDeep<CFloorPic>(100000); },
+         1},
         {"stack_right_100k", [] { return StackedRightDeep(100000); },
          [] { return StackedRightDeep<CFloorPic>(100000); }, 1},
-        {"stack_left_1m", [] { return StackedLeftDeep(1000000); },
-         [] { return StackedLeftDeep<CFloorPic>(1000000); }, 1},
+        {"stack_left_1m", [] { return StackedLeftDeep(1000000); }, [] { return StackedLeftDeep<CFloorPic>(1000000); },
+         1},
         {"framed_side_by_side_10k", [] { return FramedSideBySide(10000); },
          [] { return FramedSideBySide<CFloorPic>(10000); }, 1},
         {"nested_frames_2000", [] { return NestedFrames(2000); }, [] { return NestedFrames<CFloorPic>(2000); }, 16},
@@ -465,14 +465,11 @@ void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
     const std::pair<const char*, Case> cases[] = {
-        {"build/picture", Build<CPic>},      {"build/floor", Build<CFloorPic>},
-        {"free/picture", Free<CPic>},        {"free/floor", Free<CFloorPic>},
-        {"print/bytes", PrintBytes},         {"print/floor", PrintFloor},
-        {"print/picture", PrintPicture},     {"describe/bytes", DescribeBytes},
-        {"describe/floor", DescribeFloor},   {"describe/picture", DescribePicture},
-        {"getline/picture", GetLinePicture}, {"getline/chase", GetLineChase},
-        {"getline/visit", GetLineVisit},     {"lines/picture", LinesPicture},
-        {"lines/reader", LinesReader},
+        {"build/picture", Build<CPic>},        {"build/floor", Build<CFloorPic>},   {"free/picture", Free<CPic>},
+        {"free/floor", Free<CFloorPic>},       {"print/bytes", PrintBytes},         {"print/floor", PrintFloor},
+        {"print/picture", PrintPicture},       {"describe/bytes", DescribeBytes},   {"describe/floor", DescribeFloor},
+        {"describe/picture", DescribePicture}, {"getline/picture", GetLinePicture}, {"getline/chase", GetLineChase},
+        {"getline/visit", GetLineVisit},       {"lines/picture", LinesPicture},     {"lines/reader", LinesReader},
     };
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
     RegisterForms();

@@ -5,8 +5,8 @@
 // and its rows as the renderer draws them in bands of a few rows each, so
 // that most pictures span several bands.
 #include "picture/picture.h"
-#include "renderer.h"
 #include "picture_model.h"
+#include "renderer.h"
 
 #include <algorithm>
 #include <cstddef>

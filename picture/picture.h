@@ -5,11 +5,10 @@
 //
 //   #include <picture/picture.h>
 //
-//   const auto right = [](const char* szCell) { return CPic{szCell}.Aligned(3, 1, CPic_Align::End, CPic_Align::Start); };
-//   const CPic names{"name", "Ann", "Bo"};
-//   const CPic ages = Above({CPic{"age"}, right("34"), right("7")});
-//   const CPic table = Beside({names, CPic::Fill('|', 1, names.GetHeight()), ages}).Framed();
-//   std::cout << table;             // +--------+
+//   const auto right = [](const char* szCell) { return CPic{szCell}.Aligned(3, 1, CPic_Align::End, CPic_Align::Start);
+//   }; const CPic names{"name", "Ann", "Bo"}; const CPic ages = Above({CPic{"age"}, right("34"), right("7")}); const
+//   CPic table = Beside({names, CPic::Fill('|', 1, names.GetHeight()), ages}).Framed(); std::cout << table; //
+//   +--------+
 //                                   // |name|age|
 //                                   // |Ann | 34|
 //                                   // |Bo  |  7|

@@ -47,9 +47,9 @@ public:
 
     CPic_Table& AddRow(std::initializer_list<std::string_view> cells);
     CPic_Table& AddRow(std::initializer_list<CPic> cells);
-    template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value ||
-                                                    picture_detail::IsPictureRange<TRange>::value,
-                                                int> = 0>
+    template <typename TRange,
+              std::enable_if_t<
+                  picture_detail::IsTextRange<TRange>::value || picture_detail::IsPictureRange<TRange>::value, int> = 0>
     CPic_Table& AddRow(const TRange& cells)
     {
         AddCells(cells, false);

@@ -52,10 +52,26 @@ const CPic& C() // NOLINT(readability-identifier-length)
 }
 
 const SFormCase kFormCases[] = {
-    {"BracedLines", [] { return CPic{"a", "bc"}; }, [] { return A(); }},
-    {"VectorOfStrings", [] { return CPic(std::vector<std::string>{"a", "bc"}); }, [] { return A(); }},
-    {"ArrayOfViews", [] { return CPic(std::array<std::string_view, 2>{"a", "bc"}); }, [] { return A(); }},
-    {"ListOfTexts", [] { return CPic(std::list<const char*>{"a", "bc"}); }, [] { return A(); }},
+    {"BracedLines",
+     [] {
+         return CPic{"a", "bc"};
+     },
+     [] { return A(); }},
+    {"VectorOfStrings",
+     [] {
+         return CPic(std::vector<std::string>{"a", "bc"});
+     },
+     [] { return A(); }},
+    {"ArrayOfViews",
+     [] {
+         return CPic(std::array<std::string_view, 2>{"a", "bc"});
+     },
+     [] { return A(); }},
+    {"ListOfTexts",
+     [] {
+         return CPic(std::list<const char*>{"a", "bc"});
+     },
+     [] { return A(); }},
     {"TextWithFinalNewline", [] { return CPic::FromText("a\nbc\n"); }, [] { return A(); }},
     {"TextWithoutFinalNewline", [] { return CPic::FromText("a\nbc"); }, [] { return A(); }},
     {"TextKeepsEmptyLinesWithin", [] { return CPic::FromText("\nc\ncc\nccc"); }, [] { return C(); }},
@@ -66,10 +82,20 @@ const SFormCase kFormCases[] = {
     {"Beside", [] { return Beside(A(), B()); }, [] { return CPic(A(), B(), false); }},
     {"AboveNullIsTheOther", [] { return Above(CPic(), B()); }, [] { return B(); }},
     {"BesideNullIsTheOther", [] { return Beside(A(), CPic()); }, [] { return A(); }},
-    {"AboveListOfThree", [] { return Above({A(), B(), C()}); }, [] { return CPic(CPic(A(), B(), true), C(), true); }},
-    {"BesideRangeOfFourIsBalanced", [] { return Beside(std::vector<CPic>{A(), B(), C(), A()}); },
+    {"AboveListOfThree",
+     [] {
+         return Above({A(), B(), C()});
+     },
+     [] { return CPic(CPic(A(), B(), true), C(), true); }},
+    {"BesideRangeOfFourIsBalanced",
+     [] {
+         return Beside(std::vector<CPic>{A(), B(), C(), A()});
+     },
      [] { return CPic(CPic(A(), B(), false), CPic(C(), A(), false), false); }},
-    {"ListSkipsNullPictures", [] { return Beside({CPic(), A(), CPic(), B()}); },
+    {"ListSkipsNullPictures",
+     [] {
+         return Beside({CPic(), A(), CPic(), B()});
+     },
      [] { return CPic(A(), B(), false); }},
     {"AlignedToItsOwnSizeIsItself", [] { return B().Aligned(5, 3, CPic_Align::End, CPic_Align::Center); },
      [] { return B(); }},
@@ -107,18 +133,23 @@ const SPictureCase kPictureCases[] = {
     {"BlankWithoutColumnsHasEmptyRows", [] { return CPic::Blank(0, 2); }, {"", ""}},
     {"FillIsOneCharacter", [] { return CPic::Fill('|', 1, 3); }, {"|", "|", "|"}},
     {"FillOfFiveRows", [] { return CPic::Fill('#', 2, 5); }, {"##", "##", "##", "##", "##"}},
-    {"AlignedStartPadsRightAndBelow", [] { return CPic{"ab"}.Aligned(4, 2, CPic_Align::Start, CPic_Align::Start); },
+    {"AlignedStartPadsRightAndBelow",
+     [] { return CPic{"ab"}.Aligned(4, 2, CPic_Align::Start, CPic_Align::Start); },
      {"ab  ", "    "}},
-    {"AlignedEndPadsLeftAndAbove", [] { return CPic{"ab"}.Aligned(4, 2, CPic_Align::End, CPic_Align::End); },
+    {"AlignedEndPadsLeftAndAbove",
+     [] { return CPic{"ab"}.Aligned(4, 2, CPic_Align::End, CPic_Align::End); },
      {"    ", "  ab"}},
     {"CenterPutsTheSmallerHalfLeftAndAbove",
      [] { return CPic{"x"}.Aligned(4, 4, CPic_Align::Center, CPic_Align::Center); },
      {"    ", " x  ", "    ", "    "}},
-    {"CenterOfAnEvenGap", [] { return CPic{"xy"}.Aligned(4, 1, CPic_Align::Center, CPic_Align::Start); },
-     {" xy "}},
-    {"AlignedNullIsABlankBox", [] { return CPic().Aligned(2, 2, CPic_Align::Center, CPic_Align::Center); },
+    {"CenterOfAnEvenGap", [] { return CPic{"xy"}.Aligned(4, 1, CPic_Align::Center, CPic_Align::Start); }, {" xy "}},
+    {"AlignedNullIsABlankBox",
+     [] { return CPic().Aligned(2, 2, CPic_Align::Center, CPic_Align::Center); },
      {"  ", "  "}},
-    {"ColumnBetweenTwoPictures", [] { return Beside({CPic{"a", "b"}, CPic::Fill('|', 1, 2), CPic{"c", "d"}}); },
+    {"ColumnBetweenTwoPictures",
+     [] {
+         return Beside({CPic{"a", "b"}, CPic::Fill('|', 1, 2), CPic{"c", "d"}});
+     },
      {"a|c", "b|d"}},
 };
 
@@ -211,14 +242,18 @@ struct SBadCase
 void PrintTo(const SBadCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadCase kBadCases[] = {
-    {"NewlineInABracedLine", [] { static_cast<void>(CPic{"a", "b\nc"}); }, false},
+    {"NewlineInABracedLine",
+     [] {
+         static_cast<void>(CPic{"a", "b\nc"});
+     },
+     false},
     {"NewlineInARangeLine", [] { static_cast<void>(CPic(std::vector<std::string>{"\n"})); }, false},
     {"FillOfNewline", [] { static_cast<void>(CPic::Fill('\n', 1, 1)); }, false},
     {"NegativeBlankWidth", [] { static_cast<void>(CPic::Blank(-1, 2)); }, false},
     {"NegativeFillHeight", [] { static_cast<void>(CPic::Fill('x', 2, -1)); }, false},
-    {"NegativeAlignedWidth", [] { static_cast<void>(A().Aligned(-1, 0, CPic_Align::Start, CPic_Align::Start)); }, false},
-    {"AboveAStackPastIntMax",
-     [] { static_cast<void>(Above(CPic::Blank(1, INT_MAX), CPic{"x"})); }, true},
+    {"NegativeAlignedWidth", [] { static_cast<void>(A().Aligned(-1, 0, CPic_Align::Start, CPic_Align::Start)); },
+     false},
+    {"AboveAStackPastIntMax", [] { static_cast<void>(Above(CPic::Blank(1, INT_MAX), CPic{"x"})); }, true},
 };
 
 class CBadInputTest : public testing::TestWithParam<SBadCase>

@@ -182,7 +182,8 @@ TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
     EXPECT_EQ(s_nAllocations - nAllocationsBefore, 1U);
     EXPECT_GE(s_nPeak - nBefore, text.size() + 1);
     EXPECT_LE(s_nPeak - nBefore, text.size() + 32);
-    EXPECT_EQ(text.size(), static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));
+    EXPECT_EQ(text.size(),
+              static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),

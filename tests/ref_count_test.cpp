@@ -204,8 +204,8 @@ TEST_F(CRefCountTest, JoiningMovedHandlesHandsTheirReferencesToTheNewNode)
         EXPECT_EQ(pFirst->GetRefCount(), 1);
         EXPECT_EQ(pSecond->GetRefCount(), 1);
         EXPECT_EQ(joined->GetRefCount(), 1);
-        EXPECT_EQ(picture_test::LinesOf(joined), bVertical ? (std::vector<std::string>{"a", "b"})
-                                                           : (std::vector<std::string>{"ab"}));
+        EXPECT_EQ(picture_test::LinesOf(joined),
+                  bVertical ? (std::vector<std::string>{"a", "b"}) : (std::vector<std::string>{"ab"}));
     }
 }
 

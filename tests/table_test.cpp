@@ -69,11 +69,14 @@ CPic_Table Aligned(CPic_Align eAlign)
 }
 
 const STableCase kTableCases[] = {
-    {"StartLeavesTheGapRight", [] { return Aligned(CPic_Align::Start); },
+    {"StartLeavesTheGapRight",
+     [] { return Aligned(CPic_Align::Start); },
      {"+--------+", "| abcdef |", "| abc    |", "| ab     |", "+--------+"}},
-    {"EndLeavesTheGapLeft", [] { return Aligned(CPic_Align::End); },
+    {"EndLeavesTheGapLeft",
+     [] { return Aligned(CPic_Align::End); },
      {"+--------+", "| abcdef |", "|    abc |", "|     ab |", "+--------+"}},
-    {"CenterPutsTheSmallerHalfLeft", [] { return Aligned(CPic_Align::Center); },
+    {"CenterPutsTheSmallerHalfLeft",
+     [] { return Aligned(CPic_Align::Center); },
      {"+--------+", "| abcdef |", "|  abc   |", "|   ab   |", "+--------+"}},
     {"CenterAppliesToTheHeaderToo",
      []
@@ -107,7 +110,10 @@ const STableCase kTableCases[] = {
          return table;
      },
      {"+--+", "|  |", "+--+"}},
-    {"HeaderAloneIsTheHeaderAndItsRule", [] { return CPic_Table{"only", "header"}; },
+    {"HeaderAloneIsTheHeaderAndItsRule",
+     [] {
+         return CPic_Table{"only", "header"};
+     },
      {"+---------------+", "| only | header |", "|------+--------|", "+---------------+"}},
     {"PaddingZero",
      []

@@ -33,8 +33,9 @@ CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(MakeCa
 CPic::CPic(CPic&& pic1, CPic&& pic2, bool bVertical)
 {
     const picture_detail::CPic_CatLayout layout = picture_detail::LayOutCat(NodeOf(pic1), NodeOf(pic2), bVertical);
-    CPic_Base* const pNode = bVertical ? static_cast<CPic_Base*>(new CPic_VCat(std::move(pic1), std::move(pic2), layout))
-                                       : new CPic_HCat(std::move(pic1), std::move(pic2), layout);
+    CPic_Base* const pNode = bVertical
+                                 ? static_cast<CPic_Base*>(new CPic_VCat(std::move(pic1), std::move(pic2), layout))
+                                 : new CPic_HCat(std::move(pic1), std::move(pic2), layout);
     CPic_Ptr::operator=(CPic_Ptr(pNode));
 }
 

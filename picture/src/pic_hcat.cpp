@@ -14,7 +14,11 @@ CPic_HCat::CPic_HCat(CPic_Ptr pic1, CPic_Ptr pic2)
 }
 
 CPic_HCat::CPic_HCat(CPic_Ptr&& pic1, CPic_Ptr&& pic2, const picture_detail::CPic_CatLayout& layout) noexcept
-    : CPic_Base(CPic_Kind::HCat, picture_detail::CPic_NodeAccess::ReachesOther(pic1) || picture_detail::CPic_NodeAccess::ReachesOther(pic2)), m_pic1(std::move(pic1)), m_pic2(std::move(pic2)), m_layout(layout)
+    : CPic_Base(CPic_Kind::HCat, picture_detail::CPic_NodeAccess::ReachesOther(pic1) ||
+                                     picture_detail::CPic_NodeAccess::ReachesOther(pic2)),
+      m_pic1(std::move(pic1)),
+      m_pic2(std::move(pic2)),
+      m_layout(layout)
 {
     CPIC_ASSERT(!m_pic1.IsNull());
     CPIC_ASSERT(!m_pic2.IsNull());

@@ -25,8 +25,7 @@ std::vector<std::string> Checked(std::vector<std::string> lines)
 
 CPic::CPic(std::vector<std::string> lines) : CPic_Ptr(new CPic_String(Checked(std::move(lines)))) {}
 
-CPic::CPic(std::initializer_list<std::string_view> lines)
-    : CPic(std::vector<std::string>(lines.begin(), lines.end()))
+CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(std::vector<std::string>(lines.begin(), lines.end()))
 {
 }
 

@@ -126,8 +126,8 @@ void Defer(const SPart& part, std::size_t nStride, CPartStack& waiting)
 void Narrow(SPart& part, const CPic_Base* pChild, int nRow, int nCol, int nHeight, int nWidth, std::size_t nStride)
 {
     const int nFrom = std::max(part.nFrom, nRow);
-    const auto nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{part.nFrom} + part.nRows,
-                                                              std::int64_t{nRow} + nHeight));
+    const auto nEnd =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{part.nFrom} + part.nRows, std::int64_t{nRow} + nHeight));
     const int nClipped = std::min(nWidth, part.nWidth - nCol);
     if (pChild == nullptr || nFrom >= nEnd || nClipped <= 0)
     {
