@@ -26,6 +26,12 @@ void* Block()
     return ::operator new(sizeof(TNode));
 }
 
+template <typename T>
+T* Construct(void* pAt)
+{
+    return ::new (pAt) T();
+}
+
 // A string block holds its vector of texts behind the node's fields.
 template <typename TNode>
 std::vector<std::string>* LinesOf(TNode* pNode)
@@ -40,9 +46,9 @@ CFloorPic::CFloorPic(const char* const aszLines[], int nCount)
 {
     static_assert(sizeof(SNode) + sizeof(std::vector<std::string>) <= sizeof(CPic_String), "fits a string block");
     void* const pBlock = Block<CPic_String>();
-    auto* const pNode = ::new (pBlock) SNode{};
+    auto* const pNode = Construct<SNode>(pBlock);
     pNode->bString = true;
-    auto* const pLines = ::new (static_cast<unsigned char*>(pBlock) + sizeof(SNode)) std::vector<std::string>;
+    auto* const pLines = Construct<std::vector<std::string>>(static_cast<unsigned char*>(pBlock) + sizeof(SNode));
     pLines->reserve(static_cast<std::size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         pLines->emplace_back(aszLines[i], std::strlen(aszLines[i]));
@@ -72,6 +78,8 @@ CFloorPic::CFloorPic(CFloorPic&& other) noexcept : m_pNode(std::exchange(other.m
 
 CFloorPic& CFloorPic::operator=(const CFloorPic& other) noexcept
 {
+    if (this == &other)
+        return *this;
     if (other.m_pNode != nullptr)
         ++other.m_pNode->nCount;
     Release(std::exchange(m_pNode, other.m_pNode));

@@ -327,8 +327,7 @@ void Build(benchmark::State& state, std::size_t nShape)
             else
                 pic = shape.makeFloor();
         state.PauseTiming();
-        for (TPic& pic : built)
-            pic = TPic();
+        std::fill(built.begin(), built.end(), TPic());
         state.ResumeTiming();
     }
     state.counters["batch"] = shape.nBatch;
@@ -349,8 +348,7 @@ void Free(benchmark::State& state, std::size_t nShape)
             else
                 pic = shape.makeFloor();
         state.ResumeTiming();
-        for (TPic& pic : built)
-            pic = TPic();
+        std::fill(built.begin(), built.end(), TPic());
     }
     state.counters["batch"] = shape.nBatch;
     state.counters["bytes"] = 0;

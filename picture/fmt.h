@@ -16,6 +16,8 @@
 template <>
 struct fmt::formatter<CPic>
 {
+    // The names {fmt} calls.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     constexpr auto parse(fmt::format_parse_context& ctx) -> decltype(ctx.begin())
     {
         const auto* const pIt = ctx.begin();
@@ -25,6 +27,7 @@ struct fmt::formatter<CPic>
     }
 
     template <typename TFormatContext>
+    // NOLINTNEXTLINE(readability-identifier-naming)
     auto format(const CPic& pic, TFormatContext& ctx) const -> decltype(ctx.out())
     {
         const std::string text = pic.ToString();

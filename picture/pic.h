@@ -26,12 +26,13 @@ using ElementOf = decltype(*std::begin(std::declval<const TRange&>()));
 
 // A range whose elements are texts: any container or view of strings,
 // string views or zero-terminated texts, but never a picture.
+// Traits are named as the standard library's are.
 template <typename TRange, typename = void>
-struct IsTextRange : std::false_type
+struct IsTextRange : std::false_type // NOLINT(readability-identifier-naming)
 {
 };
 template <typename TRange>
-struct IsTextRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>>
+struct IsTextRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>> // NOLINT
     : std::bool_constant<std::is_convertible_v<ElementOf<TRange>, std::string_view> &&
                          !std::is_base_of_v<CPic_Ptr, RemoveCvRef<TRange>>>
 {
@@ -39,11 +40,12 @@ struct IsTextRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std:
 
 // A range whose elements are pictures.
 template <typename TRange, typename = void>
-struct IsPictureRange : std::false_type
+struct IsPictureRange : std::false_type // NOLINT(readability-identifier-naming)
 {
 };
 template <typename TRange>
-struct IsPictureRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>>
+struct IsPictureRange<TRange,
+                      std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>> // NOLINT
     : std::bool_constant<std::is_convertible_v<ElementOf<TRange>, const CPic&> &&
                          !std::is_base_of_v<CPic_Ptr, RemoveCvRef<TRange>>>
 {

@@ -4,7 +4,7 @@
 
 // Where a picture stands in a larger box, along one axis: at the start (left
 // or top), in the middle (the smaller half of the gap before it), or at the end.
-enum class CPic_Align : std::uint8_t
+enum class CPic_Align : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
 {
     Start,
     Center,

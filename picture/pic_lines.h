@@ -20,11 +20,12 @@ public:
     class CIterator
     {
     public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::string_view;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const std::string_view*;
-        using reference = std::string_view;
+        // The names the standard library's iterators use.
+        using iterator_category = std::forward_iterator_tag; // NOLINT(readability-identifier-naming)
+        using value_type = std::string_view;                 // NOLINT(readability-identifier-naming)
+        using difference_type = std::ptrdiff_t;              // NOLINT(readability-identifier-naming)
+        using pointer = const std::string_view*;             // NOLINT(readability-identifier-naming)
+        using reference = std::string_view;                  // NOLINT(readability-identifier-naming)
 
         CIterator() = default;
 
@@ -49,9 +50,13 @@ public:
 
     explicit CPic_Lines(CPic pic);
 
-    [[nodiscard]] CIterator begin() const;
-    [[nodiscard]] CIterator end() const;
-    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(m_nHeight); }
+    // The names a range-based for and the standard algorithms look for.
+    [[nodiscard]] CIterator begin() const;          // NOLINT(readability-identifier-naming)
+    [[nodiscard]] CIterator end() const;            // NOLINT(readability-identifier-naming)
+    [[nodiscard]] std::size_t size() const noexcept // NOLINT(readability-identifier-naming)
+    {
+        return static_cast<std::size_t>(m_nHeight);
+    }
 
 private:
     CPic m_pic;

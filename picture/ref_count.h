@@ -32,7 +32,7 @@ public:
         do
         {
             if (nOldCount >= kSaturated)
-                return ReportSaturated();
+                return ReportSaturated(nOldCount);
         } while (!m_nRefCount.compare_exchange_weak(nOldCount, nOldCount + 1, std::memory_order_relaxed));
         return nOldCount + 1;
     }
@@ -71,7 +71,7 @@ public:
     [[nodiscard]] std::int32_t GetRefCount() const noexcept { return m_nRefCount.load(std::memory_order_relaxed); }
 
 private:
-    std::int32_t ReportSaturated() const noexcept;
+    [[nodiscard]] static std::int32_t ReportSaturated(std::int32_t nOldCount) noexcept;
     // Checks before it subtracts, so that no thread ever sees a wrong count.
     std::int32_t ReleaseShared(std::int32_t nOldCount) noexcept;
 

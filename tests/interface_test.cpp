@@ -28,8 +28,11 @@ CPic Framed(CPic pic)
 
 struct SFormCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> newForm;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> spelledOut;
 };
 
@@ -120,8 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, CFormTest, testing::ValuesIn(kFormCases),
 
 struct SPictureCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> make;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -225,6 +231,7 @@ TEST(Interface, AccumulatingLoopStartsFromANullPicture)
 TEST(Interface, BalancedListIsLogarithmicallyDeep)
 {
     std::vector<CPic> lines;
+    lines.reserve(1024);
     for (int i = 0; i < 1024; ++i)
         lines.push_back(CPic{std::to_string(i)});
     const std::string strDescription = Above(lines).Describe();
@@ -234,8 +241,11 @@ TEST(Interface, BalancedListIsLogarithmicallyDeep)
 
 struct SBadCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void()> run;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bLengthError;
 };
 
@@ -299,8 +309,9 @@ TEST(Interface, MakeBuildsANodeOfTheCallersKind)
 TEST(Interface, LineIteratorsReadOnIndependentlyAcrossBands)
 {
     std::vector<std::string> texts;
+    texts.reserve(11);
     for (int i = 0; i < 11; ++i)
-        texts.push_back(std::string(100000, static_cast<char>('a' + i)));
+        texts.emplace_back(100000, static_cast<char>('a' + i));
     const CPic pic(texts);
     const CPic_Lines lines = pic.Lines();
     auto it = lines.begin();

@@ -180,7 +180,9 @@ TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
     s_nPeak = nBefore;
     const std::string text = pic.ToString();
     EXPECT_EQ(s_nAllocations - nAllocationsBefore, 1U);
+    // cppcheck-suppress unsignedLessThanZero ; a comparison of two sizes, not a sign test
     EXPECT_GE(s_nPeak - nBefore, text.size() + 1);
+    // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
     EXPECT_LE(s_nPeak - nBefore, text.size() + 32);
     EXPECT_EQ(text.size(),
               static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));

@@ -8,7 +8,9 @@
 
 #include "picture/picture.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,8 +37,7 @@ inline std::vector<TableRow> TableRows(int nRows)
     for (int i = 0; i < nRows; ++i)
     {
         std::string strName(static_cast<std::size_t>(3 + random() % 18), 'a');
-        for (char& ch : strName)
-            ch = static_cast<char>('a' + random() % 26);
+        std::generate(strName.begin(), strName.end(), [&random] { return static_cast<char>('a' + random() % 26); });
         const auto nCents = static_cast<unsigned>(random() % 1000000);
         const std::string strCents = std::to_string(100 + nCents % 100).substr(1);
         rows.push_back(TableRow{std::to_string(i + 1), strName, std::to_string(nCents / 100) + "." + strCents,
@@ -77,8 +78,8 @@ inline CPic HandMadeTable(const std::vector<TableRow>& rows)
         lines.reserve(rows.size() + 2);
         lines.push_back(padded(TableHeader()[nColumn]));
         lines.emplace_back(nWidth + 2, '-');
-        for (const TableRow& row : rows)
-            lines.push_back(padded(row[nColumn]));
+        std::transform(rows.begin(), rows.end(), std::back_inserter(lines),
+                       [&](const TableRow& row) { return padded(row[nColumn]); });
         if (nColumn > 0)
         {
             std::vector<std::string> bar(rows.size() + 2, "|");

@@ -22,40 +22,43 @@ std::string Rows(const std::vector<std::string>& rows)
 
 TEST(Table, HeaderAlignedColumnAndRaggedRowsLayOutExactly)
 {
-    CPic_Table table{"id", "name", "amount"};
-    table.SetAlign(2, CPic_Align::End)
+    CPic_Table builder{"id", "name", "amount"};
+    builder.SetAlign(2, CPic_Align::End)
         .AddRow({"1", "Ann", "3.50"})
         .AddRow({"22", "Bo\nBoris", "12.00"})
         .AddRow({"333", "C"});
-    EXPECT_EQ(Printed(table.Build()), Rows({
-                                          "+----------------------+",
-                                          "| id  | name  | amount |",
-                                          "|-----+-------+--------|",
-                                          "| 1   | Ann   |   3.50 |",
-                                          "| 22  | Bo    |  12.00 |",
-                                          "|     | Boris |        |",
-                                          "| 333 | C     |        |",
-                                          "+----------------------+",
-                                      }));
+    EXPECT_EQ(Printed(builder.Build()), Rows({
+                                            "+----------------------+",
+                                            "| id  | name  | amount |",
+                                            "|-----+-------+--------|",
+                                            "| 1   | Ann   |   3.50 |",
+                                            "| 22  | Bo    |  12.00 |",
+                                            "|     | Boris |        |",
+                                            "| 333 | C     |        |",
+                                            "+----------------------+",
+                                        }));
 }
 
 TEST(Table, PictureCellIsPlacedAsItIs)
 {
-    CPic_Table table;
-    table.AddRow({CPic{"x"}.Framed(), CPic{"y"}});
-    EXPECT_EQ(Printed(table.Build()), Rows({
-                                          "+---------+",
-                                          "| +-+ | y |",
-                                          "| |x| |   |",
-                                          "| +-+ |   |",
-                                          "+---------+",
-                                      }));
+    CPic_Table builder;
+    builder.AddRow({CPic{"x"}.Framed(), CPic{"y"}});
+    EXPECT_EQ(Printed(builder.Build()), Rows({
+                                            "+---------+",
+                                            "| +-+ | y |",
+                                            "| |x| |   |",
+                                            "| +-+ |   |",
+                                            "+---------+",
+                                        }));
 }
 
 struct STableCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic_Table()> make;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -63,9 +66,9 @@ void PrintTo(const STableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 CPic_Table Aligned(CPic_Align eAlign)
 {
-    CPic_Table table;
-    table.SetAlign(0, eAlign).AddRow({"abcdef"}).AddRow({"abc"}).AddRow({"ab"});
-    return table;
+    CPic_Table builder;
+    builder.SetAlign(0, eAlign).AddRow({"abcdef"}).AddRow({"abc"}).AddRow({"ab"});
+    return builder;
 }
 
 const STableCase kTableCases[] = {
@@ -162,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CTableTest, testing::ValuesIn(kTableCases),
 TEST(Table, OneColumnWithoutPaddingOrHeaderUnframedIsTheLinesStacked)
 {
     const std::vector<std::string> lines{"alpha", "be", "", "gamma ray"};
-    CPic_Table table;
-    table.SetPadding(0);
+    CPic_Table builder;
+    builder.SetPadding(0);
     for (const std::string& line : lines)
-        table.AddRow({line});
-    CPic grid = table.Build();
+        builder.AddRow({line});
+    CPic grid = builder.Build();
     EXPECT_TRUE(grid.Unframe());
     EXPECT_EQ(Printed(grid), Printed(CPic(lines)));
 }
@@ -181,13 +184,13 @@ TEST(Table, TableOfNothingIsNull) { EXPECT_TRUE(CPic_Table().Build().IsNull()); 
 
 TEST(Table, EarlierResultsStayWhenRowsAreAdded)
 {
-    CPic_Table table{"n"};
-    table.AddRow({"1"});
-    const CPic before = table.Build();
+    CPic_Table builder{"n"};
+    builder.AddRow({"1"});
+    const CPic before = builder.Build();
     const std::string strBefore = Printed(before);
-    table.AddRow({"22"}).SetAlign(0, CPic_Align::End);
+    builder.AddRow({"22"}).SetAlign(0, CPic_Align::End);
     EXPECT_EQ(Printed(before), strBefore);
-    EXPECT_EQ(Printed(table.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
+    EXPECT_EQ(Printed(builder.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
 }
 
 // A node of the test's own that reports any size without holding its lines.
@@ -207,34 +210,37 @@ private:
 
 struct SBadTableCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void(CPic_Table&)> run;
     enum class EError
     {
         OutOfRange,
         InvalidArgument,
         LengthError,
+        // cppcheck-suppress unusedStructMember ; read through GetParam()
     } eError;
 };
 
 void PrintTo(const SBadTableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadTableCase kBadTableCases[] = {
-    {"NegativeColumnToAlign", [](CPic_Table& table) { table.SetAlign(-1, CPic_Align::End); },
+    {"NegativeColumnToAlign", [](CPic_Table& target) { target.SetAlign(-1, CPic_Align::End); },
      SBadTableCase::EError::OutOfRange},
-    {"NegativePadding", [](CPic_Table& table) { table.SetPadding(-2); }, SBadTableCase::EError::InvalidArgument},
+    {"NegativePadding", [](CPic_Table& target) { target.SetPadding(-2); }, SBadTableCase::EError::InvalidArgument},
     {"WiderThanIntMax",
-     [](CPic_Table& table)
+     [](CPic_Table& target)
      {
-         table.AddRow({CPic::Make<CHuge>(INT_MAX - 3, 1)});
-         static_cast<void>(table.Build());
+         target.AddRow({CPic::Make<CHuge>(INT_MAX - 3, 1)});
+         static_cast<void>(target.Build());
      },
      SBadTableCase::EError::LengthError},
     {"TallerThanIntMax",
-     [](CPic_Table& table)
+     [](CPic_Table& target)
      {
-         table.AddRow({CPic::Make<CHuge>(1, INT_MAX - 4)});
-         static_cast<void>(table.Build());
+         target.AddRow({CPic::Make<CHuge>(1, INT_MAX - 4)});
+         static_cast<void>(target.Build());
      },
      SBadTableCase::EError::LengthError},
 };
@@ -245,26 +251,26 @@ class CBadTableTest : public testing::TestWithParam<SBadTableCase>
 
 TEST_P(CBadTableTest, IsRefusedAndChangesNothingBuilt)
 {
-    CPic_Table table{"h"};
-    table.AddRow({"cell"});
-    const CPic before = table.Build();
+    CPic_Table builder{"h"};
+    builder.AddRow({"cell"});
+    const CPic before = builder.Build();
     const std::string strBefore = Printed(before);
     switch (GetParam().eError)
     {
     case SBadTableCase::EError::OutOfRange:
-        EXPECT_THROW(GetParam().run(table), std::out_of_range);
+        EXPECT_THROW(GetParam().run(builder), std::out_of_range);
         break;
     case SBadTableCase::EError::InvalidArgument:
-        EXPECT_THROW(GetParam().run(table), std::invalid_argument);
+        EXPECT_THROW(GetParam().run(builder), std::invalid_argument);
         break;
     case SBadTableCase::EError::LengthError:
-        EXPECT_THROW(GetParam().run(table), std::length_error);
+        EXPECT_THROW(GetParam().run(builder), std::length_error);
         break;
     }
     EXPECT_EQ(Printed(before), strBefore);
     if (GetParam().eError != SBadTableCase::EError::LengthError)
     {
-        EXPECT_EQ(Printed(table.Build()), strBefore);
+        EXPECT_EQ(Printed(builder.Build()), strBefore);
     }
 }
 

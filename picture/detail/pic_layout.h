@@ -12,8 +12,9 @@ namespace picture_detail
 // A shortcut down the chain of a concatenation's taller children, made by the
 // rule in jump.cpp, so that finding a row of a tall chain takes a logarithmic
 // number of steps.
-struct CPic_Jump
+class CPic_Jump
 {
+public:
     const CPic_Base* pNode = nullptr; // the node reached; null where the chain ends here
     int nRow = 0;                     // the reached node's top row, in this node's rows
     int nCol = 0;                     // its left column, in this node's columns
@@ -25,8 +26,9 @@ struct CPic_Jump
 // The same kind of shortcut for a frame, down a run of frames each directly
 // inside the one before: the frame nDepth frames further in, whose rows and
 // columns start nDepth in from this frame's.
-struct CPic_FrameJump
+class CPic_FrameJump
 {
+public:
     const CPic_Base* pNode = nullptr; // the frame reached; null where the run ends here
     int nDepth = 0;                   // how many frames in it lies
 };
@@ -34,8 +36,9 @@ struct CPic_FrameJump
 // A concatenation's own size and its children's, checked when it is made:
 // the first child at row 0 and column 0, the second below it (stacked) or to
 // its right (side by side). A null child counts as an empty picture.
-struct CPic_CatLayout
+class CPic_CatLayout
 {
+public:
     int nWidth = 0;
     int nHeight = 0;
     int nWidth1 = 0;

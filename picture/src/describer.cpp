@@ -174,6 +174,7 @@ void Walk(const CPic_Base& root, TSink& sink)
 
 void AppendDescription(const CPic_Base& root, std::string& strOut)
 {
+    // cppcheck-suppress unreadVariable ; it holds the root for the call
     const CHold hold(root);
     CWriter writer;
     Walk(root, writer);

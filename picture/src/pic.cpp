@@ -33,10 +33,10 @@ CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(MakeCa
 CPic::CPic(CPic&& pic1, CPic&& pic2, bool bVertical)
 {
     const picture_detail::CPic_CatLayout layout = picture_detail::LayOutCat(NodeOf(pic1), NodeOf(pic2), bVertical);
-    CPic_Base* const pNode = bVertical
-                                 ? static_cast<CPic_Base*>(new CPic_VCat(std::move(pic1), std::move(pic2), layout))
-                                 : new CPic_HCat(std::move(pic1), std::move(pic2), layout);
-    CPic_Ptr::operator=(CPic_Ptr(pNode));
+    if (bVertical)
+        CPic_Ptr::operator=(CPic_Ptr(new CPic_VCat(std::move(pic1), std::move(pic2), layout)));
+    else
+        CPic_Ptr::operator=(CPic_Ptr(new CPic_HCat(std::move(pic1), std::move(pic2), layout)));
 }
 
 // The frame takes this handle's reference over, so framing changes one count.

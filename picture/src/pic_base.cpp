@@ -20,6 +20,7 @@ constexpr std::size_t kSmallBand = 2048;
 
 void CPic_Base::Display(std::ostream& os) const
 {
+    // cppcheck-suppress unreadVariable ; it holds the root for the call
     const picture_detail::CHold hold(*this);
     const int nHeight = picture_detail::NonNegative(GetHeight());
     if (nHeight == 0)

@@ -8,6 +8,7 @@
 #include "picture/pic_string.h"
 #include "renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -15,9 +16,9 @@ namespace
 
 std::vector<std::string> Checked(std::vector<std::string> lines)
 {
-    for (const std::string& line : lines)
-        if (line.find('\n') != std::string::npos)
-            throw std::invalid_argument("picture: a line holds '\\n'; CPic::FromText splits text into lines");
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find('\n') != std::string::npos; }))
+        throw std::invalid_argument("picture: a line holds '\\n'; CPic::FromText splits text into lines");
     return lines;
 }
 
@@ -50,6 +51,7 @@ std::string CPic::ToString() const
 {
     if (IsNull())
         return {};
+    // cppcheck-suppress unreadVariable ; it holds the root for the call
     const picture_detail::CHold hold(**this);
     const int nWidth = GetWidth();
     const int nHeight = GetHeight();

@@ -2,9 +2,8 @@
 
 #include "assert_macro.h"
 
-std::int32_t CRefCount::ReportSaturated() const noexcept
+std::int32_t CRefCount::ReportSaturated(std::int32_t nOldCount) noexcept
 {
-    const std::int32_t nOldCount = kSaturated;
     CPIC_ASSERT(nOldCount < kSaturated);
     return nOldCount;
 }

@@ -38,6 +38,7 @@ struct SPart
 class CPartStack
 {
 public:
+    // cppcheck-suppress uninitMemberVar
     CPartStack() noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
     CPartStack(const CPartStack&) = delete;
     CPartStack& operator=(const CPartStack&) = delete;
@@ -126,8 +127,9 @@ void Defer(const SPart& part, std::size_t nStride, CPartStack& waiting)
 void Narrow(SPart& part, const CPic_Base* pChild, int nRow, int nCol, int nHeight, int nWidth, std::size_t nStride)
 {
     const int nFrom = std::max(part.nFrom, nRow);
-    const auto nEnd =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{part.nFrom} + part.nRows, std::int64_t{nRow} + nHeight));
+    const std::int64_t nPartEnd = std::int64_t{part.nFrom} + part.nRows;
+    const std::int64_t nChildEnd = std::int64_t{nRow} + nHeight;
+    const auto nEnd = static_cast<int>(std::min(nPartEnd, nChildEnd));
     const int nClipped = std::min(nWidth, part.nWidth - nCol);
     if (pChild == nullptr || nFrom >= nEnd || nClipped <= 0)
     {
@@ -285,6 +287,7 @@ void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, i
 
 std::string RenderLine(const CPic_Base& node, int nLineIndex)
 {
+    // cppcheck-suppress unreadVariable ; it holds the root for the call
     const CHold hold(node);
     const int nHeight = node.GetHeight();
     CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <stdexcept>
 
 namespace
@@ -150,7 +151,7 @@ CPic CPic_Table::Build() const
     if (m_nRows == 0)
         return {};
     const std::size_t nColumns = m_columns.size();
-    const auto cell = [this](const SColumn& column, std::size_t nRow, std::size_t& nPicture)
+    const auto cell = [](const SColumn& column, std::size_t nRow, std::size_t nPicture)
     {
         const std::size_t nBegin = nRow == 0 ? 0 : column.ends[nRow - 1];
         const bool bPicture = nPicture < column.pictures.size() && column.pictures[nPicture].first == nRow;
@@ -189,12 +190,10 @@ CPic CPic_Table::Build() const
             heights[nRow] = std::max(heights[nRow], nHeight);
         }
     }
-    std::int64_t nTotalWidth = 2 + static_cast<std::int64_t>(nColumns) - 1;
-    for (const int nWidth : widths)
-        nTotalWidth += std::int64_t{nWidth} + 2 * std::int64_t{m_nPadding};
-    std::int64_t nTotalHeight = 2 + (m_bHeader ? 1 : 0);
-    for (const int nHeight : heights)
-        nTotalHeight += nHeight;
+    const std::int64_t nTotalWidth =
+        std::accumulate(widths.begin(), widths.end(), std::int64_t{1} + static_cast<std::int64_t>(nColumns),
+                        [this](std::int64_t nSum, int nWidth) { return nSum + nWidth + 2 * std::int64_t{m_nPadding}; });
+    const std::int64_t nTotalHeight = std::accumulate(heights.begin(), heights.end(), std::int64_t{m_bHeader ? 3 : 2});
     ToInt(nTotalWidth);
     const int nGridHeight = ToInt(nTotalHeight) - 2;
 
