@@ -4,7 +4,7 @@ the snippet is followed by a text block (with at most a line of prose between),
 runs it and compares its output with that block, byte for byte.
 
 A snippet without a main function is the body of one, after the library's
-chief header and <iostream>.
+chief header and the standard headers a snippet uses to read and write text.
 
 Usage: readme_snippets.py <markdown> <c++ compiler> <include dir> <library file> [compiler flags...]"""
 import os
@@ -13,6 +13,8 @@ import subprocess
 import sys
 import tempfile
 
+PRELUDE = "".join(f"#include <{header}>\n" for header in (
+    "picture/picture.h", "algorithm", "fstream", "iostream", "iterator", "sstream", "string", "string_view", "vector"))
 FENCE = re.compile(r"^```(\w*)\n(.*?)^```\n", re.M | re.S)
 
 
@@ -37,8 +39,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for line, body, expected in snippets(text):
             count += 1
-            source = body if "int main" in body else (
-                "#include <picture/picture.h>\n#include <iostream>\n\nint main()\n{\n" + body + "}\n")
+            source = body if "int main" in body else (PRELUDE + "\nint main()\n{\n" + body + "}\n")
             path = os.path.join(work, f"snippet{count}.cpp")
             program = os.path.join(work, f"snippet{count}")
             with open(path, "w", encoding="utf-8") as out:
