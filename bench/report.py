@@ -23,6 +23,9 @@ for row in json.load(sys.stdin)["benchmarks"]:
         continue
     name = name.removesuffix("_median")
     op, kind, shape = name.split("/")
+    if op in ("form", "table"):
+        times[(op, kind, shape)] = float(row["cpu_time"]) * (1000 if row.get("time_unit") == "us" else 1)
+        continue
     if op == "compose":
         handle = float(row["cpu_time"])
         continue
@@ -64,6 +67,15 @@ for shape in shapes():
     print(f"| {shape} | {g:.0f} | {floor:.0f} | {g / floor:.2f} | {unit * 1000:.1f} | {g / p:.1f} |")
 
 print()
+print("| shape | every line through Lines() (µs) | print (µs) | reader (µs) | ÷ (print + reader) |")
+print("|---|---:|---:|---:|---:|")
+for shape in shapes():
+    lines, p, reader = t("lines", "picture", shape), t("print", "picture", shape), t("lines", "reader", shape)
+    if None in (lines, p, reader):
+        continue
+    print(f"| {shape} | {lines:.1f} | {p:.1f} | {reader:.1f} | {lines / (p + reader):.2f} |")
+
+print()
 print("| shape | build (µs) | ÷ floor | free (µs) | ÷ floor |")
 print("|---|---:|---:|---:|---:|")
 for shape in shapes():
@@ -73,6 +85,27 @@ for shape in shapes():
     batch = counters.get(("build", "picture", shape, "batch"), 1)
     print(f"| {shape} | {b / batch:.1f} | {b / t('build', 'floor', shape):.2f} "
           f"| {f / batch:.1f} | {f / t('free', 'floor', shape):.2f} |")
+
+forms = sorted({kind for (op, kind, _) in times if op == "form"})
+if forms:
+    print()
+    print("| form | new (ns) | spelled out (ns) | ÷ |")
+    print("|---|---:|---:|---:|")
+    for kind in forms:
+        new, old = t("form", kind, "new"), t("form", kind, "spelled_out")
+        print(f"| {kind.replace('_', ' ')} | {new:.0f} | {old:.0f} | {new / old:.2f} |")
+
+tables = sorted({shape for (op, kind, shape) in times if op == "table" and kind == "hand_made"})
+if tables:
+    print()
+    print("| table | builder (ms) | by hand (ms) | ÷ |")
+    print("|---|---:|---:|---:|")
+    for shape in tables:
+        b, h = t("table", "builder", shape), t("table", "hand_made", shape)
+        print(f"| {shape} rows x 5 columns | {b / 1e6:.1f} | {h / 1e6:.1f} | {b / h:.2f} |")
+    pictures = t("table", "builder", "pictures_2_lines_10k")
+    if pictures is not None:
+        print(f"| 10k rows x 5 cells, each a 2-line picture | {pictures / 1e6:.1f} | | |")
 
 if handle is not None:
     print()

@@ -57,11 +57,7 @@ struct SSnapshot
 class CAllocFailureTest : public testing::Test
 {
 protected:
-    static CPic Framed(CPic pic)
-    {
-        pic.Frame();
-        return pic;
-    }
+    static CPic Framed(CPic pic) { return picture_test::Framed(std::move(pic)); }
 
     [[nodiscard]] SSnapshot Snapshot() const
     {

@@ -6,14 +6,8 @@ namespace
 {
 using picture_test::LinesOf;
 using picture_test::MakePic;
+using picture_test::Framed;
 using Lines = std::vector<std::string>;
-
-CPic Framed(CPic pic, int nTimes)
-{
-    for (int i = 0; i < nTimes; ++i)
-        pic.Frame();
-    return pic;
-}
 
 struct SFrameCase
 {

@@ -18,13 +18,8 @@ namespace
 {
 using picture_test::CGenerator;
 using picture_test::MakePic;
+using picture_test::Framed;
 using picture_test::Printed;
-
-CPic Framed(CPic pic)
-{
-    pic.Frame();
-    return pic;
-}
 
 struct SFormCase
 {

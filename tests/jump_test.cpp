@@ -15,27 +15,27 @@ namespace
 {
 using picture_test::MakePic;
 
-CPic OneLine(int i) { return MakePic({"line " + std::to_string(i)}); }
+CPic Line(int i) { return picture_test::OneLine("line " + std::to_string(i)); }
 
 CPic StackedLeftDeep(int nLines)
 {
-    CPic pic = OneLine(0);
+    CPic pic = Line(0);
     for (int i = 1; i < nLines; ++i)
-        pic = CPic(std::move(pic), OneLine(i), true);
+        pic = CPic(std::move(pic), Line(i), true);
     return pic;
 }
 
 CPic StackedRightDeep(int nLines)
 {
-    CPic pic = OneLine(0);
+    CPic pic = Line(0);
     for (int i = 1; i < nLines; ++i)
-        pic = CPic(OneLine(i), std::move(pic), true);
+        pic = CPic(Line(i), std::move(pic), true);
     return pic;
 }
 
 CPic NestedFrames(int nFrames)
 {
-    CPic pic = OneLine(0);
+    CPic pic = Line(0);
     for (int i = 0; i < nFrames; ++i)
         pic.Frame();
     return pic;

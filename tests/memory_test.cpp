@@ -60,7 +60,7 @@ struct SShape
     int nWaiting; // parts that may wait at once: about the depth of the tree's forks
 };
 
-CPic OneLine(const std::string& strText) { return picture_test::MakePic({strText}); }
+using picture_test::OneLine;
 
 CPic Doubled(CPic pic, int nTimes, bool bVertical)
 {
@@ -69,12 +69,7 @@ CPic Doubled(CPic pic, int nTimes, bool bVertical)
     return pic;
 }
 
-CPic FramedX()
-{
-    CPic pic = OneLine("x");
-    pic.Frame();
-    return pic;
-}
+CPic FramedX() { return picture_test::Framed(OneLine("x")); }
 
 const SShape kShapes[] = {
     {"a framed x stacked on itself by doubling 20 times", [] { return Doubled(FramedX(), 20, true); }, 22},

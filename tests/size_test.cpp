@@ -38,11 +38,7 @@ struct SSizeCase
     int nHeight;
 };
 
-CPic Framed(CPic pic)
-{
-    pic.Frame();
-    return pic;
-}
+using picture_test::Framed;
 
 const SSizeCase kCases[] = {
     {"FrameReachingIntMaxWideFits", [] { return Framed(Sized(INT_MAX - 2, 1)); }, INT_MAX, 3},

@@ -45,11 +45,7 @@ std::string LineText(int i)
     return "l" + std::to_string(i % 1000) + std::string(static_cast<std::size_t>(i % 5), '.');
 }
 
-CPic OneLine(const std::string& strText)
-{
-    const char* const aszLines[] = {strText.c_str()};
-    return {aszLines, 1};
-}
+using picture_test::OneLine;
 
 std::size_t StringTagsLength(std::size_t nText) { return 13 + nText + 14; }
 

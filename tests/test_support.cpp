@@ -17,6 +17,15 @@ CPic MakePic(const std::vector<std::string>& lines)
     return {texts.data(), static_cast<int>(texts.size())};
 }
 
+CPic OneLine(const std::string& strText) { return MakePic({strText}); }
+
+CPic Framed(CPic pic, int nTimes)
+{
+    for (int i = 0; i < nTimes; ++i)
+        pic.Frame();
+    return pic;
+}
+
 std::vector<std::string> LinesOf(const CPic_Base& node)
 {
     std::vector<std::string> lines;

@@ -13,6 +13,12 @@ namespace picture_test
 // A picture from lines given as std::string.
 CPic MakePic(const std::vector<std::string>& lines);
 
+// A picture of one line.
+CPic OneLine(const std::string& strText);
+
+// The picture framed nTimes.
+CPic Framed(CPic pic, int nTimes = 1);
+
 // Every line as GetLine returns it, from the top.
 std::vector<std::string> LinesOf(const CPic_Base& node);
 std::vector<std::string> LinesOf(const CPic& pic);
