@@ -50,6 +50,16 @@ public:
 
     [[nodiscard]] bool IsNull() const noexcept { return m_pNode == nullptr; }
 
+protected:
+    // Takes the first reference to a node of the library's own kinds just
+    // made by new, whose count is still 0 and which nothing else can reach.
+    static CPic_Ptr AdoptNew(CPic_Base* pNew) noexcept
+    {
+        static_cast<CRefCount*>(pNew)->SetFirstReference();
+        return {pNew, SAdopt{}};
+    }
+
+public:
     // Node access; the caller guarantees that the pointer is not null.
     CPic_Base* operator->() const noexcept { return m_pNode; }
     CPic_Base& operator*() const noexcept { return *m_pNode; }

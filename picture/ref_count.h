@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+class CPic_Ptr;
+
 // CRefCount: the count of counted references to the node that carries it.
 // It starts at 0 and changes only through AddRef and Release, which report the
 // new value; it never deletes anything (CPic_Ptr does, when Release gives 0).
@@ -71,6 +73,11 @@ public:
     [[nodiscard]] std::int32_t GetRefCount() const noexcept { return m_nRefCount.load(std::memory_order_relaxed); }
 
 private:
+    friend class CPic_Ptr;
+    // A node fresh from new, which no other thread can see yet, takes its
+    // first reference without an atomic step.
+    void SetFirstReference() noexcept { m_nRefCount.store(1, std::memory_order_relaxed); }
+
     [[nodiscard]] static std::int32_t ReportSaturated(std::int32_t nOldCount) noexcept;
     // Checks before it subtracts, so that no thread ever sees a wrong count.
     std::int32_t ReleaseShared(std::int32_t nOldCount) noexcept;

@@ -13,20 +13,20 @@ using picture_detail::NodeOf;
 namespace
 {
 
-CPic_Ptr MakeCat(const CPic& pic1, const CPic& pic2, bool bVertical)
+CPic_Base* NewCat(const CPic& pic1, const CPic& pic2, bool bVertical)
 {
     if (bVertical)
-        return CPic_Ptr(new CPic_VCat(pic1, pic2));
-    return CPic_Ptr(new CPic_HCat(pic1, pic2));
+        return new CPic_VCat(pic1, pic2);
+    return new CPic_HCat(pic1, pic2);
 }
 
 } // namespace
 
 CPic::CPic(CPic_Ptr pic) noexcept : CPic_Ptr(std::move(pic)) {}
 
-CPic::CPic(const char* const aszLines[], int nCount) : CPic_Ptr(new CPic_String(aszLines, nCount)) {}
+CPic::CPic(const char* const aszLines[], int nCount) : CPic_Ptr(AdoptNew(new CPic_String(aszLines, nCount))) {}
 
-CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(MakeCat(pic1, pic2, bVertical)) {}
+CPic::CPic(const CPic& pic1, const CPic& pic2, bool bVertical) : CPic_Ptr(AdoptNew(NewCat(pic1, pic2, bVertical))) {}
 
 // The layout is checked before the operands are moved into the node, and the
 // node is allocated before they are, so a throw leaves them as they were.
@@ -34,9 +34,9 @@ CPic::CPic(CPic&& pic1, CPic&& pic2, bool bVertical)
 {
     const picture_detail::CPic_CatLayout layout = picture_detail::LayOutCat(NodeOf(pic1), NodeOf(pic2), bVertical);
     if (bVertical)
-        CPic_Ptr::operator=(CPic_Ptr(new CPic_VCat(std::move(pic1), std::move(pic2), layout)));
+        CPic_Ptr::operator=(AdoptNew(new CPic_VCat(std::move(pic1), std::move(pic2), layout)));
     else
-        CPic_Ptr::operator=(CPic_Ptr(new CPic_HCat(std::move(pic1), std::move(pic2), layout)));
+        CPic_Ptr::operator=(AdoptNew(new CPic_HCat(std::move(pic1), std::move(pic2), layout)));
 }
 
 // The frame takes this handle's reference over, so framing changes one count.
@@ -44,7 +44,7 @@ void CPic::Frame()
 {
     const picture_detail::SSize size = picture_detail::FramedSize(NodeOf(*this));
     CPic_Base* const pFrame = new CPic_Frame(std::move(static_cast<CPic_Ptr&>(*this)), size.nWidth, size.nHeight);
-    CPic_Ptr::operator=(CPic_Ptr(pFrame));
+    CPic_Ptr::operator=(AdoptNew(pFrame));
 }
 
 std::string CPic::Describe() const

@@ -24,7 +24,7 @@ std::vector<std::string> Checked(std::vector<std::string> lines)
 
 } // namespace
 
-CPic::CPic(std::vector<std::string> lines) : CPic_Ptr(new CPic_String(Checked(std::move(lines)))) {}
+CPic::CPic(std::vector<std::string> lines) : CPic_Ptr(AdoptNew(new CPic_String(Checked(std::move(lines))))) {}
 
 CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(std::vector<std::string>(lines.begin(), lines.end()))
 {
@@ -39,7 +39,7 @@ CPic CPic::FromText(std::string_view text)
         lines.emplace_back(text.substr(0, nEnd));
         text.remove_prefix(nEnd == std::string_view::npos ? text.size() : nEnd + 1);
     }
-    return CPic(CPic_Ptr(new CPic_String(std::move(lines))));
+    return CPic(AdoptNew(new CPic_String(std::move(lines))));
 }
 
 int CPic::GetWidth() const { return picture_detail::SizeOf(IsNull() ? nullptr : &**this).nWidth; }
