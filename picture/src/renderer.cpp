@@ -212,7 +212,14 @@ void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& wait
             part = second;
         else if (second.pNode != nullptr)
         {
-            if (layout.nHeight1 >= layout.nHeight2)
+            // A string picture beside the other child is drawn at once, and
+            // the other goes on; of two other parts, the taller waits.
+            if (part.pNode->GetKind() == CPic_Kind::String)
+            {
+                DrawString(static_cast<const CPic_String&>(*part.pNode), part, nStride);
+                part = second;
+            }
+            else if (layout.nHeight1 >= layout.nHeight2)
             {
                 Defer(part, nStride, waiting);
                 part = second;
