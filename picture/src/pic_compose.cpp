@@ -3,6 +3,7 @@
 // and alignment, all made of the four node kinds.
 #include "picture/pic.h"
 
+#include "align.h"
 #include "picture/pic_string.h"
 
 #include <stdexcept>
@@ -53,20 +54,6 @@ CPic Column(int nHeight)
     if (IsSmall(0, nHeight))
         return Copies("", nHeight);
     return Repeated(CPic{""}, nHeight);
-}
-
-int Before(CPic_Align eAlign, int nGap)
-{
-    switch (eAlign)
-    {
-    case CPic_Align::Start:
-        return 0;
-    case CPic_Align::Center:
-        return nGap / 2;
-    case CPic_Align::End:
-        break;
-    }
-    return nGap;
 }
 
 } // namespace
@@ -157,7 +144,7 @@ CPic CPic::Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align e
     const int nRowGap = std::max(nHeight - pic.GetHeight(), 0);
     if (nRowGap > 0)
     {
-        const int nAbove = Before(eVertical, nRowGap);
+        const int nAbove = picture_detail::GapBefore(eVertical, nRowGap);
         pic = Above({nAbove > 0 ? Blank(nOwnWidth, nAbove) : CPic(), std::move(pic),
                      nRowGap > nAbove ? Blank(nOwnWidth, nRowGap - nAbove) : CPic()});
     }
@@ -165,7 +152,7 @@ CPic CPic::Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align e
     if (nColumnGap > 0 && pic.GetHeight() > 0)
     {
         const int nRows = pic.GetHeight();
-        const int nLeft = Before(eHorizontal, nColumnGap);
+        const int nLeft = picture_detail::GapBefore(eHorizontal, nColumnGap);
         pic = Beside({nLeft > 0 ? Blank(nLeft, nRows) : CPic(), std::move(pic),
                       nColumnGap > nLeft ? Blank(nColumnGap - nLeft, nRows) : CPic()});
     }

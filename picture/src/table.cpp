@@ -1,5 +1,6 @@
 #include "picture/table.h"
 
+#include "align.h"
 #include "size_math.h"
 
 #include <algorithm>
@@ -29,25 +30,11 @@ void ForEachLine(std::string_view text, FLine&& line)
     } while (!text.empty());
 }
 
-int Before(CPic_Align eAlign, int nGap)
-{
-    switch (eAlign)
-    {
-    case CPic_Align::Start:
-        return 0;
-    case CPic_Align::Center:
-        return nGap / 2;
-    case CPic_Align::End:
-        break;
-    }
-    return nGap;
-}
-
 // A line padded to the column: the padding, the line aligned in the inner width, the padding.
 std::string Padded(std::string_view line, int nInner, int nPadding, CPic_Align eAlign)
 {
     const int nGap = nInner - static_cast<int>(line.size());
-    const int nLeft = nPadding + Before(eAlign, nGap);
+    const int nLeft = nPadding + picture_detail::GapBefore(eAlign, nGap);
     std::string padded;
     padded.reserve(static_cast<std::size_t>(nInner) + 2 * static_cast<std::size_t>(nPadding));
     padded.append(static_cast<std::size_t>(nLeft), ' ');
