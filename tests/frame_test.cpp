@@ -4,9 +4,9 @@
 
 namespace
 {
+using picture_test::Framed;
 using picture_test::LinesOf;
 using picture_test::MakePic;
-using picture_test::Framed;
 using Lines = std::vector<std::string>;
 
 struct SFrameCase

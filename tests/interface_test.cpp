@@ -17,8 +17,8 @@
 namespace
 {
 using picture_test::CGenerator;
-using picture_test::MakePic;
 using picture_test::Framed;
+using picture_test::MakePic;
 using picture_test::Printed;
 
 struct SFormCase
