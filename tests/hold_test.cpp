@@ -94,6 +94,43 @@ TEST_P(CHoldTest, RootOutlivesTheCallThatDropsItsLastHandle)
     EXPECT_EQ(CCountedNode::LiveCount(), nLiveBefore);
 }
 
+// A stream's buffer is the caller's code as well: one that drops the
+// picture's last handle while the first band is written must not leave the
+// next bands to read freed nodes.
+TEST(Hold, PrintingOutlivesAStreamBufferThatDropsTheLastHandle)
+{
+    class CDroppingBuffer final : public std::stringbuf
+    {
+    public:
+        explicit CDroppingBuffer(CPic* pVictim) : m_pVictim(pVictim) {}
+
+    protected:
+        std::streamsize xsputn(const char* pText, std::streamsize nCount) override
+        {
+            *m_pVictim = CPic();
+            return std::stringbuf::xsputn(pText, nCount);
+        }
+
+    private:
+        CPic* m_pVictim;
+    };
+
+    CPic pic = picture_test::OneLine("line 00000");
+    std::string strExpected = "line 00000\n";
+    // More than one band of rows: 100,000 lines of 10 bytes and their ends.
+    for (int i = 1; i < 100000; ++i)
+    {
+        const std::string strLine = "line " + std::string(5 - std::to_string(i).size(), '0') + std::to_string(i);
+        pic = Above(std::move(pic), picture_test::OneLine(strLine));
+        strExpected += strLine + "\n";
+    }
+    CDroppingBuffer buffer(&pic);
+    std::ostream os(&buffer);
+    os << pic;
+    EXPECT_TRUE(pic.IsNull());
+    EXPECT_TRUE(buffer.str() == strExpected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Calls, CHoldTest, testing::ValuesIn(kDropCases),
                          [](const auto& testInfo) { return testInfo.param.szName; });
 

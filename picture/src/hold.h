@@ -3,24 +3,36 @@
 #include "node_access.h"
 #include "picture/pic_ptr.h"
 
+#include <cstdint>
+
 namespace picture_detail
 {
 
 // Keeps a node alive for the length of a call that reaches it by reference,
 // since a node of a caller's own kind, asked for a line or visited on the way,
 // may drop the last handle of the very picture being traversed. A tree of the
-// library's kinds alone runs no such code and is not counted; nor is a node
-// that no handle holds (its count is 0).
+// library's kinds alone runs no such code and is not counted, unless the call
+// runs other code of the caller's (a stream's buffer); nor is a node that no
+// handle holds (its count is 0).
 class CHold
 {
 public:
+    enum class EWhere : std::uint8_t
+    {
+        OtherKinds, // only where the tree holds a node of a caller's kind
+        Always,
+    };
+
     // The count is not part of a node's immutable picture, so a const node may be counted.
-    explicit CHold(const CPic_Base& node) noexcept : m_pic(Adopt(const_cast<CPic_Base&>(node))) {} // NOLINT
+    explicit CHold(const CPic_Base& node, EWhere eWhere = EWhere::OtherKinds) noexcept
+        : m_pic(Adopt(const_cast<CPic_Base&>(node), eWhere)) // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    {
+    }
 
 private:
-    static CPic_Ptr Adopt(CPic_Base& node) noexcept
+    static CPic_Ptr Adopt(CPic_Base& node, EWhere eWhere) noexcept
     {
-        const bool bHeld = CPic_NodeAccess::ReachesOther(node) && node.AddRefUnlessZero();
+        const bool bHeld = (eWhere == EWhere::Always || CPic_NodeAccess::ReachesOther(node)) && node.AddRefUnlessZero();
         return {bHeld ? &node : nullptr, CPic_Ptr::SAdopt{}};
     }
 

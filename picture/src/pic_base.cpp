@@ -20,8 +20,9 @@ constexpr std::size_t kSmallBand = 2048;
 
 void CPic_Base::Display(std::ostream& os) const
 {
+    // Writing runs the stream's buffer, which may drop the picture's last handle too.
     // cppcheck-suppress unreadVariable ; it holds the root for the call
-    const picture_detail::CHold hold(*this);
+    const picture_detail::CHold hold(*this, picture_detail::CHold::EWhere::Always);
     const int nHeight = picture_detail::NonNegative(GetHeight());
     if (nHeight == 0)
         return;
