@@ -11,7 +11,7 @@
 
 #include <string>
 
-// A picture formats as its printed text. It takes no format specification:
+// A picture formats as its printed text. It takes no width, fill or other option:
 // a width or fill would apply to the text as a whole, not to its lines.
 template <>
 struct fmt::formatter<CPic>
@@ -22,7 +22,7 @@ struct fmt::formatter<CPic>
     {
         const auto* const pIt = ctx.begin();
         if (pIt != ctx.end() && *pIt != '}')
-            throw fmt::format_error("a picture takes no format specification");
+            throw fmt::format_error("a picture takes no format options");
         return pIt;
     }
 

@@ -15,7 +15,7 @@ TEST(Fmt, PictureFormatsAsItsPrintedText)
 
 TEST(Fmt, NullPictureFormatsAsNothing) { EXPECT_EQ(fmt::format("[{}]", CPic()), "[]"); }
 
-TEST(Fmt, FormatSpecificationIsRefused)
+TEST(Fmt, FormatOptionsAreRefused)
 {
     EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime("{:>9}"), CPic{"x"})), fmt::format_error);
 }
