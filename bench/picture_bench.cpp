@@ -315,17 +315,23 @@ void GetLineVisit(benchmark::State& state, std::size_t nShape)
 // Building a shape from scratch, or freeing it, a batch of pictures a sample:
 // the library's handles, or the floor's, built by the same steps.
 template <typename TPic>
+void MakeBatch(const SShape& shape, std::vector<TPic>& built)
+{
+    for (TPic& pic : built)
+        if constexpr (std::is_same_v<TPic, CPic>)
+            pic = shape.make();
+        else
+            pic = shape.makeFloor();
+}
+
+template <typename TPic>
 void Build(benchmark::State& state, std::size_t nShape)
 {
     const SShape& shape = Shapes()[nShape];
     std::vector<TPic> built(static_cast<std::size_t>(shape.nBatch));
     for (auto _ : state)
     {
-        for (TPic& pic : built)
-            if constexpr (std::is_same_v<TPic, CPic>)
-                pic = shape.make();
-            else
-                pic = shape.makeFloor();
+        MakeBatch(shape, built);
         state.PauseTiming();
         std::fill(built.begin(), built.end(), TPic());
         state.ResumeTiming();
@@ -342,11 +348,7 @@ void Free(benchmark::State& state, std::size_t nShape)
     for (auto _ : state)
     {
         state.PauseTiming();
-        for (TPic& pic : built)
-            if constexpr (std::is_same_v<TPic, CPic>)
-                pic = shape.make();
-            else
-                pic = shape.makeFloor();
+        MakeBatch(shape, built);
         state.ResumeTiming();
         std::fill(built.begin(), built.end(), TPic());
     }

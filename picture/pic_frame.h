@@ -29,7 +29,7 @@ private:
     friend class CPic;
     // Takes sizes already checked, so that a handle can be framed in place
     // and keep its picture when the check fails.
-    CPic_Frame(CPic_Ptr&& pic, int nWidth, int nHeight) noexcept;
+    CPic_Frame(CPic_Ptr&& pic, picture_detail::SSize size) noexcept;
 
     const int m_nWidth;
     const int m_nHeight;

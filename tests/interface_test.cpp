@@ -161,10 +161,7 @@ class CPictureTest : public testing::TestWithParam<SPictureCase>
 TEST_P(CPictureTest, DrawsItsRows)
 {
     const CPic pic = GetParam().make();
-    std::string strExpected;
-    for (const std::string& row : GetParam().rows)
-        strExpected += row + "\n";
-    EXPECT_EQ(Printed(pic), strExpected);
+    EXPECT_EQ(Printed(pic), picture_test::Rows(GetParam().rows));
     EXPECT_EQ(pic.GetHeight(), static_cast<int>(GetParam().rows.size()));
 }
 

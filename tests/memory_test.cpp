@@ -110,15 +110,20 @@ class CPrintMemoryTest : public testing::TestWithParam<SShape>
 {
 };
 
+// The bytes of a band of whole rows nStride bytes apart: 512 KiB of them, or one row.
+std::size_t BandBytes(const CPic& pic, std::size_t nStride)
+{
+    const auto nHeight = static_cast<std::size_t>(pic->GetHeight());
+    return std::min(std::max<std::size_t>((std::size_t{512} << 10) / nStride, 1), nHeight) * nStride;
+}
+
 TEST_P(CPrintMemoryTest, ExtraHeapIsTheBandNotTheOutput)
 {
     const SShape& shape = GetParam();
     const CPic pic = shape.make();
     const auto nRowBytes = static_cast<std::size_t>(pic->GetWidth()) + 1;
-    const auto nHeight = static_cast<std::size_t>(pic->GetHeight());
-    const std::size_t nBandRows = std::min(std::max<std::size_t>((std::size_t{512} << 10) / nRowBytes, 1), nHeight);
     // A band of up to 2 KiB is kept on the call stack.
-    const std::size_t nBand = nBandRows * nRowBytes > 2048 ? nBandRows * nRowBytes : 0;
+    const std::size_t nBand = BandBytes(pic, nRowBytes) > 2048 ? BandBytes(pic, nRowBytes) : 0;
     const std::size_t nBound = nBand + 64 * static_cast<std::size_t>(shape.nWaiting);
 
     CDiscard discard;
@@ -143,9 +148,8 @@ TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
     const CPic pic = shape.make();
     const auto nWidth = static_cast<std::size_t>(pic->GetWidth());
     const auto nHeight = static_cast<std::size_t>(pic->GetHeight());
-    const std::size_t nBandRows = std::min(std::max<std::size_t>((std::size_t{512} << 10) / nWidth, 1), nHeight);
     // The band and the block that shares it between iterators.
-    const std::size_t nBound = nBandRows * nWidth + 128 + 64 * static_cast<std::size_t>(shape.nWaiting);
+    const std::size_t nBound = BandBytes(pic, nWidth) + 128 + 64 * static_cast<std::size_t>(shape.nWaiting);
 
     const std::size_t nBefore = s_nInUse;
     s_nPeak = nBefore;

@@ -12,13 +12,7 @@ namespace
 {
 using picture_test::Printed;
 
-std::string Rows(const std::vector<std::string>& rows)
-{
-    std::string strText;
-    for (const std::string& row : rows)
-        strText += row + "\n";
-    return strText;
-}
+using picture_test::Rows;
 
 TEST(Table, HeaderAlignedColumnAndRaggedRowsLayOutExactly)
 {

@@ -44,6 +44,14 @@ std::string Printed(const CPic& pic)
     return os.str();
 }
 
+std::string Rows(const std::vector<std::string>& rows)
+{
+    std::string strText;
+    for (const std::string& row : rows)
+        strText += row + "\n";
+    return strText;
+}
+
 std::vector<std::string> CGenerator::Texts()
 {
     static const std::string kAlphabet = "ab <>|+-";

@@ -26,6 +26,9 @@ std::vector<std::string> LinesOf(const CPic& pic);
 // What writing the picture to a stream produces.
 std::string Printed(const CPic& pic);
 
+// The printed text of an expected picture given one row a line.
+std::string Rows(const std::vector<std::string>& rows);
+
 // Seeded random choices and texts for generated pictures: texts of up to 5
 // bytes, a few blanks and tag characters among them, and sometimes no lines.
 class CGenerator

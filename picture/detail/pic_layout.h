@@ -9,6 +9,13 @@ class CPic_Base;
 namespace picture_detail
 {
 
+// A picture's width and height.
+struct SSize
+{
+    int nWidth;
+    int nHeight;
+};
+
 // A shortcut down the chain of a concatenation's taller children, made by the
 // rule in jump.cpp, so that finding a row of a tall chain takes a logarithmic
 // number of steps.

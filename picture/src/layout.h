@@ -7,12 +7,6 @@ class CPic_Base;
 namespace picture_detail
 {
 
-struct SSize
-{
-    int nWidth;
-    int nHeight;
-};
-
 // The size of a possibly null node, never negative; the library's own kinds
 // are read without a virtual call.
 [[nodiscard]] SSize SizeOf(const CPic_Base* pNode);

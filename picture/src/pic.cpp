@@ -43,7 +43,7 @@ CPic::CPic(CPic&& pic1, CPic&& pic2, bool bVertical)
 void CPic::Frame()
 {
     const picture_detail::SSize size = picture_detail::FramedSize(NodeOf(*this));
-    CPic_Base* const pFrame = new CPic_Frame(std::move(static_cast<CPic_Ptr&>(*this)), size.nWidth, size.nHeight);
+    CPic_Base* const pFrame = new CPic_Frame(std::move(static_cast<CPic_Ptr&>(*this)), size);
     CPic_Ptr::operator=(AdoptNew(pFrame));
 }
 

@@ -65,23 +65,24 @@ CPic CPic::Framed() const
     return framed;
 }
 
-CPic Above(CPic upper, CPic lower)
+namespace
 {
-    if (upper.IsNull())
-        return lower;
-    if (lower.IsNull())
-        return upper;
-    return {std::move(upper), std::move(lower), true};
+
+// A null operand is no picture at all.
+CPic Join(CPic first, CPic second, bool bVertical)
+{
+    if (first.IsNull())
+        return second;
+    if (second.IsNull())
+        return first;
+    return {std::move(first), std::move(second), bVertical};
 }
 
-CPic Beside(CPic left, CPic right)
-{
-    if (left.IsNull())
-        return right;
-    if (right.IsNull())
-        return left;
-    return {std::move(left), std::move(right), false};
-}
+} // namespace
+
+CPic Above(CPic upper, CPic lower) { return Join(std::move(upper), std::move(lower), true); }
+
+CPic Beside(CPic left, CPic right) { return Join(std::move(left), std::move(right), false); }
 
 CPic Above(std::initializer_list<CPic> pictures) { return picture_detail::JoinAll(pictures, true); }
 

@@ -9,17 +9,13 @@
 
 using picture_detail::NodeOf;
 
-CPic_Frame::CPic_Frame(CPic_Ptr pic)
-    : CPic_Frame(std::move(pic), picture_detail::FramedSize(NodeOf(pic)).nWidth,
-                 picture_detail::FramedSize(NodeOf(pic)).nHeight)
-{
-}
+CPic_Frame::CPic_Frame(CPic_Ptr pic) : CPic_Frame(std::move(pic), picture_detail::FramedSize(NodeOf(pic))) {}
 
-CPic_Frame::CPic_Frame(CPic_Ptr&& pic, int nWidth, int nHeight) noexcept
+CPic_Frame::CPic_Frame(CPic_Ptr&& pic, picture_detail::SSize size) noexcept
     : CPic_Base(CPic_Kind::Frame, picture_detail::CPic_NodeAccess::ReachesOther(pic)),
       m_pic(std::move(pic)),
-      m_nWidth(nWidth),
-      m_nHeight(nHeight),
+      m_nWidth(size.nWidth),
+      m_nHeight(size.nHeight),
       m_jump(picture_detail::MakeFrameJump(NodeOf(m_pic)))
 {
     CPIC_ASSERT(!m_pic.IsNull());

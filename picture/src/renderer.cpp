@@ -111,14 +111,7 @@ void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
     DrawRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
-// Leaves a part to be drawn once the current one is done.
-void Defer(const SPart& part, std::size_t nStride, CPartStack& waiting)
-{
-    if (part.pNode->GetKind() == CPic_Kind::String)
-        DrawString(static_cast<const CPic_String&>(*part.pNode), part, nStride);
-    else
-        waiting.Push(part);
-}
+bool IsString(const SPart& part) noexcept { return part.pNode->GetKind() == CPic_Kind::String; }
 
 // Narrows a part of a node to a child placed at (nRow, nCol) and nHeight x
 // nWidth in it: the rows of the part that the child covers, clipped to the
@@ -189,13 +182,13 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 }
 
 // Both concatenations: each child takes the rows of the part that it covers.
-// Where both do, the taller waits and the other goes first, so that along a
-// chain the parts waiting stay few; heights alone decide, as a branch on the
-// widths of neighbours would go either way at random. A string picture that
-// would wait is drawn at once, so that a chain of equally tall lines keeps
-// nothing waiting whichever side it grows on. A part within one child that also lies
-// past the fork and within the node that the jump reaches goes there
-// straight; the jump is read only then, as it sits on the node's second cache line.
+// Where both do, a string picture among them is drawn at once and the other
+// goes on; of two other parts the taller waits, so that along a chain the
+// parts waiting stay few (heights alone decide, as a branch on the widths of
+// neighbours would go either way at random). A part within one child that
+// also lies past the fork and within the node that the jump reaches goes
+// there straight; the jump is read only then, as it sits on the node's second
+// cache line.
 void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
 {
     const CPic_CatLayout& layout = cat.layout;
@@ -212,20 +205,20 @@ void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& wait
             part = second;
         else if (second.pNode != nullptr)
         {
-            // A string picture beside the other child is drawn at once, and
-            // the other goes on; of two other parts, the taller waits.
-            if (part.pNode->GetKind() == CPic_Kind::String)
+            if (IsString(part))
             {
                 DrawString(static_cast<const CPic_String&>(*part.pNode), part, nStride);
                 part = second;
             }
+            else if (IsString(second))
+                DrawString(static_cast<const CPic_String&>(*second.pNode), second, nStride);
             else if (layout.nHeight1 >= layout.nHeight2)
             {
-                Defer(part, nStride, waiting);
+                waiting.Push(part);
                 part = second;
             }
             else
-                Defer(second, nStride, waiting);
+                waiting.Push(second);
         }
         return;
     }
