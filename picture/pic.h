@@ -81,6 +81,9 @@ public:
     // A line is bytes, one column each; a line holding '\n' would break the
     // rows, so it throws std::invalid_argument (FromText splits text at it).
     CPic(std::initializer_list<std::string_view> lines);
+    // A picture of one line: CPic("hi"), CPic(str). Braces still give one
+    // line a text, so CPic{"a", "b"} is two lines in every standard.
+    explicit CPic(std::string_view line);
     explicit CPic(std::vector<std::string> lines);
     template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value, int> = 0>
     explicit CPic(const TRange& lines) : CPic(std::vector<std::string>(std::begin(lines), std::end(lines)))
@@ -89,10 +92,21 @@ public:
     // The lines of a text, split at '\n': a final '\n' ends the last line and
     // adds none, and empty lines within are kept ("" gives no lines).
     [[nodiscard]] static CPic FromText(std::string_view text);
+    // The text set in lines of at most nWidth bytes: paragraphs split at '\n'
+    // (a final '\n' adds none), each paragraph's words (runs of bytes other
+    // than ' ') set greedily with one blank between them, a word longer than
+    // nWidth cut into pieces of nWidth. A paragraph without words is one
+    // empty line. The picture is as wide as its longest line, and every line
+    // is aligned within that width by eAlign. nWidth < 1 throws
+    // std::invalid_argument; "" gives no lines.
+    //   Wrapped("abcdefgh ij", 3) is "abc", "def", "gh ", "ij ".
+    [[nodiscard]] static CPic Wrapped(std::string_view text, int nWidth, CPic_Align eAlign = CPic_Align::Start);
 
     // A rectangle of blanks, or of one character. A picture with no rows has
     // no width either: Blank(w, 0) and Fill(ch, w, 0) are 0 x 0. A negative
     // size throws std::invalid_argument, and so does '\n' as the character.
+    // Either is O(log w + log h) nodes and bytes: a large one is a run of a
+    // few KiB joined with itself by doubling, so Blank(INT_MAX, INT_MAX) is small.
     [[nodiscard]] static CPic Blank(int nWidth, int nHeight);
     [[nodiscard]] static CPic Fill(char ch, int nWidth, int nHeight);
 
@@ -112,8 +126,21 @@ public:
 
     // Replaces this handle's picture by the same picture with a border around it.
     void Frame();
-    // A framed copy; this handle keeps its picture.
+    // A framed copy; this handle keeps its picture. A null picture is framed
+    // as an empty one, "++" above "++".
     [[nodiscard]] CPic Framed() const;
+    // A framed copy with a title in its top border. With w the picture's
+    // width and t the title's length, the inner width is W = max(w, t + 4)
+    // and the picture stands at its left, filled with blanks on the right:
+    //   CPic{"abc"}.Framed("t")   +- t -+
+    //                             |abc  |
+    //                             +-----+
+    // A null picture or one without rows is framed at the title's width, and
+    // an empty title is Framed(). The result is a stack of the title row over
+    // the rest, not a frame node, so Unframe leaves it as it is. A title
+    // holding '\n' throws std::invalid_argument, a width past INT_MAX
+    // std::length_error.
+    [[nodiscard]] CPic Framed(std::string_view title) const;
 
     // The picture in a box of at least nWidth x nHeight, padded with blanks
     // and never cropped: a smaller box leaves it as it is. A null picture is
@@ -160,10 +187,53 @@ std::ostream& operator<<(std::ostream& os, const CPic& pic);
 [[nodiscard]] CPic Above(std::initializer_list<CPic> pictures);
 [[nodiscard]] CPic Beside(std::initializer_list<CPic> pictures);
 
+// Three or more pictures joined as the list forms join them.
+template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int> = 0>
+[[nodiscard]] CPic Above(CPic first, CPic second, CPic third, TMore&&... more);
+template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int> = 0>
+[[nodiscard]] CPic Beside(CPic first, CPic second, CPic third, TMore&&... more);
+
+// Joins that align and space: each picture is placed within the widest (for
+// Above) or the tallest (for Beside) by the rule of Aligned, with nGap blank
+// rows or columns between neighbours. Null pictures are left out, with no gap
+// for them; a negative gap throws std::invalid_argument. With Start and no
+// gap they are the plain joins.
+//   Beside({CPic{"a"}, CPic{"b", "c", "d"}}, CPic_Align::Center, 1)   "  b"
+//                                                                     "a c"
+//                                                                     "  d"
+[[nodiscard]] CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGap = 0);
+[[nodiscard]] CPic Beside(std::initializer_list<CPic> pictures, CPic_Align eVertical, int nGap = 0);
+
 namespace picture_detail
 {
 [[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
+[[nodiscard]] CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap);
+
+template <typename... TMore>
+[[nodiscard]] CPic JoinMany(bool bVertical, CPic first, CPic second, CPic third, TMore&&... more)
+{
+    std::vector<CPic> pictures;
+    pictures.reserve(3 + sizeof...(TMore));
+    pictures.push_back(std::move(first));
+    pictures.push_back(std::move(second));
+    pictures.push_back(std::move(third));
+    (pictures.emplace_back(std::forward<TMore>(more)), ...);
+    return JoinAll(std::move(pictures), bVertical);
+}
 } // namespace picture_detail
+
+template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int>>
+CPic Above(CPic first, CPic second, CPic third, TMore&&... more)
+{
+    return picture_detail::JoinMany(true, std::move(first), std::move(second), std::move(third),
+                                    std::forward<TMore>(more)...);
+}
+template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int>>
+CPic Beside(CPic first, CPic second, CPic third, TMore&&... more)
+{
+    return picture_detail::JoinMany(false, std::move(first), std::move(second), std::move(third),
+                                    std::forward<TMore>(more)...);
+}
 
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures)
@@ -174,4 +244,16 @@ template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRang
 [[nodiscard]] CPic Beside(const TRange& pictures)
 {
     return picture_detail::JoinAll(std::vector<CPic>(std::begin(pictures), std::end(pictures)), false);
+}
+template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
+[[nodiscard]] CPic Above(const TRange& pictures, CPic_Align eHorizontal, int nGap = 0)
+{
+    return picture_detail::JoinAligned(std::vector<CPic>(std::begin(pictures), std::end(pictures)), true, eHorizontal,
+                                       nGap);
+}
+template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
+[[nodiscard]] CPic Beside(const TRange& pictures, CPic_Align eVertical, int nGap = 0)
+{
+    return picture_detail::JoinAligned(std::vector<CPic>(std::begin(pictures), std::end(pictures)), false, eVertical,
+                                       nGap);
 }

@@ -1,11 +1,15 @@
 // Composition in the words a caller uses: framed copies, joins that take
-// null pictures as no picture, lists joined as balanced trees, blanks, fills
-// and alignment, all made of the four node kinds.
+// null pictures as no picture, lists joined as balanced trees, aligned and
+// spaced joins, blanks, fills and alignment, all made of the four node kinds.
 #include "picture/pic.h"
 
 #include "align.h"
 #include "picture/pic_string.h"
+#include "runs.h"
+#include "size_math.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace
@@ -17,52 +21,55 @@ void CheckSize(int nWidth, int nHeight)
         throw std::invalid_argument("picture: a negative width or height");
 }
 
-// A small rectangle is one string picture, a large one is built by doubling.
-constexpr std::size_t kOneStringBytes = 4096;
-
-// nCount copies of a one-line text as one string picture.
-CPic Copies(const std::string& strLine, int nCount)
-{
-    return CPic(std::vector<std::string>(static_cast<std::size_t>(nCount), strLine));
-}
-
-bool IsSmall(int nWidth, int nHeight)
-{
-    return (static_cast<std::size_t>(nWidth) + 1) * static_cast<std::size_t>(nHeight) <= kOneStringBytes;
-}
-
-// n copies of a picture stacked, by doubling: about 2 log2(n) nodes.
-CPic Repeated(CPic unit, int nCount)
-{
-    CPic result;
-    for (;;)
-    {
-        if ((nCount & 1) != 0)
-            result = Above(std::move(result), unit);
-        nCount >>= 1;
-        if (nCount == 0)
-            return result;
-        unit = CPic(unit, unit, true);
-    }
-}
-
 CPic NoLines() { return CPic(std::vector<std::string>()); }
 
-// nHeight rows of no width.
-CPic Column(int nHeight)
+// A null picture stands for an empty one where a picture must be drawn.
+CPic OrEmpty(const CPic& pic) { return pic.IsNull() ? NoLines() : pic; }
+
+// One line of border: left, nCount copies of ch, right.
+CPic Border(std::string_view left, char ch, int nCount, std::string_view right)
 {
-    if (IsSmall(0, nHeight))
-        return Copies("", nHeight);
-    return Repeated(CPic{""}, nHeight);
+    if (nCount <= picture_detail::kRunBytes)
+    {
+        std::string strLine;
+        strLine.reserve(left.size() + static_cast<std::size_t>(nCount) + right.size());
+        strLine.append(left).append(static_cast<std::size_t>(nCount), ch).append(right);
+        return CPic(strLine);
+    }
+    return Beside({CPic(left), picture_detail::Row(ch, nCount), CPic(right)});
 }
 
 } // namespace
 
 CPic CPic::Framed() const
 {
-    CPic framed(*this);
+    CPic framed = OrEmpty(*this);
     framed.Frame();
     return framed;
+}
+
+// The title row stands above the sides and the bottom border, so the result
+// is a stack: Unframe finds no frame at its root and leaves it as it is.
+CPic CPic::Framed(std::string_view title) const
+{
+    if (title.empty())
+        return Framed();
+    if (title.find('\n') != std::string_view::npos)
+        throw std::invalid_argument("picture: a title holds '\\n'");
+    const CPic pic = OrEmpty(*this);
+    const int nHeight = pic.GetHeight();
+    const std::int64_t nInner = std::max<std::int64_t>(pic.GetWidth(), static_cast<std::int64_t>(title.size()) + 4);
+    if (nInner + 2 > INT_MAX)
+        throw std::length_error("picture: a titled frame would be wider than INT_MAX");
+    const int nWidth = static_cast<int>(nInner);
+    const int nTitle = static_cast<int>(title.size());
+    std::string strHead = "+- ";
+    strHead.append(title).append(" ");
+    const CPic sides =
+        nHeight == 0 ? CPic()
+                     : Beside({CPic::Fill('|', 1, nHeight), pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start),
+                               CPic::Fill('|', 1, nHeight)});
+    return Above({Border(strHead, '-', nWidth - nTitle - 3, "+"), sides, Border("+", '-', nWidth, "+")});
 }
 
 namespace
@@ -88,14 +95,21 @@ CPic Above(std::initializer_list<CPic> pictures) { return picture_detail::JoinAl
 
 CPic Beside(std::initializer_list<CPic> pictures) { return picture_detail::JoinAll(pictures, false); }
 
+CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGap)
+{
+    return picture_detail::JoinAligned(pictures, true, eHorizontal, nGap);
+}
+
+CPic Beside(std::initializer_list<CPic> pictures, CPic_Align eVertical, int nGap)
+{
+    return picture_detail::JoinAligned(pictures, false, eVertical, nGap);
+}
+
 // Neighbours are joined in pairs, level by level, keeping their order.
 CPic picture_detail::JoinAll(std::vector<CPic> pictures, bool bVertical)
 {
-    std::size_t nCount = 0;
-    for (CPic& pic : pictures)
-        if (!pic.IsNull())
-            pictures[nCount++] = std::move(pic);
-    pictures.resize(nCount);
+    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }),
+                   pictures.end());
     while (pictures.size() > 1)
     {
         std::size_t nJoined = 0;
@@ -108,39 +122,53 @@ CPic picture_detail::JoinAll(std::vector<CPic> pictures, bool bVertical)
     return pictures.empty() ? CPic() : std::move(pictures.front());
 }
 
-// A large blank is one row of blanks beside a column of the height: the rows
-// below the first are blank by the join's own rule.
-CPic CPic::Blank(int nWidth, int nHeight)
+// A stack already fills its narrower pictures on the right and a row its
+// shorter ones below, so Start needs no padding of its own: with no gap the
+// result is the plain join, node for node.
+CPic picture_detail::JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap)
 {
-    CheckSize(nWidth, nHeight);
-    if (nHeight == 0)
-        return NoLines();
-    if (nWidth == 0)
-        return Column(nHeight);
-    if (IsSmall(nWidth, nHeight))
-        return Copies(std::string(static_cast<std::size_t>(nWidth), ' '), nHeight);
-    const CPic row{std::string(static_cast<std::size_t>(nWidth), ' ')};
-    return nHeight == 1 ? row : CPic(row, Column(nHeight), false);
+    if (nGap < 0)
+        throw std::invalid_argument("picture: a negative gap");
+    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }),
+                   pictures.end());
+    int nExtent = 0;
+    for (const CPic& pic : pictures)
+        nExtent = std::max(nExtent, bVertical ? pic.GetWidth() : pic.GetHeight());
+    if (eAlign != CPic_Align::Start)
+        for (CPic& pic : pictures)
+            pic = bVertical ? pic.Aligned(nExtent, pic.GetHeight(), eAlign, CPic_Align::Start)
+                            : pic.Aligned(pic.GetWidth(), nExtent, CPic_Align::Start, eAlign);
+    if (nGap > 0 && pictures.size() > 1)
+    {
+        const CPic gap = bVertical ? CPic::Blank(nExtent, nGap) : CPic::Blank(nGap, nExtent);
+        std::vector<CPic> spaced;
+        spaced.reserve(2 * pictures.size() - 1);
+        for (CPic& pic : pictures)
+        {
+            if (!spaced.empty())
+                spaced.push_back(gap);
+            spaced.push_back(std::move(pic));
+        }
+        pictures = std::move(spaced);
+    }
+    return JoinAll(std::move(pictures), bVertical);
 }
+
+CPic CPic::Blank(int nWidth, int nHeight) { return Fill(' ', nWidth, nHeight); }
 
 CPic CPic::Fill(char ch, int nWidth, int nHeight)
 {
     if (ch == '\n')
         throw std::invalid_argument("picture: a fill of '\\n' would break the rows");
     CheckSize(nWidth, nHeight);
-    if (nHeight == 0)
-        return NoLines();
-    if (nWidth == 0)
-        return Column(nHeight);
-    const std::string strRow(static_cast<std::size_t>(nWidth), ch);
-    return IsSmall(nWidth, nHeight) ? Copies(strRow, nHeight) : Repeated(CPic{strRow}, nHeight);
+    return picture_detail::Rows(ch, nWidth, nHeight);
 }
 
 // Rows are added first, since a picture without rows has no width to widen.
 CPic CPic::Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align eVertical) const
 {
     CheckSize(nWidth, nHeight);
-    CPic pic = IsNull() ? NoLines() : *this;
+    CPic pic = OrEmpty(*this);
     const int nOwnWidth = pic.GetWidth();
     const int nRowGap = std::max(nHeight - pic.GetHeight(), 0);
     if (nRowGap > 0)

@@ -1,12 +1,14 @@
 // Pictures from modern strings and text, and the text of a picture.
 #include "picture/pic.h"
 
+#include "align.h"
 #include "band.h"
 #include "hold.h"
 #include "layout.h"
 #include "picture/pic_lines.h"
 #include "picture/pic_string.h"
 #include "renderer.h"
+#include "wrap.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,12 +16,24 @@
 namespace
 {
 
+[[noreturn]] void ThrowNewline()
+{
+    throw std::invalid_argument("picture: a line holds '\\n'; CPic::FromText splits text into lines");
+}
+
 std::vector<std::string> Checked(std::vector<std::string> lines)
 {
     if (std::any_of(lines.begin(), lines.end(),
                     [](const std::string& line) { return line.find('\n') != std::string::npos; }))
-        throw std::invalid_argument("picture: a line holds '\\n'; CPic::FromText splits text into lines");
+        ThrowNewline();
     return lines;
+}
+
+std::string_view CheckedLine(std::string_view line)
+{
+    if (line.find('\n') != std::string_view::npos)
+        ThrowNewline();
+    return line;
 }
 
 } // namespace
@@ -30,15 +44,43 @@ CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(std::vector<std
 {
 }
 
+CPic::CPic(std::string_view line)
+    : CPic_Ptr(AdoptNew(new CPic_String(std::vector<std::string>{std::string(CheckedLine(line))})))
+{
+}
+
 CPic CPic::FromText(std::string_view text)
 {
     std::vector<std::string> lines;
-    while (!text.empty())
-    {
-        const std::size_t nEnd = text.find('\n');
-        lines.emplace_back(text.substr(0, nEnd));
-        text.remove_prefix(nEnd == std::string_view::npos ? text.size() : nEnd + 1);
-    }
+    picture_detail::ForEachParagraph(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    return CPic(AdoptNew(new CPic_String(std::move(lines))));
+}
+
+CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
+{
+    if (nWidth < 1)
+        throw std::invalid_argument("picture: a wrapping width below 1");
+    std::vector<std::string> lines;
+    std::string strLine;
+    std::size_t nLongest = 0;
+    picture_detail::ForEachParagraph(text,
+                                     [&](std::string_view paragraph)
+                                     {
+                                         picture_detail::WrapParagraph(paragraph, static_cast<std::size_t>(nWidth),
+                                                                       strLine,
+                                                                       [&](std::string_view line)
+                                                                       {
+                                                                           lines.emplace_back(line);
+                                                                           nLongest = std::max(nLongest, line.size());
+                                                                       });
+                                     });
+    // A string picture fills on the right itself; other alignments put blanks first.
+    if (eAlign != CPic_Align::Start)
+        for (std::string& line : lines)
+            line.insert(0,
+                        static_cast<std::size_t>(picture_detail::GapBefore(
+                            eAlign, static_cast<int>(nLongest - line.size()))),
+                        ' ');
     return CPic(AdoptNew(new CPic_String(std::move(lines))));
 }
 

@@ -1,33 +1,46 @@
 #include "picture/table.h"
 
 #include "align.h"
-#include "size_math.h"
+#include "wrap.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
-#include <numeric>
 #include <stdexcept>
 
 namespace
 {
 
-struct SCellText
+int ToInt(std::int64_t nSize)
 {
-    std::string_view text;
-    bool bPicture;
-};
+    if (nSize > INT_MAX)
+        throw std::length_error("picture: a table would be wider or taller than INT_MAX");
+    return static_cast<int>(nSize);
+}
 
-// The lines of a text cell: split at '\n', a final '\n' adding none; an empty
-// text is one empty line.
+// Calls line(view) for each line of a text cell: split at '\n' (an empty text
+// is one empty line), and a line longer than nMaxWidth (where it is above 0)
+// wrapped by CPic::Wrapped's rule. strLine is the buffer wrapped lines are set in.
 template <typename FLine>
-void ForEachLine(std::string_view text, FLine&& line)
+void ForEachCellLine(std::string_view text, int nMaxWidth, std::string& strLine, FLine&& line)
 {
     do
     {
         const std::size_t nEnd = text.find('\n');
-        line(text.substr(0, nEnd));
+        const std::string_view part = text.substr(0, nEnd);
+        if (nMaxWidth > 0 && part.size() > static_cast<std::size_t>(nMaxWidth))
+            picture_detail::WrapParagraph(part, static_cast<std::size_t>(nMaxWidth), strLine, line);
+        else
+            line(part);
         text.remove_prefix(nEnd == std::string_view::npos ? text.size() : nEnd + 1);
     } while (!text.empty());
+}
+
+// Whether a text is one line as it stands: no '\n' and no wrapping.
+bool IsOneLine(std::string_view text, int nMaxWidth)
+{
+    return text.find('\n') == std::string_view::npos &&
+           (nMaxWidth == 0 || text.size() <= static_cast<std::size_t>(nMaxWidth));
 }
 
 // A line padded to the column: the padding, the line aligned in the inner width, the padding.
@@ -43,37 +56,130 @@ std::string Padded(std::string_view line, int nInner, int nPadding, CPic_Align e
     return padded;
 }
 
-int ToInt(std::int64_t nSize)
+// A column drawn from the top: runs of lines become one string picture, and
+// a run of many equal rows, or a picture, a piece of its own, so that a tall
+// row costs a few nodes and not a string a row.
+class CColumnRuns
 {
-    if (nSize > INT_MAX)
-        throw std::length_error("picture: a table would be wider or taller than INT_MAX");
-    return static_cast<int>(nSize);
-}
+public:
+    void Line(std::string strLine) { m_lines.push_back(std::move(strLine)); }
+    void Repeat(char ch, int nWidth, int nCount)
+    {
+        if (nCount >= kTallRun)
+            Piece(CPic::Fill(ch, nWidth, nCount));
+        else if (nCount > 0)
+            m_lines.insert(m_lines.end(), static_cast<std::size_t>(nCount),
+                           std::string(static_cast<std::size_t>(nWidth), ch));
+    }
+    void Piece(CPic pic)
+    {
+        Flush();
+        m_pieces.push_back(std::move(pic));
+    }
+    [[nodiscard]] CPic Done()
+    {
+        Flush();
+        return Above(m_pieces);
+    }
+
+private:
+    static constexpr int kTallRun = 64;
+
+    void Flush()
+    {
+        if (!m_lines.empty())
+            m_pieces.emplace_back(std::exchange(m_lines, {}));
+    }
+
+    std::vector<std::string> m_lines;
+    std::vector<CPic> m_pieces;
+};
 
 } // namespace
 
-CPic_Table::CPic_Table(std::initializer_list<std::string_view> header) { AddCells(header, true); }
+// What Build measures before it draws.
+struct CPic_Table::SLayout
+{
+    std::vector<int> widths;    // each column's content, without the padding
+    std::vector<int> heights;   // each row's
+    std::vector<char> ruleAfter; // whether a rule follows each row
+    std::vector<char> split;    // whether a column has cells of other than one line
+    int nGridHeight = 0;
+};
 
-CPic_Table& CPic_Table::AddRow(std::initializer_list<std::string_view> cells)
+CPic_Table::CPic_Table(std::initializer_list<CPic_Cell> header) { AddCells(header, true); }
+
+CPic_Table& CPic_Table::AddRow(std::initializer_list<CPic_Cell> cells)
 {
     AddCells(cells, false);
     return *this;
 }
 
-CPic_Table& CPic_Table::AddRow(std::initializer_list<CPic> cells)
+CPic_Table& CPic_Table::AddRule()
 {
-    AddCells(cells, false);
+    if (m_rules.empty() || m_rules.back() != m_nRows)
+        m_rules.push_back(m_nRows);
     return *this;
+}
+
+CPic_Table& CPic_Table::SetRowRules(bool bRowRules)
+{
+    m_bRowRules = bRowRules;
+    return *this;
+}
+
+CPic_Table::SFormat& CPic_Table::FormatAt(int nColumn)
+{
+    if (nColumn < 0)
+        throw std::out_of_range("picture: a table column below 0");
+    const auto it = std::lower_bound(m_formats.begin(), m_formats.end(), nColumn,
+                                     [](const std::pair<int, SFormat>& entry, int n) { return entry.first < n; });
+    if (it != m_formats.end() && it->first == nColumn)
+        return it->second;
+    return m_formats.insert(it, {nColumn, SFormat{}})->second;
+}
+
+CPic_Table::SFormat CPic_Table::FormatOf(std::size_t nColumn) const
+{
+    const auto it = std::lower_bound(m_formats.begin(), m_formats.end(), nColumn,
+                                     [](const std::pair<int, SFormat>& entry, std::size_t n)
+                                     { return static_cast<std::size_t>(entry.first) < n; });
+    return it != m_formats.end() && static_cast<std::size_t>(it->first) == nColumn ? it->second : SFormat{};
 }
 
 CPic_Table& CPic_Table::SetAlign(int nColumn, CPic_Align eAlign)
 {
-    if (nColumn < 0)
-        throw std::out_of_range("picture: a table column below 0");
-    const auto nAt = static_cast<std::size_t>(nColumn);
-    if (m_aligns.size() <= nAt)
-        m_aligns.resize(nAt + 1, CPic_Align::Start);
-    m_aligns[nAt] = eAlign;
+    FormatAt(nColumn).eAlign = eAlign;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetHeaderAlign(int nColumn, CPic_Align eAlign)
+{
+    SFormat& format = FormatAt(nColumn);
+    format.eHeaderAlign = eAlign;
+    format.bHeaderAlign = true;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetVerticalAlign(int nColumn, CPic_Align eAlign)
+{
+    FormatAt(nColumn).eVertical = eAlign;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetMaxWidth(int nColumn, int nWidth)
+{
+    if (nColumn >= 0 && nWidth < 1)
+        throw std::invalid_argument("picture: a column's greatest width below 1");
+    FormatAt(nColumn).nMaxWidth = nWidth;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetMinWidth(int nColumn, int nWidth)
+{
+    if (nColumn >= 0 && nWidth < 0)
+        throw std::invalid_argument("picture: a column's least width below 0");
+    FormatAt(nColumn).nMinWidth = nWidth;
     return *this;
 }
 
@@ -96,8 +202,19 @@ CPic_Table::SColumn& CPic_Table::Column(std::size_t nColumn)
     return m_columns[nColumn];
 }
 
+void CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
+{
+    if (cell.IsPicture())
+        AddPicture(nColumn, cell.GetPicture());
+    else
+        AddText(nColumn, cell.GetText());
+}
+
+// A final '\n' ends the cell's last line and adds none, so it is not kept.
 void CPic_Table::AddText(std::size_t nColumn, std::string_view text)
 {
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
     SColumn& column = Column(nColumn);
     column.strText.append(text);
     column.ends.push_back(column.strText.size());
@@ -133,123 +250,168 @@ void CPic_Table::Rollback(std::size_t nColumns) noexcept
     }
 }
 
+namespace
+{
+
+// Visits a column's cells from the top: cell(nRow, text, pPicture), the
+// picture null for a text cell and the text empty for a picture cell.
+template <typename TColumn, typename FCell>
+void ForEachCell(const TColumn& column, std::size_t nRows, FCell&& cell)
+{
+    std::size_t nPicture = 0;
+    for (std::size_t nRow = 0; nRow < nRows; ++nRow)
+    {
+        const std::size_t nBegin = nRow == 0 ? 0 : column.ends[nRow - 1];
+        const bool bPicture = nPicture < column.pictures.size() && column.pictures[nPicture].first == nRow;
+        cell(nRow, std::string_view(column.strText).substr(nBegin, column.ends[nRow] - nBegin),
+             bPicture ? &column.pictures[nPicture++].second : nullptr);
+    }
+}
+
+// The lines of a text cell and its widest.
+struct SCellSize
+{
+    std::int64_t nWidth = 0;
+    std::int64_t nHeight = 0;
+};
+
+SCellSize MeasureText(std::string_view text, int nMaxWidth, std::string& strLine)
+{
+    if (IsOneLine(text, nMaxWidth))
+        return {static_cast<std::int64_t>(text.size()), 1};
+    SCellSize size;
+    ForEachCellLine(text, nMaxWidth, strLine,
+                    [&size](std::string_view line)
+                    {
+                        size.nWidth = std::max(size.nWidth, static_cast<std::int64_t>(line.size()));
+                        ++size.nHeight;
+                    });
+    return size;
+}
+
+} // namespace
+
+CPic_Table::SLayout CPic_Table::Measure() const
+{
+    const std::size_t nColumns = m_columns.size();
+    SLayout layout{std::vector<int>(nColumns, 0), std::vector<int>(m_nRows, 1), std::vector<char>(m_nRows, 0),
+                   std::vector<char>(nColumns, 0), 0};
+    std::string strLine;
+    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+    {
+        const SFormat format = FormatOf(nColumn);
+        int& nColumnWidth = layout.widths[nColumn];
+        nColumnWidth = format.nMinWidth;
+        ForEachCell(m_columns[nColumn], m_nRows,
+                    [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
+                    {
+                        const SCellSize size = pPicture != nullptr
+                                                   ? SCellSize{pPicture->GetWidth(), pPicture->GetHeight()}
+                                                   : MeasureText(text, format.nMaxWidth, strLine);
+                        layout.split[nColumn] = static_cast<char>(layout.split[nColumn] != 0 ||
+                                                                  (pPicture == nullptr && !IsOneLine(text, format.nMaxWidth)));
+                        nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
+                        layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
+                    });
+    }
+
+    // Rules: the header's, the row rules, and the added ones that have rows on both sides.
+    if (m_bHeader)
+        layout.ruleAfter[0] = 1;
+    for (std::size_t nRow = m_bHeader ? 1 : 0; m_bRowRules && nRow + 1 < m_nRows; ++nRow)
+        layout.ruleAfter[nRow] = 1;
+    for (const std::size_t nBefore : m_rules)
+        if (nBefore > 0 && nBefore < m_nRows)
+            layout.ruleAfter[nBefore - 1] = 1;
+
+    std::int64_t nWidth = 1 + static_cast<std::int64_t>(nColumns);
+    for (const int nColumnWidth : layout.widths)
+        nWidth += nColumnWidth + 2 * std::int64_t{m_nPadding};
+    std::int64_t nHeight = 2;
+    for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
+        nHeight += layout.heights[nRow] + layout.ruleAfter[nRow];
+    ToInt(nWidth);
+    layout.nGridHeight = ToInt(nHeight) - 2;
+    return layout;
+}
+
+// A column's cells from the top, each placed in its row: text lines padded
+// and aligned, pictures as blocks, blank rows around what is shorter than
+// its row, and a line of "-" where a rule follows.
+CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
+{
+    const SFormat format = FormatOf(nColumn);
+    const int nInner = layout.widths[nColumn];
+    const int nFull = nInner + 2 * m_nPadding;
+    const std::string strRule(static_cast<std::size_t>(nFull), '-');
+    const bool bSplit = layout.split[nColumn] != 0;
+    CColumnRuns runs;
+    std::string strLine;
+    ForEachCell(m_columns[nColumn], m_nRows,
+                [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
+                {
+                    const bool bHeader = nRow == 0 && m_bHeader;
+                    const CPic_Align eAlign = bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
+                    const int nRowHeight = layout.heights[nRow];
+                    if (pPicture != nullptr)
+                    {
+                        const CPic placed = pPicture->Aligned(nInner, nRowHeight, eAlign, format.eVertical);
+                        const CPic pad = CPic::Blank(m_nPadding, nRowHeight);
+                        runs.Piece(m_nPadding == 0 ? placed : Beside({pad, placed, pad}));
+                    }
+                    else
+                    {
+                        const int nLines = bSplit ? static_cast<int>(MeasureText(text, format.nMaxWidth, strLine).nHeight) : 1;
+                        const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
+                        runs.Repeat(' ', nFull, nAbove);
+                        if (bSplit)
+                            ForEachCellLine(text, format.nMaxWidth, strLine,
+                                            [&](std::string_view line)
+                                            { runs.Line(Padded(line, nInner, m_nPadding, eAlign)); });
+                        else
+                            runs.Line(Padded(text, nInner, m_nPadding, eAlign));
+                        runs.Repeat(' ', nFull, nRowHeight - nLines - nAbove);
+                    }
+                    if (layout.ruleAfter[nRow] != 0)
+                        runs.Line(strRule);
+                });
+    return runs.Done();
+}
+
+// One separator, shared between all the gaps: "|" on every line, "+" on the rules.
+CPic CPic_Table::Separator(const SLayout& layout) const
+{
+    CColumnRuns runs;
+    int nBars = 0;
+    for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
+    {
+        nBars += layout.heights[nRow];
+        if (layout.ruleAfter[nRow] != 0)
+        {
+            runs.Repeat('|', 1, std::exchange(nBars, 0));
+            runs.Line("+");
+        }
+    }
+    runs.Repeat('|', 1, nBars);
+    return runs.Done();
+}
+
 CPic CPic_Table::Build() const
 {
     if (m_nRows == 0)
         return {};
-    const std::size_t nColumns = m_columns.size();
-    const auto cell = [](const SColumn& column, std::size_t nRow, std::size_t nPicture)
-    {
-        const std::size_t nBegin = nRow == 0 ? 0 : column.ends[nRow - 1];
-        const bool bPicture = nPicture < column.pictures.size() && column.pictures[nPicture].first == nRow;
-        return SCellText{std::string_view(column.strText).substr(nBegin, column.ends[nRow] - nBegin), bPicture};
-    };
-
-    // The widths of the columns and the heights of the rows.
-    std::vector<int> widths(nColumns, 0);
-    std::vector<int> heights(m_nRows, 1);
-    // Whether a column has a text of several lines; the others need no splitting.
-    std::vector<char> multiLine(nColumns, 0);
-    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-    {
-        const SColumn& column = m_columns[nColumn];
-        std::size_t nPicture = 0;
-        for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
-        {
-            const SCellText text = cell(column, nRow, nPicture);
-            int nWidth = 0;
-            int nHeight = 0;
-            if (text.bPicture)
-            {
-                const CPic& pic = column.pictures[nPicture++].second;
-                nWidth = pic.GetWidth();
-                nHeight = pic.GetHeight();
-            }
-            else
-                ForEachLine(text.text,
-                            [&](std::string_view line)
-                            {
-                                nWidth = std::max(nWidth, ToInt(static_cast<std::int64_t>(line.size())));
-                                ++nHeight;
-                            });
-            multiLine[nColumn] = static_cast<char>(multiLine[nColumn] != 0 || nHeight > 1);
-            widths[nColumn] = std::max(widths[nColumn], nWidth);
-            heights[nRow] = std::max(heights[nRow], nHeight);
-        }
-    }
-    const std::int64_t nTotalWidth =
-        std::accumulate(widths.begin(), widths.end(), std::int64_t{1} + static_cast<std::int64_t>(nColumns),
-                        [this](std::int64_t nSum, int nWidth) { return nSum + nWidth + 2 * std::int64_t{m_nPadding}; });
-    const std::int64_t nTotalHeight = std::accumulate(heights.begin(), heights.end(), std::int64_t{m_bHeader ? 3 : 2});
-    ToInt(nTotalWidth);
-    const int nGridHeight = ToInt(nTotalHeight) - 2;
-
-    // Each column: runs of text lines as one string picture, a picture cell
-    // as a block placed in its row.
-    std::vector<CPic> columns;
-    columns.reserve(nColumns);
-    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-    {
-        const SColumn& column = m_columns[nColumn];
-        const CPic_Align eAlign = nColumn < m_aligns.size() ? m_aligns[nColumn] : CPic_Align::Start;
-        const int nInner = widths[nColumn];
-        const int nFull = nInner + 2 * m_nPadding;
-        std::vector<CPic> pieces;
-        std::vector<std::string> lines;
-        lines.reserve(m_nRows + 1);
-        std::size_t nPicture = 0;
-        for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
-        {
-            const SCellText text = cell(column, nRow, nPicture);
-            if (text.bPicture)
-            {
-                if (!lines.empty())
-                    pieces.emplace_back(std::exchange(lines, {}));
-                const CPic& pic = column.pictures[nPicture++].second;
-                const CPic placed = pic.Aligned(nInner, heights[nRow], eAlign, CPic_Align::Start);
-                pieces.push_back(m_nPadding == 0 ? placed
-                                                 : Beside({CPic::Blank(m_nPadding, heights[nRow]), placed,
-                                                           CPic::Blank(m_nPadding, heights[nRow])}));
-            }
-            else if (multiLine[nColumn] == 0)
-            {
-                lines.push_back(Padded(text.text, nInner, m_nPadding, eAlign));
-                for (int nLines = 1; nLines < heights[nRow]; ++nLines)
-                    lines.emplace_back(static_cast<std::size_t>(nFull), ' ');
-            }
-            else
-            {
-                int nLines = 0;
-                ForEachLine(text.text,
-                            [&](std::string_view line)
-                            {
-                                lines.push_back(Padded(line, nInner, m_nPadding, eAlign));
-                                ++nLines;
-                            });
-                for (; nLines < heights[nRow]; ++nLines)
-                    lines.emplace_back(static_cast<std::size_t>(nFull), ' ');
-            }
-            if (nRow == 0 && m_bHeader)
-                lines.emplace_back(static_cast<std::size_t>(nFull), '-');
-        }
-        if (!lines.empty())
-            pieces.emplace_back(std::move(lines));
-        columns.push_back(Above(pieces));
-    }
-
-    // One separator, shared between all the gaps: "|" on every line, "+" on the rule.
-    std::vector<std::string> bar(static_cast<std::size_t>(nGridHeight), "|");
-    if (m_bHeader)
-        bar[static_cast<std::size_t>(heights[0])] = "+";
-    const CPic separator(std::move(bar));
+    const SLayout layout = Measure();
+    // A table whose rows have no cells is as tall as its rows and has no width.
+    if (m_columns.empty())
+        return CPic::Blank(0, layout.nGridHeight).Framed();
+    const CPic separator = m_columns.size() > 1 ? Separator(layout) : CPic();
     std::vector<CPic> parts;
-    parts.reserve(2 * nColumns);
-    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+    parts.reserve(2 * m_columns.size());
+    for (std::size_t nColumn = 0; nColumn < m_columns.size(); ++nColumn)
     {
         if (nColumn > 0)
             parts.push_back(separator);
-        parts.push_back(std::move(columns[nColumn]));
+        parts.push_back(PlaceColumn(nColumn, layout));
     }
-    // A table whose rows have no cells is as tall as its rows and has no width.
-    return parts.empty() ? CPic::Blank(0, nGridHeight).Framed() : Beside(parts).Framed();
+    return Beside(parts).Framed();
 }

@@ -1,0 +1,65 @@
+#include "runs.h"
+
+#include <string>
+#include <vector>
+
+namespace picture_detail
+{
+namespace
+{
+
+// nCount copies of a picture, side by side or stacked, by doubling: about
+// 2 log2(nCount) nodes however many rows or columns they show.
+CPic Repeated(CPic unit, int nCount, bool bVertical)
+{
+    CPic result;
+    for (;;)
+    {
+        if ((nCount & 1) != 0)
+            result = result.IsNull() ? unit : CPic(std::move(result), CPic(unit), bVertical);
+        nCount >>= 1;
+        if (nCount == 0)
+            return result;
+        unit = CPic(unit, unit, bVertical);
+    }
+}
+
+CPic Copies(const std::string& strLine, int nCount)
+{
+    return CPic(std::vector<std::string>(static_cast<std::size_t>(nCount), strLine));
+}
+
+} // namespace
+
+CPic Row(char ch, int nWidth)
+{
+    if (nWidth <= kRunBytes)
+        return CPic(std::string(static_cast<std::size_t>(nWidth), ch));
+    const int nRest = nWidth % kRunBytes;
+    return Beside(Repeated(Row(ch, kRunBytes), nWidth / kRunBytes, false), nRest > 0 ? Row(ch, nRest) : CPic());
+}
+
+CPic Rows(char ch, int nWidth, int nHeight)
+{
+    if (nHeight == 0)
+        return CPic(std::vector<std::string>());
+    if (nWidth > kRunBytes)
+    {
+        // Blanks below the first row come from the row's own join.
+        if (ch == ' ' && nHeight > 1)
+            return Beside(Row(' ', nWidth), Rows(' ', 0, nHeight));
+        return Repeated(Row(ch, nWidth), nHeight, true);
+    }
+    // A string costs its bytes and its own size, so a unit of rows is about kRunBytes.
+    const std::string strRow(static_cast<std::size_t>(nWidth), ch);
+    const int nUnit =
+        std::max(1, kRunBytes / static_cast<int>(static_cast<std::size_t>(nWidth) + sizeof(std::string)));
+    if (nHeight <= nUnit)
+        return Copies(strRow, nHeight);
+    if (ch == ' ' && nWidth > 0)
+        return Beside(Row(' ', nWidth), Rows(' ', 0, nHeight));
+    const int nRest = nHeight % nUnit;
+    return Above(Repeated(Copies(strRow, nUnit), nHeight / nUnit, true), nRest > 0 ? Copies(strRow, nRest) : CPic());
+}
+
+} // namespace picture_detail

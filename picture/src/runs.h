@@ -1,0 +1,21 @@
+#pragma once
+
+#include "picture/pic.h"
+
+namespace picture_detail
+{
+
+// The longest run of one character, and about the most bytes of rows, kept
+// in one string picture; longer runs and taller blocks are that much joined
+// with itself by doubling, so a block of any size is a few KiB and
+// O(log width + log height) nodes.
+inline constexpr int kRunBytes = 4096;
+
+// nWidth copies of ch on one line.
+[[nodiscard]] CPic Row(char ch, int nWidth);
+
+// nHeight rows of nWidth copies of ch; a picture with no rows has no width.
+// The sizes are not negative.
+[[nodiscard]] CPic Rows(char ch, int nWidth, int nHeight);
+
+} // namespace picture_detail
