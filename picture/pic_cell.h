@@ -17,10 +17,10 @@ namespace picture_detail
 
 // Characters and truth values are not numbers of a table, though C++ counts them as integers.
 template <typename T>
-inline constexpr bool kIsCharacter = std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
-                                     std::is_same_v<T, unsigned char> || std::is_same_v<T, wchar_t> ||
-                                     std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t> ||
-                                     std::is_same_v<T, decltype(u8'a')>; // char8_t where the standard has it
+inline constexpr bool kIsCharacter =
+    std::is_same_v<T, char> || std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char> ||
+    std::is_same_v<T, wchar_t> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t> ||
+    std::is_same_v<T, decltype(u8'a')>; // char8_t where the standard has it
 
 template <typename T>
 inline constexpr bool kIsCellNumber =

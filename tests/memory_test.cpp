@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <new>
 #include <ostream>
@@ -211,6 +213,87 @@ TEST(TableMemory, BuilderPeakHeapIsWithinTwoAndAHalfTimesTheHandMadeForms)
     EXPECT_LE(static_cast<double>(nBuilder), 2.5 * static_cast<double>(nHandMade));
     RecordProperty("hand_made_peak_bytes", std::to_string(nHandMade));
     RecordProperty("builder_peak_bytes", std::to_string(nBuilder));
+}
+
+// The heap a picture holds while it lives: what making it leaves in use.
+template <typename FMake>
+std::size_t HeldBy(FMake&& make, CPic& pic)
+{
+    const std::size_t nBefore = s_nInUse;
+    pic = make();
+    return s_nInUse - nBefore;
+}
+
+struct SSmallCase
+{
+    const char* szName;
+    CPic (*make)();
+    std::size_t nBound;
+};
+
+void PrintTo(const SSmallCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+// Blocks of any size are held in a few nodes, and printing still writes every byte.
+const SSmallCase kSmallCases[] = {
+    {"BlankOfIntMaxByIntMax", [] { return CPic::Blank(INT_MAX, INT_MAX); }, 64 << 10},
+    {"FillOfAGibibyteByTwo", [] { return CPic::Fill('x', 1 << 30, 2); }, 64 << 10},
+    {"AlignedIntoAGibibyteSquare",
+     [] { return CPic{"a"}.Aligned(1 << 30, 1 << 30, CPic_Align::Center, CPic_Align::End); }, 64 << 10},
+    {"BlankOfAGigabyteRow", [] { return CPic::Blank(1000000000, 1); }, 64 << 10},
+    {"TitledFrameOfAGibibyteWideBlank", [] { return CPic::Blank(1 << 30, 3).Framed("wide"); }, 64 << 10},
+};
+
+class CSmallPictureTest : public testing::TestWithParam<SSmallCase>
+{
+};
+
+TEST_P(CSmallPictureTest, HoldsLittleHeap)
+{
+    CPic pic;
+    const std::size_t nHeld = HeldBy(GetParam().make, pic);
+    EXPECT_LE(nHeld, GetParam().nBound);
+    RecordProperty("held_bytes", std::to_string(nHeld));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, CSmallPictureTest, testing::ValuesIn(kSmallCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+TEST(SmallPictureMemory, PrintingABlankOfFewNodesWritesEveryByte)
+{
+    const CPic pic = CPic::Blank(10000000, 3);
+    std::size_t nBytes = 0;
+    std::size_t nBlanks = 0;
+    for (const std::string_view line : pic.Lines())
+    {
+        nBytes += line.size();
+        nBlanks += static_cast<std::size_t>(std::count(line.begin(), line.end(), ' '));
+    }
+    EXPECT_EQ(nBytes, 30000000U);
+    EXPECT_EQ(nBlanks, nBytes);
+}
+
+// A tall row costs the table a few nodes for its separators, fills and
+// blank cells, not a string a row: Build holds about what its cells hold.
+TEST(TableMemory, TallRowHoldsAboutWhatItsCellsHold)
+{
+    const CPic tall = CPic::Blank(1, 20000000);
+    CPic_Table table{"h", "i"};
+    table.SetVerticalAlign(1, CPic_Align::Center).AddRow({tall, "x"}).AddRow({"y", tall});
+    const std::size_t nBefore = s_nInUse;
+    s_nPeak = nBefore;
+    CPic built = table.Build();
+    EXPECT_LE(s_nPeak - nBefore, std::size_t{16} << 20);
+    EXPECT_EQ(built.GetHeight(), 40000004);
+    RecordProperty("build_peak_bytes", std::to_string(s_nPeak - nBefore));
+}
+
+// Settings of a column that has no cell cost nothing in proportion to its number.
+TEST(TableMemory, SettingAFarColumnAllocatesLittle)
+{
+    CPic_Table table;
+    const std::size_t nBefore = s_nInUse;
+    table.SetAlign(1000000000, CPic_Align::End).SetMaxWidth(999999999, 4).SetMinWidth(INT_MAX, 3);
+    EXPECT_LE(s_nInUse - nBefore, 1024U);
 }
 
 } // namespace

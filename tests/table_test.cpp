@@ -12,6 +12,12 @@ namespace
 {
 using picture_test::Printed;
 
+// Truth values and characters are not cells, though C++ counts them as integers.
+static_assert(std::is_convertible_v<int, CPic_Cell> && std::is_convertible_v<unsigned long long, CPic_Cell> &&
+              std::is_convertible_v<float, CPic_Cell> && std::is_convertible_v<const std::string&, CPic_Cell>);
+static_assert(!std::is_convertible_v<bool, CPic_Cell> && !std::is_convertible_v<char, CPic_Cell> &&
+              !std::is_convertible_v<unsigned char, CPic_Cell> && !std::is_convertible_v<char32_t, CPic_Cell>);
+
 using picture_test::Rows;
 
 TEST(Table, HeaderAlignedColumnAndRaggedRowsLayOutExactly)
@@ -145,7 +151,183 @@ const STableCase kTableCases[] = {
          return table;
      },
      {"+-------+", "| k | v |", "|---+---|", "| x | 1 |", "| y | 2 |", "+-------+"}},
+    {"AddedRuleBetweenRows",
+     []
+     {
+         CPic_Table table{"h"};
+         table.AddRow({"a"}).AddRule().AddRow({"b"});
+         return table;
+     },
+     {"+---+", "| h |", "|---|", "| a |", "|---|", "| b |", "+---+"}},
+    {"RuleMeetsEachSeparatorWithAPlus",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({"a", "b", "c"}).AddRule().AddRow({"dd", "e", "f"});
+         return table;
+     },
+     {"+------------+", "| a  | b | c |", "|----+---+---|", "| dd | e | f |", "+------------+"}},
+    {"RulesThatFallTogetherAreOne",
+     []
+     {
+         CPic_Table table{"h"};
+         table.AddRule().AddRule().AddRow({"a"}).AddRule().AddRule().AddRow({"b"});
+         return table;
+     },
+     {"+---+", "| h |", "|---|", "| a |", "|---|", "| b |", "+---+"}},
+    {"RulesWithNoRowOnOneSideAreLeftOut",
+     []
+     {
+         CPic_Table table;
+         table.AddRule().AddRow({"a"}).AddRow({"b"}).AddRule();
+         return table;
+     },
+     {"+---+", "| a |", "| b |", "+---+"}},
+    {"RowRulesFallBetweenBodyRows",
+     []
+     {
+         CPic_Table table{"h", "i"};
+         table.SetRowRules(true).AddRow({"a", "b"}).AddRule().AddRow({"c"}).AddRow({"d\ne"});
+         return table;
+     },
+     {"+-------+", "| h | i |", "|---+---|", "| a | b |", "|---+---|", "| c |   |", "|---+---|", "| d |   |",
+      "| e |   |", "+-------+"}},
+    {"RuleAboveATotal",
+     []
+     {
+         CPic_Table table{"file", "size"};
+         table.SetAlign(1, CPic_Align::End)
+             .AddRow({"a.txt", 120})
+             .AddRow({"b.bin", 4096})
+             .AddRule()
+             .AddRow({"total", 4216});
+         return table;
+     },
+     {"+--------------+", "| file  | size |", "|-------+------|", "| a.txt |  120 |", "| b.bin | 4096 |",
+      "|-------+------|", "| total | 4216 |", "+--------------+"}},
+    {"HeaderAlignsApartFromItsColumn",
+     []
+     {
+         CPic_Table table{"h", "i"};
+         table.SetAlign(0, CPic_Align::End).SetHeaderAlign(0, CPic_Align::Start).SetHeaderAlign(1, CPic_Align::Center);
+         table.AddRow({"wide", "wider"});
+         return table;
+     },
+     {"+--------------+", "| h    |   i   |", "|------+-------|", "| wide | wider |", "+--------------+"}},
+    {"VerticalCenterAndEndInATallRow",
+     []
+     {
+         CPic_Table table;
+         table.SetVerticalAlign(0, CPic_Align::Center).SetVerticalAlign(1, CPic_Align::End);
+         table.AddRow({"a", "b", "1\n2\n3\n4"});
+         table.AddRow({CPic{"p"}.Framed(), "q", "5\n6\n7\n8"});
+         return table;
+     },
+     {"+-------------+", "|     |   | 1 |", "| a   |   | 2 |", "|     |   | 3 |", "|     | b | 4 |",
+      "| +-+ |   | 5 |", "| |p| |   | 6 |", "| +-+ |   | 7 |", "|     | q | 8 |", "+-------------+"}},
+    {"MaxWidthWrapsLongLinesAndKeepsShortOnes",
+     []
+     {
+         CPic_Table table{"a long header"};
+         table.SetMaxWidth(0, 6).AddRow({"the quick brown\nx  y"});
+         return table;
+     },
+     {"+--------+", "| a long |", "| header |", "|--------|", "| the    |", "| quick  |", "| brown  |", "| x  y   |",
+      "+--------+"}},
+    {"PictureWidensAColumnWithAMaxWidth",
+     []
+     {
+         CPic_Table table;
+         table.SetMaxWidth(0, 2).AddRow({CPic{"wide"}}).AddRow({"ab cd"});
+         return table;
+     },
+     {"+------+", "| wide |", "| ab   |", "| cd   |", "+------+"}},
+    {"MinWidthWidensAColumn",
+     []
+     {
+         CPic_Table table;
+         table.SetMinWidth(0, 4).SetMinWidth(1, 1).SetAlign(0, CPic_Align::End).AddRow({"a", "bcd"});
+         return table;
+     },
+     {"+------------+", "|    a | bcd |", "+------------+"}},
+    {"CellsOfEveryKindInOneRow",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({"tea", 2, CPic{"p", "q"}, 2.5, -7, 0.1, {"r", "s"}});
+         return table;
+     },
+     {"+----------------------------------+", "| tea | 2 | p | 2.5 | -7 | 0.1 | r |",
+      "|     |   | q |     |    |     | s |", "+----------------------------------+"}},
+    {"LiteralZeroIsTheNumberZero",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({"total", 0}).AddRow({nullptr, 1U});
+         return table;
+     },
+     {"+-----------+", "| total | 0 |", "|       | 1 |", "+-----------+"}},
+    {"HeaderOfAnEmptyRangeIsNoHeader",
+     []
+     {
+         CPic_Table table(std::vector<std::string>{});
+         table.AddRow({"x"});
+         return table;
+     },
+     {"+---+", "| x |", "+---+"}},
+    {"RangeOfNumbers",
+     []
+     {
+         CPic_Table table;
+         table.AddRow(std::vector<int>{1, 22}).AddRow(std::vector<CPic_Cell>{"a", CPic{"b"}});
+         return table;
+     },
+     {"+--------+", "| 1 | 22 |", "| a | b  |", "+--------+"}},
 };
+
+// A text cell that ends in '\n' is its lines without an empty one after them,
+// in every alignment and padding.
+struct SNewlineCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    CPic_Align eAlign;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    int nPadding;
+};
+
+class CFinalNewlineTest : public testing::TestWithParam<SNewlineCase>
+{
+};
+
+TEST_P(CFinalNewlineTest, AddsNoLine)
+{
+    const auto make = [this](const char* szFirst, const char* szSecond)
+    {
+        CPic_Table table{"h"};
+        table.SetAlign(0, GetParam().eAlign).SetAlign(1, GetParam().eAlign).SetPadding(GetParam().nPadding);
+        table.AddRow({szFirst, "x\n"}).AddRow({szSecond, "y\nz\n"});
+        return table.Build();
+    };
+    EXPECT_EQ(Printed(make("abc\n", "d\n")), Printed(make("abc", "d")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AlignmentsAndPaddings, CFinalNewlineTest,
+                         testing::Values(SNewlineCase{CPic_Align::Start, 0}, SNewlineCase{CPic_Align::Center, 1},
+                                         SNewlineCase{CPic_Align::End, 0}, SNewlineCase{CPic_Align::End, 2}));
+
+// A table without rules, limits or vertical alignment prints as its rows of
+// one-line cells stacked, column by column, with the separators between.
+TEST(Table, SettingsAtTheirDefaultsChangeNothing)
+{
+    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(20);
+    CPic_Table table(picture_test::TableHeader());
+    table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End).SetRowRules(false);
+    for (int nColumn = 0; nColumn < 5; ++nColumn)
+        table.SetVerticalAlign(nColumn, CPic_Align::Start).SetMinWidth(nColumn, 0).SetMaxWidth(nColumn, 1000);
+    for (const picture_test::TableRow& row : rows)
+        table.AddRow(row);
+    EXPECT_EQ(Printed(table.Build()), Printed(picture_test::HandMadeTable(rows)));
+}
 
 class CTableTest : public testing::TestWithParam<STableCase>
 {
@@ -234,6 +416,22 @@ const SBadTableCase kBadTableCases[] = {
      [](CPic_Table& target)
      {
          target.AddRow({CPic::Make<CHuge>(1, INT_MAX - 4)});
+         static_cast<void>(target.Build());
+     },
+     SBadTableCase::EError::LengthError},
+
+    {"NegativeColumnToAlignTheHeader", [](CPic_Table& target) { target.SetHeaderAlign(-1, CPic_Align::End); },
+     SBadTableCase::EError::OutOfRange},
+    {"NegativeColumnToAlignVertically", [](CPic_Table& target) { target.SetVerticalAlign(-2, CPic_Align::Center); },
+     SBadTableCase::EError::OutOfRange},
+    {"NegativeColumnToLimit", [](CPic_Table& target) { target.SetMaxWidth(-1, 3); }, SBadTableCase::EError::OutOfRange},
+    {"MaxWidthBelowOne", [](CPic_Table& target) { target.SetMaxWidth(0, 0); }, SBadTableCase::EError::InvalidArgument},
+    {"MinWidthBelowZero", [](CPic_Table& target) { target.SetMinWidth(0, -1); },
+     SBadTableCase::EError::InvalidArgument},
+    {"MinWidthPastIntMax",
+     [](CPic_Table& target)
+     {
+         target.SetMinWidth(0, INT_MAX - 2);
          static_cast<void>(target.Build());
      },
      SBadTableCase::EError::LengthError},

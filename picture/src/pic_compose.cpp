@@ -66,9 +66,10 @@ CPic CPic::Framed(std::string_view title) const
     std::string strHead = "+- ";
     strHead.append(title).append(" ");
     const CPic sides =
-        nHeight == 0 ? CPic()
-                     : Beside({CPic::Fill('|', 1, nHeight), pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start),
-                               CPic::Fill('|', 1, nHeight)});
+        nHeight == 0
+            ? CPic()
+            : Beside({CPic::Fill('|', 1, nHeight), pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start),
+                      CPic::Fill('|', 1, nHeight)});
     return Above({Border(strHead, '-', nWidth - nTitle - 3, "+"), sides, Border("+", '-', nWidth, "+")});
 }
 

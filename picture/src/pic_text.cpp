@@ -77,10 +77,10 @@ CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
     // A string picture fills on the right itself; other alignments put blanks first.
     if (eAlign != CPic_Align::Start)
         for (std::string& line : lines)
-            line.insert(0,
-                        static_cast<std::size_t>(picture_detail::GapBefore(
-                            eAlign, static_cast<int>(nLongest - line.size()))),
-                        ' ');
+            line.insert(
+                0,
+                static_cast<std::size_t>(picture_detail::GapBefore(eAlign, static_cast<int>(nLongest - line.size()))),
+                ' ');
     return CPic(AdoptNew(new CPic_String(std::move(lines))));
 }
 

@@ -52,8 +52,7 @@ CPic Rows(char ch, int nWidth, int nHeight)
     }
     // A string costs its bytes and its own size, so a unit of rows is about kRunBytes.
     const std::string strRow(static_cast<std::size_t>(nWidth), ch);
-    const int nUnit =
-        std::max(1, kRunBytes / static_cast<int>(static_cast<std::size_t>(nWidth) + sizeof(std::string)));
+    const int nUnit = std::max(1, kRunBytes / static_cast<int>(static_cast<std::size_t>(nWidth) + sizeof(std::string)));
     if (nHeight <= nUnit)
         return Copies(strRow, nHeight);
     if (ch == ' ' && nWidth > 0)

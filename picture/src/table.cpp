@@ -100,10 +100,10 @@ private:
 // What Build measures before it draws.
 struct CPic_Table::SLayout
 {
-    std::vector<int> widths;    // each column's content, without the padding
-    std::vector<int> heights;   // each row's
+    std::vector<int> widths;     // each column's content, without the padding
+    std::vector<int> heights;    // each row's
     std::vector<char> ruleAfter; // whether a rule follows each row
-    std::vector<char> split;    // whether a column has cells of other than one line
+    std::vector<char> split;     // whether a column has cells of other than one line
     int nGridHeight = 0;
 };
 
@@ -308,8 +308,8 @@ CPic_Table::SLayout CPic_Table::Measure() const
                         const SCellSize size = pPicture != nullptr
                                                    ? SCellSize{pPicture->GetWidth(), pPicture->GetHeight()}
                                                    : MeasureText(text, format.nMaxWidth, strLine);
-                        layout.split[nColumn] = static_cast<char>(layout.split[nColumn] != 0 ||
-                                                                  (pPicture == nullptr && !IsOneLine(text, format.nMaxWidth)));
+                        layout.split[nColumn] = static_cast<char>(
+                            layout.split[nColumn] != 0 || (pPicture == nullptr && !IsOneLine(text, format.nMaxWidth)));
                         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
                         layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
                     });
@@ -361,7 +361,8 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
                     }
                     else
                     {
-                        const int nLines = bSplit ? static_cast<int>(MeasureText(text, format.nMaxWidth, strLine).nHeight) : 1;
+                        const int nLines =
+                            bSplit ? static_cast<int>(MeasureText(text, format.nMaxWidth, strLine).nHeight) : 1;
                         const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
                         runs.Repeat(' ', nFull, nAbove);
                         if (bSplit)

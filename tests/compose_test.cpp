@@ -1,0 +1,232 @@
+// Composition in a caller's words beyond the basic joins: pictures of one
+// line, joins of many, joins that align and space, titled frames, wrapped
+// text, and null pictures where a picture is drawn.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <stdexcept>
+
+namespace
+{
+using picture_test::CGenerator;
+using picture_test::Printed;
+using picture_test::Rows;
+
+struct SRowsCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<CPic()> make;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::vector<std::string> rows; // one row of the expected picture a line
+};
+
+void PrintTo(const SRowsCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const std::string kStr = "str";
+
+const SRowsCase kRowsCases[] = {
+    {"OneLineFromAText", [] { return CPic("hi"); }, {"hi"}},
+    {"OneLineFromAString", [] { return CPic(kStr); }, {"str"}},
+    {"OneLineFromAnEmptyView", [] { return CPic(std::string_view()); }, {""}},
+    {"BracedListInParenthesesIsTwoLines",
+     [] {
+         return CPic({"a", "bc"});
+     },
+     {"a ", "bc"}},
+    {"BracedListIsTwoLines",
+     [] {
+         return CPic{"a", "bc"};
+     },
+     {"a ", "bc"}},
+    {"AboveOfThree", [] { return Above(CPic("a"), CPic("bb"), CPic("c")); }, {"a ", "bb", "c "}},
+    {"BesideOfFourSkipsNull", [] { return Beside(CPic("a"), CPic(), CPic("b"), CPic("c")); }, {"abc"}},
+    {"BesideCenteredWithAGap",
+     [] {
+         return Beside({CPic{"a"}, CPic{"b", "c", "d"}}, CPic_Align::Center, 1);
+     },
+     {"  b", "a c", "  d"}},
+    {"BesideEndAligned",
+     [] {
+         return Beside({CPic{"a"}, CPic{"b", "c"}}, CPic_Align::End);
+     },
+     {" b", "ac"}},
+    {"AboveEndAligned",
+     [] {
+         return Above({CPic{"a"}, CPic{"bcd"}}, CPic_Align::End);
+     },
+     {"  a", "bcd"}},
+    {"AboveCenteredWithAGap",
+     [] {
+         return Above({CPic{"a"}, CPic{"bcde"}}, CPic_Align::Center, 1);
+     },
+     {" a  ", "    ", "bcde"}},
+    {"NullPicturesGetNoGap",
+     [] {
+         return Beside({CPic(), CPic{"a"}, CPic(), CPic{"b"}, CPic()}, CPic_Align::Start, 2);
+     },
+     {"a  b"}},
+    {"RangeAboveWithAGap",
+     [] {
+         return Above(std::vector<CPic>{CPic{"x"}, CPic{"y"}, CPic{"z"}}, CPic_Align::Start, 1);
+     },
+     {"x", " ", "y", " ", "z"}},
+    {"TitledFrameWiderThanItsPicture", [] { return CPic{"abc"}.Framed("t"); }, {"+- t -+", "|abc  |", "+-----+"}},
+    {"TitledFrameOfAWidePicture",
+     [] {
+         return CPic{"abcdefgh", "i"}.Framed("t");
+     },
+     {"+- t ----+", "|abcdefgh|", "|i       |", "+--------+"}},
+    {"TitledFrameOfANullPicture", [] { return CPic().Framed("ab"); }, {"+- ab -+", "+------+"}},
+    {"TitledFrameOfNoLines", [] { return CPic::FromText("").Framed("ab"); }, {"+- ab -+", "+------+"}},
+    {"EmptyTitleIsAPlainFrame", [] { return CPic{"x"}.Framed(""); }, {"+-+", "|x|", "+-+"}},
+    {"FramedNullIsAnEmptyFrame", [] { return CPic().Framed(); }, {"++", "++"}},
+    {"BlankOfLongRows",
+     [] { return CPic::Blank(5000, 2).Aligned(5001, 2, CPic_Align::End, CPic_Align::Start); },
+     {std::string(5001, ' '), std::string(5001, ' ')}},
+    {"FillOfManyRows", [] { return CPic::Fill('#', 2, 300).Aligned(2, 301, CPic_Align::Start, CPic_Align::End); },
+     []
+     {
+         std::vector<std::string> rows(301, "##");
+         rows[0] = "  ";
+         return rows;
+     }()},
+    {"FillOfALongRow", [] { return CPic::Fill('-', 9000, 1); }, {std::string(9000, '-')}},
+};
+
+class CComposeTest : public testing::TestWithParam<SRowsCase>
+{
+};
+
+TEST_P(CComposeTest, DrawsItsRows)
+{
+    const CPic pic = GetParam().make();
+    EXPECT_EQ(Printed(pic), Rows(GetParam().rows));
+    EXPECT_EQ(pic.GetHeight(), static_cast<int>(GetParam().rows.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CComposeTest, testing::ValuesIn(kRowsCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+constexpr unsigned kSeeds = 100;
+
+std::vector<CPic> GeneratedList(CGenerator& random)
+{
+    std::vector<CPic> pictures;
+    for (int i = random.Below(5); i >= 0; --i)
+        pictures.push_back(random.Below(4) == 0 ? CPic() : random.Picture(4));
+    return pictures;
+}
+
+// With Start and no gap the aligned joins are the plain joins, node for node.
+TEST(Compose, StartWithoutAGapIsThePlainJoinOnGeneratedPictures)
+{
+    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
+    {
+        CGenerator random(nSeed);
+        const std::vector<CPic> pictures = GeneratedList(random);
+        EXPECT_EQ(Above(pictures, CPic_Align::Start).Describe(), Above(pictures).Describe()) << "seed " << nSeed;
+        EXPECT_EQ(Beside(pictures, CPic_Align::Start).Describe(), Beside(pictures).Describe()) << "seed " << nSeed;
+    }
+}
+
+// Every picture of an aligned join keeps its own rows, placed by the rule of Aligned.
+TEST(Compose, AlignedJoinPlacesEachPictureAsAlignedDoesOnGeneratedPictures)
+{
+    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
+    {
+        CGenerator random(nSeed);
+        const CPic first = random.Picture(3);
+        const CPic second = random.Picture(3);
+        const int nWidth = std::max(first.GetWidth(), second.GetWidth());
+        const int nHeight = std::max(first.GetHeight(), second.GetHeight());
+        for (const CPic_Align eAlign : {CPic_Align::Center, CPic_Align::End})
+        {
+            EXPECT_EQ(Printed(Above({first, second}, eAlign, 1)),
+                      Printed(Above({first.Aligned(nWidth, 0, eAlign, CPic_Align::Start), CPic::Blank(nWidth, 1),
+                                     second.Aligned(nWidth, 0, eAlign, CPic_Align::Start)})))
+                << "seed " << nSeed;
+            EXPECT_EQ(Printed(Beside({first, second}, eAlign, 2)),
+                      Printed(Beside({first.Aligned(0, nHeight, CPic_Align::Start, eAlign), CPic::Blank(2, nHeight),
+                                      second.Aligned(0, nHeight, CPic_Align::Start, eAlign)})))
+                << "seed " << nSeed;
+        }
+    }
+}
+
+// Below its title row a titled frame is the plain frame of the picture
+// filled to the title's width, and Unframe leaves it as it is.
+TEST(Compose, TitledFrameIsThePlainFrameBelowItsTitleOnGeneratedPictures)
+{
+    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
+    {
+        CGenerator random(nSeed);
+        const CPic pic = random.Picture(4);
+        const std::string strTitle(static_cast<std::size_t>(random.Below(6) + 1), 't');
+        CPic titled = pic.Framed(strTitle);
+        const int nInner = std::max(pic.GetWidth(), static_cast<int>(strTitle.size()) + 4);
+        // A picture without rows cannot be widened: its frame is the border lines alone.
+        const std::string strPlain =
+            pic.GetHeight() == 0
+                ? Rows({"", "+" + std::string(static_cast<std::size_t>(nInner), '-') + "+"})
+                : Printed(pic.Aligned(nInner, pic.GetHeight(), CPic_Align::Start, CPic_Align::Start).Framed());
+        const std::string strTitled = Printed(titled);
+        EXPECT_EQ(strTitled.substr(strTitled.find('\n')), strPlain.substr(strPlain.find('\n'))) << "seed " << nSeed;
+        EXPECT_EQ(strTitled.substr(0, 4 + strTitle.size()), "+- " + strTitle + " ") << "seed " << nSeed;
+        EXPECT_FALSE(titled.Unframe());
+        EXPECT_EQ(Printed(titled), strTitled);
+    }
+}
+
+struct SBadCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<void()> run;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    bool bLengthError;
+};
+
+void PrintTo(const SBadCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const SBadCase kBadCases[] = {
+    {"NewlineInAOneLinePicture", [] { static_cast<void>(CPic("a\nb")); }, false},
+    {"NegativeGapAbove",
+     [] {
+         static_cast<void>(Above({CPic{"a"}, CPic{"b"}}, CPic_Align::Start, -1));
+     },
+     false},
+    {"NegativeGapBesideARange", [] { static_cast<void>(Beside(std::vector<CPic>{CPic{"a"}}, CPic_Align::End, -3)); },
+     false},
+    {"NewlineInATitle", [] { static_cast<void>(CPic{"a"}.Framed("a\nb")); }, false},
+    {"TitledFrameWiderThanIntMax", [] { static_cast<void>(CPic::Blank(INT_MAX - 1, 1).Framed("t")); }, true},
+    {"TitleWiderThanIntMax", [] { static_cast<void>(CPic().Framed(std::string(INT_MAX - 4, 't'))); }, true},
+    {"GapsPastIntMax",
+     [] {
+         static_cast<void>(Above({CPic{"a"}, CPic{"b"}, CPic{"c"}}, CPic_Align::Start, INT_MAX / 2));
+     },
+     true},
+    {"WrappedAtWidthZero", [] { static_cast<void>(CPic::Wrapped("a b", 0)); }, false},
+};
+
+class CBadComposeTest : public testing::TestWithParam<SBadCase>
+{
+};
+
+TEST_P(CBadComposeTest, IsRefused)
+{
+    if (GetParam().bLengthError)
+        EXPECT_THROW(GetParam().run(), std::length_error);
+    else
+        EXPECT_THROW(GetParam().run(), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+} // namespace
