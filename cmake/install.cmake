@@ -5,7 +5,11 @@ include(CMakePackageConfigHelpers)
 
 set(PICTURE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/picture)
 
-install(TARGETS picture
+set(PICTURE_INSTALLED_TARGETS picture)
+if(TARGET picture_fmt)
+    list(APPEND PICTURE_INSTALLED_TARGETS picture_fmt)
+endif()
+install(TARGETS ${PICTURE_INSTALLED_TARGETS}
     EXPORT pictureTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include <string>
+#include <string_view>
 
 // A picture formats as its printed text. It takes no width, fill or other option:
 // a width or fill would apply to the text as a whole, not to its lines.
@@ -30,7 +30,10 @@ struct fmt::formatter<CPic>
     // NOLINTNEXTLINE(readability-identifier-naming)
     auto format(const CPic& pic, TFormatContext& ctx) const -> decltype(ctx.out())
     {
-        const std::string text = pic.ToString();
-        return std::copy(text.begin(), text.end(), ctx.out());
+        // A band at a time, each written as {fmt} writes a string.
+        const fmt::formatter<fmt::string_view> text;
+        pic.ForEachBand([&](std::string_view band)
+                        { ctx.advance_to(text.format(fmt::string_view(band.data(), band.size()), ctx)); });
+        return ctx.out();
     }
 };

@@ -3,6 +3,7 @@
 #include "picture/pic_align.h"
 #include "picture/pic_ptr.h"
 
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <iterator>
@@ -153,6 +154,11 @@ public:
 
     // The printed text, every line followed by "\n", in one allocation of its exact size.
     [[nodiscard]] std::string ToString() const;
+    // The printed text a band of whole rows at a time, each row with its
+    // "\n": write is called for each band in order, with text valid for that
+    // call alone, so a picture of any size is written in the memory of a band.
+    // A null picture calls nothing. The {fmt} formatter writes through it.
+    void ForEachBand(const std::function<void(std::string_view)>& write) const;
     // The lines in order, as std::string_view, read a band at a time as
     // printing reads them; each view is valid until its iterator moves on.
     [[nodiscard]] CPic_Lines Lines() const;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -11,6 +14,16 @@ TEST(Fmt, PictureFormatsAsItsPrintedText)
     const CPic pic = CPic{"ab", "c"}.Framed();
     EXPECT_EQ(fmt::format("{}", pic), pic.ToString());
     EXPECT_EQ(fmt::format("<{}>", CPic{"ab", "c"}), "<ab\nc \n>");
+}
+
+// Rows of 100,000 bytes make bands of five rows, so the text is written in three bands.
+TEST(Fmt, PictureOfManyBandsFormatsAsItsPrintedText)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 11; ++i)
+        lines.emplace_back(100000 - i, static_cast<char>('a' + i));
+    const CPic pic = CPic(lines).Framed();
+    EXPECT_EQ(fmt::format("[{}]", pic), "[" + pic.ToString() + "]");
 }
 
 TEST(Fmt, NullPictureFormatsAsNothing) { EXPECT_EQ(fmt::format("[{}]", CPic()), "[]"); }

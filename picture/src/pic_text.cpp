@@ -3,6 +3,7 @@
 
 #include "align.h"
 #include "band.h"
+#include "bands.h"
 #include "hold.h"
 #include "layout.h"
 #include "picture/pic_lines.h"
@@ -103,6 +104,18 @@ std::string CPic::ToString() const
         text[nEnd - 1] = '\n';
     picture_detail::RenderBand(**this, nWidth, nHeight, 0, nHeight, text.data(), nStride);
     return text;
+}
+
+void CPic::ForEachBand(const std::function<void(std::string_view)>& write) const
+{
+    if (IsNull())
+        return;
+    picture_detail::WriteBands(**this,
+                               [&write](std::string_view band)
+                               {
+                                   write(band);
+                                   return true;
+                               });
 }
 
 CPic_Lines CPic::Lines() const { return CPic_Lines(*this); }

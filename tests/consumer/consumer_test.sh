@@ -43,6 +43,9 @@ cmake)
     cmake -S "$dir" -B "$work/cmake" "${generator[@]}" "${args[@]}" >/dev/null
     cmake --build "$work/cmake" >/dev/null
     check "$work/cmake/consumer"
+    if [ -f "$work/cmake/consumer_fmt" ]; then
+        check "$work/cmake/consumer_fmt"
+    fi
     ;;
 pkgconfig)
     prefix=$4
@@ -64,6 +67,9 @@ subdir)
     cmake -S "$dir" -B "$work/subdir" "${generator[@]}" -DPICTURE_SOURCE_DIR="$source_dir" "$@" >/dev/null
     cmake --build "$work/subdir" >/dev/null
     check "$work/subdir/consumer"
+    if [ -f "$work/subdir/consumer_fmt" ]; then
+        check "$work/subdir/consumer_fmt"
+    fi
     ;;
 *)
     echo "unknown mode $mode" >&2
