@@ -11,6 +11,7 @@
 #include "floor.h"
 #include "shapes.h"
 #include "table_data.h"
+#include "text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -443,6 +444,9 @@ void RegisterTables()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("table/hand_made/" + strRows).c_str(), table(picture_test::HandMadeTable))
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("table/builder_ruled/" + strRows).c_str(),
+                                     table(picture_test::RuledBuilderTable))
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("table/builder/pictures_2_lines_10k",
                                  [](benchmark::State& state)
@@ -461,6 +465,37 @@ void RegisterTables()
         ->Unit(benchmark::kMicrosecond);
 }
 
+// Wrapping 10 MB of paragraphs at 72 columns beside taking the same text's
+// lines as they are.
+void RegisterText()
+{
+    const auto text = std::make_shared<const std::string>(Paragraphs(std::size_t{10} << 20));
+    benchmark::RegisterBenchmark("text/wrapped/10mb",
+                                 [text](benchmark::State& state)
+                                 {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(CPic::Wrapped(*text, 72));
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+    // The same lines as the wrapped picture has, taken as they are: the heap
+    // blocks of its lines are what wrapping must make too.
+    const auto wrapped = std::make_shared<const std::string>(CPic::Wrapped(*text, 72).ToString());
+    benchmark::RegisterBenchmark("text/from_text_of_the_lines/10mb",
+                                 [wrapped](benchmark::State& state)
+                                 {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(CPic::FromText(*wrapped));
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("text/from_text/10mb",
+                                 [text](benchmark::State& state)
+                                 {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(CPic::FromText(*text));
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+}
+
 void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
@@ -474,6 +509,7 @@ void RegisterAll()
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
     RegisterForms();
     RegisterTables();
+    RegisterText();
     for (std::size_t i = 0; i < Shapes().size(); ++i)
         for (const auto& [szCase, pfnCase] : cases)
             benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)

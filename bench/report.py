@@ -23,7 +23,7 @@ for row in json.load(sys.stdin)["benchmarks"]:
         continue
     name = name.removesuffix("_median")
     op, kind, shape = name.split("/")
-    if op in ("form", "table"):
+    if op in ("form", "table", "text"):
         times[(op, kind, shape)] = float(row["cpu_time"]) * (1000 if row.get("time_unit") == "us" else 1)
         continue
     if op == "compose":
@@ -103,9 +103,26 @@ if tables:
     for shape in tables:
         b, h = t("table", "builder", shape), t("table", "hand_made", shape)
         print(f"| {shape} rows x 5 columns | {b / 1e6:.1f} | {h / 1e6:.1f} | {b / h:.2f} |")
+        ruled = t("table", "builder_ruled", shape)
+        if ruled is not None:
+            print(f"| {shape} rows x 5 columns, row rules on | {ruled / 1e6:.1f} | | {ruled / b:.2f} of the same "
+                  f"without |")
     pictures = t("table", "builder", "pictures_2_lines_10k")
     if pictures is not None:
         print(f"| 10k rows x 5 cells, each a 2-line picture | {pictures / 1e6:.1f} | | |")
+
+texts = [("wrapped", "from_text", "10mb", "CPic::Wrapped(text, 72) ÷ CPic::FromText(text), 10 MB of paragraphs"),
+         ("wrapped", "from_text_of_the_lines", "10mb", "CPic::Wrapped(text, 72) ÷ CPic::FromText of its lines"),
+         ("fmt", "to_string", "5mb", "fmt::format(\"{}\", pic) ÷ pic.ToString(), 5 MB"),
+         ("fmt_of_a_string", "to_string", "5mb", "fmt::format(\"{}\", text) of the same text ÷ pic.ToString()")]
+if any(t("text", new, shape) is not None for new, _, shape, _ in texts):
+    print()
+    print("| text | ms | reference (ms) | ÷ |")
+    print("|---|---:|---:|---:|")
+    for new, ref, shape, label in texts:
+        a, b = t("text", new, shape), t("text", ref, shape)
+        if a is not None and b is not None:
+            print(f"| {label} | {a / 1e6:.1f} | {b / 1e6:.1f} | {a / b:.2f} |")
 
 if handle is not None:
     print()

@@ -154,6 +154,10 @@ public:
 
     // The printed text, every line followed by "\n", in one allocation of its exact size.
     [[nodiscard]] std::string ToString() const;
+    // The same text written into memory of the caller's, for sinks that own
+    // a buffer: GetTextSize() bytes at pOut, and the end of them returned.
+    [[nodiscard]] std::size_t GetTextSize() const;
+    char* WriteText(char* pOut) const;
     // The printed text a band of whole rows at a time, each row with its
     // "\n": write is called for each band in order, with text valid for that
     // call alone, so a picture of any size is written in the memory of a band.

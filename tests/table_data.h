@@ -47,14 +47,18 @@ inline std::vector<TableRow> TableRows(int nRows)
     return rows;
 }
 
-inline CPic BuilderTable(const std::vector<TableRow>& rows)
+inline CPic BuilderTable(const std::vector<TableRow>& rows, bool bRowRules)
 {
     CPic_Table table(TableHeader());
-    table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End);
+    table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End).SetRowRules(bRowRules);
     for (const TableRow& row : rows)
         table.AddRow(row);
     return table.Build();
 }
+
+inline CPic BuilderTable(const std::vector<TableRow>& rows) { return BuilderTable(rows, false); }
+
+inline CPic RuledBuilderTable(const std::vector<TableRow>& rows) { return BuilderTable(rows, true); }
 
 inline CPic HandMadeTable(const std::vector<TableRow>& rows)
 {

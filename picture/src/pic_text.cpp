@@ -12,6 +12,7 @@
 #include "wrap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace
@@ -62,6 +63,8 @@ CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
     if (nWidth < 1)
         throw std::invalid_argument("picture: a wrapping width below 1");
     std::vector<std::string> lines;
+    // Most lines are nearly full, so this is about the count, a little over.
+    lines.reserve(text.size() / static_cast<std::size_t>(nWidth) + 1);
     std::string strLine;
     std::size_t nLongest = 0;
     picture_detail::ForEachParagraph(text,
@@ -89,20 +92,33 @@ int CPic::GetWidth() const { return picture_detail::SizeOf(IsNull() ? nullptr : 
 
 int CPic::GetHeight() const { return picture_detail::SizeOf(IsNull() ? nullptr : &**this).nHeight; }
 
-// The whole text is drawn in place in the string, so it is allocated once.
-std::string CPic::ToString() const
+std::size_t CPic::GetTextSize() const
+{
+    return static_cast<std::size_t>(GetHeight()) * (static_cast<std::size_t>(GetWidth()) + 1);
+}
+
+char* CPic::WriteText(char* pOut) const
 {
     if (IsNull())
-        return {};
+        return pOut;
     // cppcheck-suppress unreadVariable ; it holds the root for the call
     const picture_detail::CHold hold(**this);
     const int nWidth = GetWidth();
     const int nHeight = GetHeight();
     const std::size_t nStride = static_cast<std::size_t>(nWidth) + 1;
-    std::string text(nStride * static_cast<std::size_t>(nHeight), ' ');
-    for (std::size_t nEnd = nStride; nEnd <= text.size(); nEnd += nStride)
-        text[nEnd - 1] = '\n';
-    picture_detail::RenderBand(**this, nWidth, nHeight, 0, nHeight, text.data(), nStride);
+    char* const pEnd = pOut + nStride * static_cast<std::size_t>(nHeight);
+    std::memset(pOut, ' ', static_cast<std::size_t>(pEnd - pOut));
+    for (char* pLineEnd = pOut + nStride; pLineEnd <= pEnd; pLineEnd += nStride)
+        pLineEnd[-1] = '\n';
+    picture_detail::RenderBand(**this, nWidth, nHeight, 0, nHeight, pOut, nStride);
+    return pEnd;
+}
+
+// The whole text is drawn in place in the string, so it is allocated once.
+std::string CPic::ToString() const
+{
+    std::string text(GetTextSize(), ' ');
+    WriteText(text.data());
     return text;
 }
 

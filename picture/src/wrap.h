@@ -20,15 +20,19 @@ void ForEachParagraph(std::string_view text, FLine&& line)
     }
 }
 
-// Sets the words of one paragraph (its runs of bytes other than ' ') in lines
-// of at most nWidth bytes, greedily, one blank between words; a longer word is
-// cut into pieces of nWidth, and the words after it may share the line of its
-// last piece. A paragraph without words is one empty line. Calls line(view)
-// for each line; the view lives until the next call. strLine is the buffer
-// lines are set in, kept by the caller so that paragraphs share it.
-//   "abcdefgh ij" at 3: "abc", "def", "gh", "ij"
+// Whether a text has two blanks in a row; written as one pass without
+// branches, so that the compiler can do it many bytes at a time.
+[[nodiscard]] inline bool HasDoubleBlank(std::string_view text) noexcept
+{
+    unsigned nFound = 0;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        nFound |= static_cast<unsigned>(text[i] == ' ') & static_cast<unsigned>(text[i - 1] == ' ');
+    return nFound != 0;
+}
+
+// WrapParagraph's rule a word at a time, collapsing blanks into strLine.
 template <typename FLine>
-void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
+void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
 {
     strLine.clear();
     bool bWords = false;
@@ -57,6 +61,47 @@ void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& 
     }
     if (!strLine.empty() || !bWords)
         line(std::string_view(strLine));
+}
+
+// Sets the words of one paragraph (its runs of bytes other than ' ') in lines
+// of at most nWidth bytes, greedily, one blank between words; a longer word is
+// cut into pieces of nWidth, and the words after it may share the line of its
+// last piece. A paragraph without words is one empty line. Calls line(view)
+// for each line; the view lives until the next call. strLine is the buffer
+// lines are set in where blanks must be collapsed, kept by the caller so that
+// paragraphs share it.
+//   "abcdefgh ij" at 3: "abc", "def", "gh", "ij"
+template <typename FLine>
+void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
+{
+    const std::size_t nFirst = paragraph.find_first_not_of(' ');
+    if (nFirst == std::string_view::npos)
+    {
+        line(std::string_view());
+        return;
+    }
+    paragraph = paragraph.substr(nFirst, paragraph.find_last_not_of(' ') + 1 - nFirst);
+    if (HasDoubleBlank(paragraph))
+    {
+        WrapWords(paragraph, nWidth, strLine, line);
+        return;
+    }
+    // With one blank between words, a line is the source itself up to the
+    // last blank that leaves it within the width, or a piece of a long word.
+    while (paragraph.size() > nWidth)
+    {
+        std::size_t nEnd = nWidth;
+        if (paragraph[nWidth] != ' ')
+        {
+            while (nEnd > 0 && paragraph[nEnd] != ' ')
+                --nEnd;
+            if (nEnd == 0)
+                nEnd = nWidth; // a word longer than the line: its first piece
+        }
+        line(paragraph.substr(0, nEnd));
+        paragraph.remove_prefix(paragraph[nEnd] == ' ' ? nEnd + 1 : nEnd);
+    }
+    line(paragraph);
 }
 
 } // namespace picture_detail

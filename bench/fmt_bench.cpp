@@ -1,0 +1,43 @@
+// Formatting a picture of 5 MB with {fmt} beside ToString of the same
+// picture, and beside {fmt}'s own copy of a string of the same text. Built
+// where {fmt} is found.
+#include "picture/fmt.h"
+#include "text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+
+const CPic& FiveMegabytes()
+{
+    static const CPic s_pic = CPic::FromText(picture_bench::Paragraphs(std::size_t{5} << 20)).Framed();
+    return s_pic;
+}
+
+void FmtPicture(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fmt::format("{}", FiveMegabytes()));
+}
+
+void ToStringPicture(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FiveMegabytes().ToString());
+}
+
+void FmtString(benchmark::State& state)
+{
+    const std::string text = FiveMegabytes().ToString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fmt::format("{}", text));
+}
+
+} // namespace
+
+BENCHMARK(FmtPicture)->Name("text/fmt/5mb")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToStringPicture)->Name("text/to_string/5mb")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FmtString)->Name("text/fmt_of_a_string/5mb")->Unit(benchmark::kMicrosecond);
