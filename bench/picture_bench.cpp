@@ -444,8 +444,7 @@ void RegisterTables()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("table/hand_made/" + strRows).c_str(), table(picture_test::HandMadeTable))
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("table/builder_ruled/" + strRows).c_str(),
-                                     table(picture_test::RuledBuilderTable))
+        benchmark::RegisterBenchmark(("table/builder_ruled/" + strRows).c_str(), table(picture_test::RuledBuilderTable))
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("table/builder/pictures_2_lines_10k",

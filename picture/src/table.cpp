@@ -1,6 +1,7 @@
 #include "picture/table.h"
 
 #include "align.h"
+#include "picture/pic_string.h"
 #include "wrap.h"
 
 #include <algorithm>
@@ -62,6 +63,8 @@ std::string Padded(std::string_view line, int nInner, int nPadding, CPic_Align e
 class CColumnRuns
 {
 public:
+    explicit CColumnRuns(std::size_t nLines) { m_lines.reserve(nLines); }
+
     void Line(std::string strLine) { m_lines.push_back(std::move(strLine)); }
     void Repeat(char ch, int nWidth, int nCount)
     {
@@ -87,8 +90,12 @@ private:
 
     void Flush()
     {
-        if (!m_lines.empty())
-            m_pieces.emplace_back(std::exchange(m_lines, {}));
+        if (m_lines.empty())
+            return;
+        const std::size_t nCapacity = m_lines.capacity();
+        // The lines were split at '\n' or made of one character, so they need no check for it.
+        m_pieces.push_back(CPic::Make<CPic_String>(std::exchange(m_lines, {})));
+        m_lines.reserve(nCapacity - static_cast<std::size_t>(m_pieces.back().GetHeight()));
     }
 
     std::vector<std::string> m_lines;
@@ -105,6 +112,7 @@ struct CPic_Table::SLayout
     std::vector<char> ruleAfter; // whether a rule follows each row
     std::vector<char> split;     // whether a column has cells of other than one line
     int nGridHeight = 0;
+    std::size_t nRules = 0;
 };
 
 CPic_Table::CPic_Table(std::initializer_list<CPic_Cell> header) { AddCells(header, true); }
@@ -275,10 +283,9 @@ struct SCellSize
     std::int64_t nHeight = 0;
 };
 
-SCellSize MeasureText(std::string_view text, int nMaxWidth, std::string& strLine)
+// A text of one line as it stands is measured by the caller.
+SCellSize MeasureLines(std::string_view text, int nMaxWidth, std::string& strLine)
 {
-    if (IsOneLine(text, nMaxWidth))
-        return {static_cast<std::int64_t>(text.size()), 1};
     SCellSize size;
     ForEachCellLine(text, nMaxWidth, strLine,
                     [&size](std::string_view line)
@@ -294,8 +301,12 @@ SCellSize MeasureText(std::string_view text, int nMaxWidth, std::string& strLine
 CPic_Table::SLayout CPic_Table::Measure() const
 {
     const std::size_t nColumns = m_columns.size();
-    SLayout layout{std::vector<int>(nColumns, 0), std::vector<int>(m_nRows, 1), std::vector<char>(m_nRows, 0),
-                   std::vector<char>(nColumns, 0), 0};
+    SLayout layout{std::vector<int>(nColumns, 0),
+                   std::vector<int>(m_nRows, 1),
+                   std::vector<char>(m_nRows, 0),
+                   std::vector<char>(nColumns, 0),
+                   0,
+                   0};
     std::string strLine;
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
     {
@@ -305,11 +316,14 @@ CPic_Table::SLayout CPic_Table::Measure() const
         ForEachCell(m_columns[nColumn], m_nRows,
                     [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
                     {
-                        const SCellSize size = pPicture != nullptr
-                                                   ? SCellSize{pPicture->GetWidth(), pPicture->GetHeight()}
-                                                   : MeasureText(text, format.nMaxWidth, strLine);
-                        layout.split[nColumn] = static_cast<char>(
-                            layout.split[nColumn] != 0 || (pPicture == nullptr && !IsOneLine(text, format.nMaxWidth)));
+                        SCellSize size{static_cast<std::int64_t>(text.size()), 1};
+                        if (pPicture != nullptr)
+                            size = SCellSize{pPicture->GetWidth(), pPicture->GetHeight()};
+                        else if (!IsOneLine(text, format.nMaxWidth))
+                        {
+                            size = MeasureLines(text, format.nMaxWidth, strLine);
+                            layout.split[nColumn] = 1;
+                        }
                         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
                         layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
                     });
@@ -330,6 +344,7 @@ CPic_Table::SLayout CPic_Table::Measure() const
     std::int64_t nHeight = 2;
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
         nHeight += layout.heights[nRow] + layout.ruleAfter[nRow];
+    layout.nRules = static_cast<std::size_t>(std::count(layout.ruleAfter.begin(), layout.ruleAfter.end(), 1));
     ToInt(nWidth);
     layout.nGridHeight = ToInt(nHeight) - 2;
     return layout;
@@ -345,7 +360,7 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
     const int nFull = nInner + 2 * m_nPadding;
     const std::string strRule(static_cast<std::size_t>(nFull), '-');
     const bool bSplit = layout.split[nColumn] != 0;
-    CColumnRuns runs;
+    CColumnRuns runs(m_nRows + layout.nRules);
     std::string strLine;
     ForEachCell(m_columns[nColumn], m_nRows,
                 [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
@@ -362,7 +377,7 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
                     else
                     {
                         const int nLines =
-                            bSplit ? static_cast<int>(MeasureText(text, format.nMaxWidth, strLine).nHeight) : 1;
+                            bSplit ? static_cast<int>(MeasureLines(text, format.nMaxWidth, strLine).nHeight) : 1;
                         const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
                         runs.Repeat(' ', nFull, nAbove);
                         if (bSplit)
@@ -382,7 +397,7 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
 // One separator, shared between all the gaps: "|" on every line, "+" on the rules.
 CPic CPic_Table::Separator(const SLayout& layout) const
 {
-    CColumnRuns runs;
+    CColumnRuns runs(2 * static_cast<std::size_t>(layout.nRules) + 1);
     int nBars = 0;
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
     {
