@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 namespace
@@ -21,12 +22,14 @@ void FmtPicture(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(fmt::format("{}", FiveMegabytes()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FiveMegabytes().GetTextSize()));
 }
 
 void ToStringPicture(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(FiveMegabytes().ToString());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FiveMegabytes().GetTextSize()));
 }
 
 void FmtString(benchmark::State& state)
@@ -34,6 +37,7 @@ void FmtString(benchmark::State& state)
     const std::string text = FiveMegabytes().ToString();
     for (auto _ : state)
         benchmark::DoNotOptimize(fmt::format("{}", text));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 } // namespace

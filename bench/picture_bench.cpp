@@ -474,6 +474,8 @@ void RegisterText()
                                  {
                                      for (auto _ : state)
                                          benchmark::DoNotOptimize(CPic::Wrapped(*text, 72));
+                                     state.SetBytesProcessed(state.iterations() *
+                                                             static_cast<std::int64_t>(text->size()));
                                  })
         ->Unit(benchmark::kMicrosecond);
     // The same lines as the wrapped picture has, taken as they are: the heap
@@ -484,6 +486,8 @@ void RegisterText()
                                  {
                                      for (auto _ : state)
                                          benchmark::DoNotOptimize(CPic::FromText(*wrapped));
+                                     state.SetBytesProcessed(state.iterations() *
+                                                             static_cast<std::int64_t>(wrapped->size()));
                                  })
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("text/from_text/10mb",
@@ -491,6 +495,8 @@ void RegisterText()
                                  {
                                      for (auto _ : state)
                                          benchmark::DoNotOptimize(CPic::FromText(*text));
+                                     state.SetBytesProcessed(state.iterations() *
+                                                             static_cast<std::int64_t>(text->size()));
                                  })
         ->Unit(benchmark::kMicrosecond);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -26,9 +27,8 @@ int main()
 
     CPic_Table table{"path", "KiB", "share"};
     table.SetAlign(1, CPic_Align::End).SetAlign(2, CPic_Align::End).SetMaxWidth(0, 18);
-    long long nTotal = 0;
-    for (const auto& entry : entries)
-        nTotal += entry.first;
+    const long long nTotal = std::accumulate(entries.begin(), entries.end(), 0LL,
+                                             [](long long nSum, const auto& entry) { return nSum + entry.first; });
     for (const auto& [nSize, strPath] : entries)
         table.AddRow({strPath, nSize, std::to_string(nTotal > 0 ? 100 * nSize / nTotal : 0) + "%"});
     table.AddRule().AddRow({"total", nTotal, "100%"});

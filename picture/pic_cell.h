@@ -41,12 +41,17 @@ class CPic_Cell
 {
 public:
     // A null text is an empty one.
+    // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
     CPic_Cell(const char* szText) noexcept : m_text(szText != nullptr ? szText : "") {} // NOLINT(*-explicit-*)
-    CPic_Cell(std::string_view text) noexcept : m_text(text) {}                         // NOLINT(*-explicit-*)
-    CPic_Cell(const std::string& text) noexcept : m_text(text) {}                       // NOLINT(*-explicit-*)
-    CPic_Cell(CPic pic) noexcept : m_pic(std::move(pic)), m_eKind(EKind::Picture) {}    // NOLINT(*-explicit-*)
+    // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
+    CPic_Cell(std::string_view text) noexcept : m_text(text) {} // NOLINT(*-explicit-*)
+    // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
+    CPic_Cell(const std::string& text) noexcept : m_text(text) {} // NOLINT(*-explicit-*)
+    // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
+    CPic_Cell(CPic pic) noexcept : m_pic(std::move(pic)), m_eKind(EKind::Picture) {} // NOLINT(*-explicit-*)
     CPic_Cell(std::initializer_list<std::string_view> lines) : m_pic(lines), m_eKind(EKind::Picture) {}
     template <typename TNumber, std::enable_if_t<picture_detail::kIsCellNumber<TNumber>, int> = 0>
+    // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
     CPic_Cell(TNumber number) noexcept : m_eKind(EKind::Number) // NOLINT(*-explicit-*)
     {
         // The shortest form of a long double is that of the double nearest to it.

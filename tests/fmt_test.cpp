@@ -20,6 +20,7 @@ TEST(Fmt, PictureFormatsAsItsPrintedText)
 TEST(Fmt, PictureOfManyBandsFormatsAsItsPrintedText)
 {
     std::vector<std::string> lines;
+    lines.reserve(11);
     for (int i = 0; i < 11; ++i)
         lines.emplace_back(100000 - i, static_cast<char>('a' + i));
     const CPic pic = CPic(lines).Framed();

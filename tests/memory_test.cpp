@@ -226,8 +226,11 @@ std::size_t HeldBy(FMake&& make, CPic& pic)
 
 struct SSmallCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::size_t nBound;
 };
 
@@ -282,6 +285,7 @@ TEST(TableMemory, TallRowHoldsAboutWhatItsCellsHold)
     const std::size_t nBefore = s_nInUse;
     s_nPeak = nBefore;
     CPic built = table.Build();
+    // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
     EXPECT_LE(s_nPeak - nBefore, std::size_t{16} << 20);
     EXPECT_EQ(built.GetHeight(), 40000004);
     RecordProperty("build_peak_bytes", std::to_string(s_nPeak - nBefore));

@@ -320,13 +320,13 @@ INSTANTIATE_TEST_SUITE_P(AlignmentsAndPaddings, CFinalNewlineTest,
 TEST(Table, SettingsAtTheirDefaultsChangeNothing)
 {
     const std::vector<picture_test::TableRow> rows = picture_test::TableRows(20);
-    CPic_Table table(picture_test::TableHeader());
-    table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End).SetRowRules(false);
+    CPic_Table builder(picture_test::TableHeader());
+    builder.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End).SetRowRules(false);
     for (int nColumn = 0; nColumn < 5; ++nColumn)
-        table.SetVerticalAlign(nColumn, CPic_Align::Start).SetMinWidth(nColumn, 0).SetMaxWidth(nColumn, 1000);
+        builder.SetVerticalAlign(nColumn, CPic_Align::Start).SetMinWidth(nColumn, 0).SetMaxWidth(nColumn, 1000);
     for (const picture_test::TableRow& row : rows)
-        table.AddRow(row);
-    EXPECT_EQ(Printed(table.Build()), Printed(picture_test::HandMadeTable(rows)));
+        builder.AddRow(row);
+    EXPECT_EQ(Printed(builder.Build()), Printed(picture_test::HandMadeTable(rows)));
 }
 
 class CTableTest : public testing::TestWithParam<STableCase>

@@ -136,9 +136,12 @@ CPic picture_detail::JoinAligned(std::vector<CPic> pictures, bool bVertical, CPi
     for (const CPic& pic : pictures)
         nExtent = std::max(nExtent, bVertical ? pic.GetWidth() : pic.GetHeight());
     if (eAlign != CPic_Align::Start)
-        for (CPic& pic : pictures)
-            pic = bVertical ? pic.Aligned(nExtent, pic.GetHeight(), eAlign, CPic_Align::Start)
-                            : pic.Aligned(pic.GetWidth(), nExtent, CPic_Align::Start, eAlign);
+        std::transform(pictures.begin(), pictures.end(), pictures.begin(),
+                       [&](const CPic& pic)
+                       {
+                           return bVertical ? pic.Aligned(nExtent, pic.GetHeight(), eAlign, CPic_Align::Start)
+                                            : pic.Aligned(pic.GetWidth(), nExtent, CPic_Align::Start, eAlign);
+                       });
     if (nGap > 0 && pictures.size() > 1)
     {
         const CPic gap = bVertical ? CPic::Blank(nExtent, nGap) : CPic::Blank(nGap, nExtent);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <stdexcept>
 
 namespace
@@ -338,9 +339,9 @@ CPic_Table::SLayout CPic_Table::Measure() const
         if (nBefore > 0 && nBefore < m_nRows)
             layout.ruleAfter[nBefore - 1] = 1;
 
-    std::int64_t nWidth = 1 + static_cast<std::int64_t>(nColumns);
-    for (const int nColumnWidth : layout.widths)
-        nWidth += nColumnWidth + 2 * std::int64_t{m_nPadding};
+    const std::int64_t nWidth = std::accumulate(
+        layout.widths.begin(), layout.widths.end(), 1 + static_cast<std::int64_t>(nColumns),
+        [this](std::int64_t nSum, int nColumnWidth) { return nSum + nColumnWidth + 2 * std::int64_t{m_nPadding}; });
     std::int64_t nHeight = 2;
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
         nHeight += layout.heights[nRow] + layout.ruleAfter[nRow];
