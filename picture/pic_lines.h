@@ -12,7 +12,11 @@
 // of rows at a time, as printing draws them, so reading them needs the memory
 // of a band and not of the picture's text. The range holds the picture; its
 // iterators are valid while it lives, and each view until its iterator moves
-// on. Copies of an iterator read on independently.
+// on. Copies of an iterator read on independently, from one thread or from
+// several at once, as copies of a container's iterators may. A step that
+// throws (the heap, or a node of a caller's own that throws from GetLine)
+// leaves the iterator on the row it was on, to be tried again; so a step onto
+// a new band draws it aside, and while it does two bands are held.
 //   for (std::string_view line : pic.Lines()) ...
 class CPic_Lines
 {
@@ -39,13 +43,13 @@ public:
         friend class CPic_Lines;
         struct SBand;
         CIterator(const CPic_Base* pNode, int nWidth, int nHeight, int nRow);
-        void Draw();
+        [[nodiscard]] std::shared_ptr<const SBand> DrawBand(int nFirst) const;
 
         const CPic_Base* m_pNode = nullptr;
         int m_nWidth = 0;
         int m_nHeight = 0;
         int m_nRow = 0;
-        std::shared_ptr<SBand> m_band;
+        std::shared_ptr<const SBand> m_band;
     };
 
     explicit CPic_Lines(CPic pic);

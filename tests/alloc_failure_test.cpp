@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <sstream>
 
@@ -150,6 +151,55 @@ TEST_F(CAllocFailureTest, ReadingAPictureFailsCleanly)
     const CPic wide(m_s, picture_test::MakePic({std::string(64, 'w')}), false);
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(wide->GetLine(3)); }), 0);
     EXPECT_EQ(FailEachAllocation([&] { const CPic copy = m_s; }), 0) << "copying a handle allocates nothing";
+}
+
+// A step of a line iterator onto a new band, by either form, that fails leaves
+// the iterator on the row it was on.
+TEST_F(CAllocFailureTest, LineIteratorStepsFailCleanly)
+{
+    std::vector<std::string> texts;
+    texts.reserve(11);
+    for (int i = 0; i < 11; ++i)
+        texts.emplace_back(100000, static_cast<char>('a' + i));
+    const CPic pic(texts);
+    for (const bool bPostfix : {false, true})
+        EXPECT_GT(FailEachAllocation(
+                      [&]
+                      {
+                          const CPic_Lines lines = pic.Lines();
+                          auto it = lines.begin();
+                          std::advance(it, 4);
+                          try
+                          {
+                              if (bPostfix)
+                                  static_cast<void>(it++);
+                              else
+                                  ++it;
+                          }
+                          catch (const std::bad_alloc&)
+                          {
+                              EXPECT_EQ(*it, texts[4]);
+                              throw;
+                          }
+                          EXPECT_EQ(*it, texts[5]);
+                      }),
+                  0);
+}
+
+TEST_F(CAllocFailureTest, NewFormsFailCleanly)
+{
+    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Wrapped("the quick brown  fox jumps over", 7)); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Framed("a title")); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(Beside({m_p, m_q, m_r}, CPic_Align::Center, 1)); }), 0);
+    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Blank(100000, 30000)); }), 0);
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      CPic_Table table{"a", "b"};
+                      table.SetMaxWidth(0, 3).SetRowRules(true).AddRow({"x y z w", m_q}).AddRow({1, 2.5});
+                      static_cast<void>(table.Build());
+                  }),
+              0);
 }
 
 TEST_F(CAllocFailureTest, PrintingTurnsAFailureIntoBadbitAndAPrefix)

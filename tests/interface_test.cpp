@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <iomanip>
@@ -294,6 +295,49 @@ TEST(Interface, MakeBuildsANodeOfTheCallersKind)
         EXPECT_EQ(picture_test::CCountedNode::LiveCount(), nLiveBefore + 1);
     }
     EXPECT_EQ(picture_test::CCountedNode::LiveCount(), nLiveBefore);
+}
+
+// A node of the test's own whose GetLine throws the first time it is asked for one row.
+class CThrowsOnce final : public CPic_Base
+{
+public:
+    CThrowsOnce(int nHeight, int nThrowAt) : m_nHeight(nHeight), m_nThrowAt(nThrowAt) {}
+    [[nodiscard]] int GetWidth() const override { return 100000; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override
+    {
+        if (nLineIndex == m_nThrowAt && !m_bThrown.exchange(true))
+            throw std::runtime_error("once");
+        return std::string(100000, static_cast<char>('a' + nLineIndex));
+    }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+
+private:
+    int m_nHeight;
+    int m_nThrowAt;
+    mutable std::atomic<bool> m_bThrown{false};
+};
+
+// A step onto a band whose drawing throws leaves the iterator on its row, and
+// the step may be tried again, by either form.
+TEST(Interface, LineIteratorStepThatThrowsLeavesTheIteratorWhereItWas)
+{
+    for (const bool bPostfix : {false, true})
+    {
+        const CPic pic = CPic::Make<CThrowsOnce>(11, 6);
+        const CPic_Lines lines = pic.Lines();
+        auto it = lines.begin();
+        std::advance(it, 4);
+        EXPECT_THROW(bPostfix ? static_cast<void>(it++) : static_cast<void>(++it), std::runtime_error);
+        EXPECT_EQ(*it, std::string(100000, 'e'));
+        const auto before = bPostfix ? it++ : it;
+        if (!bPostfix)
+            ++it;
+        EXPECT_EQ(*before, std::string(100000, 'e'));
+        EXPECT_EQ(*it, std::string(100000, 'f'));
+        std::advance(it, 1);
+        EXPECT_EQ(*it, std::string(100000, 'g'));
+    }
 }
 
 // Rows of 100,000 bytes make bands of five rows, so reading eleven rows

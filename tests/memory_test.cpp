@@ -143,15 +143,16 @@ TEST_P(CPrintMemoryTest, ExtraHeapIsTheBandNotTheOutput)
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
 }
 
-// Reading every line through Lines() holds one band, as printing does.
+// Reading every line through Lines() holds a band, as printing does, and two
+// while a step draws the next aside.
 TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
 {
     const SShape& shape = GetParam();
     const CPic pic = shape.make();
     const auto nWidth = static_cast<std::size_t>(pic->GetWidth());
     const auto nHeight = static_cast<std::size_t>(pic->GetHeight());
-    // The band and the block that shares it between iterators.
-    const std::size_t nBound = BandBytes(pic, nWidth) + 128 + 64 * static_cast<std::size_t>(shape.nWaiting);
+    // Two bands and the blocks that share them between iterators.
+    const std::size_t nBound = 2 * (BandBytes(pic, nWidth) + 128) + 64 * static_cast<std::size_t>(shape.nWaiting);
 
     const std::size_t nBefore = s_nInUse;
     s_nPeak = nBefore;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -113,6 +114,34 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
         EXPECT_EQ(s_nLiveLeaves.load(), 1);
     }
     EXPECT_EQ(s_nLiveLeaves.load(), 0);
+}
+
+// Copies of one line iterator, each read to the end by a thread of its own
+// while the others read theirs: bands are shared and never rewritten.
+TEST(Threads, CopiesOfALineIteratorReadOnInThreadsAtOnce)
+{
+    std::vector<std::string> texts;
+    texts.reserve(23);
+    for (int i = 0; i < 23; ++i)
+        texts.emplace_back(100000, static_cast<char>('a' + i));
+    const CPic pic(texts);
+    const CPic_Lines lines = pic.Lines();
+    auto start = lines.begin();
+    std::advance(start, 3);
+    std::vector<std::thread> threads;
+    std::atomic<int> nWrong{0};
+    for (int nThread = 0; nThread < 4; ++nThread)
+        threads.emplace_back(
+            [&, copy = start]() mutable
+            {
+                for (std::size_t nRow = 3; copy != lines.end(); ++nRow)
+                    if (*copy++ != texts[nRow])
+                        ++nWrong;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(nWrong.load(), 0);
+    EXPECT_EQ(*start, texts[3]);
 }
 
 } // namespace

@@ -4,16 +4,15 @@
 #include "renderer.h"
 
 #include <cstring>
-#include <vector>
 
-// A band of rows drawn for the iterators that share it; an iterator that
-// moves past it draws the next band in place, or into a band of its own while
-// a copy still reads this one.
+// A band of rows, drawn once and never changed, so that the iterators that
+// share it may read it from any thread. An iterator that moves past it draws
+// the next band aside and takes it only once it is whole.
 struct CPic_Lines::CIterator::SBand
 {
     int nFirst = 0;
     int nRows = 0;
-    std::vector<char> text;
+    std::unique_ptr<char[]> text; // NOLINT(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays): filled at once
 };
 
 CPic_Lines::CPic_Lines(CPic pic) : m_pic(std::move(pic)), m_nWidth(m_pic.GetWidth()), m_nHeight(m_pic.GetHeight()) {}
@@ -29,7 +28,7 @@ CPic_Lines::CIterator::CIterator(const CPic_Base* pNode, int nWidth, int nHeight
       m_nRow(nRow)
 {
     if (m_pNode != nullptr && m_nRow < m_nHeight)
-        Draw();
+        m_band = DrawBand(m_nRow);
 }
 
 std::string_view CPic_Lines::CIterator::operator*() const noexcept
@@ -37,14 +36,17 @@ std::string_view CPic_Lines::CIterator::operator*() const noexcept
     if (m_band == nullptr)
         return {};
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
-    return {m_band->text.data() + static_cast<std::size_t>(m_nRow - m_band->nFirst) * nWidth, nWidth};
+    return {m_band->text.get() + static_cast<std::size_t>(m_nRow - m_band->nFirst) * nWidth, nWidth};
 }
 
+// Nothing changes before the next band is whole, so a step that throws
+// leaves the iterator on the row it was on, to be tried again.
 CPic_Lines::CIterator& CPic_Lines::CIterator::operator++()
 {
-    ++m_nRow;
-    if (m_band != nullptr && m_nRow < m_nHeight && m_nRow >= m_band->nFirst + m_band->nRows)
-        Draw();
+    const int nNext = m_nRow + 1;
+    if (m_band != nullptr && nNext < m_nHeight && nNext >= m_band->nFirst + m_band->nRows)
+        m_band = DrawBand(nNext);
+    m_nRow = nNext;
     return *this;
 }
 
@@ -55,16 +57,17 @@ CPic_Lines::CIterator CPic_Lines::CIterator::operator++(int)
     return before;
 }
 
-void CPic_Lines::CIterator::Draw()
+std::shared_ptr<const CPic_Lines::CIterator::SBand> CPic_Lines::CIterator::DrawBand(int nFirst) const
 {
     if (m_nWidth <= 0)
-        return;
-    if (m_band == nullptr || m_band.use_count() > 1)
-        m_band = std::make_shared<SBand>();
+        return nullptr;
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
-    const int nRows = std::min(picture_detail::BandRows(nWidth, m_nHeight), m_nHeight - m_nRow);
-    m_band->nFirst = m_nRow;
-    m_band->nRows = nRows;
-    m_band->text.assign(static_cast<std::size_t>(nRows) * nWidth, ' ');
-    picture_detail::RenderBand(*m_pNode, m_nWidth, m_nHeight, m_nRow, nRows, m_band->text.data(), nWidth);
+    auto band = std::make_shared<SBand>();
+    band->nFirst = nFirst;
+    band->nRows = std::min(picture_detail::BandRows(nWidth, m_nHeight), m_nHeight - nFirst);
+    const std::size_t nBytes = static_cast<std::size_t>(band->nRows) * nWidth;
+    band->text.reset(new char[nBytes]); // NOLINT(cppcoreguidelines-owning-memory): no need to zero what is filled next
+    std::memset(band->text.get(), ' ', nBytes);
+    picture_detail::RenderBand(*m_pNode, m_nWidth, m_nHeight, nFirst, band->nRows, band->text.get(), nWidth);
+    return band;
 }
