@@ -55,8 +55,7 @@ private:
     // Only the library's own kinds, all final, say which they are.
     friend class CPic_String;
     friend class CPic_Frame;
-    friend class CPic_VCat;
-    friend class CPic_HCat;
+    friend class CPic_Cat;
     friend class CPic_Ptr;
     friend class picture_detail::CPic_NodeAccess;
     CPic_Base(CPic_Kind eKind, bool bReachesOther) noexcept : m_eKind(eKind), m_bReachesOther(bReachesOther) {}

@@ -22,6 +22,7 @@
 #include "picture/pic_align.h"
 #include "picture/pic_assert.h"
 #include "picture/pic_base.h"
+#include "picture/pic_cat.h"
 #include "picture/pic_cell.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"

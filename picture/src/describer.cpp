@@ -1,8 +1,8 @@
 #include "describer.h"
 
 #include "hold.h"
-#include "node_access.h"
 #include "picture/pic_visitor.h"
+#include "visit_kind.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,11 +25,12 @@ constexpr std::string_view kCloseVCat = "</CPic_VCat>";
 constexpr std::string_view kOpenHCat = "<CPic_HCat>";
 constexpr std::string_view kCloseHCat = "</CPic_HCat>";
 
-// A node to describe, or, without a node, the closing tag of a kind.
-// What is still to come is either a node to describe or a closing tag; an
-// entry is one pointer, to the node or to the tag's text, so that the stack
-// of a deep tree takes as little memory as it can.
-using Pending = const void*;
+// What is still to come: a node to describe, or the closing tag of one.
+struct SPending
+{
+    const CPic_Base* pNode;         // null for a closing tag
+    const std::string_view* pClose; // the closing tag's text, as a constant
+};
 
 // A node of a caller's own kind describes as whatever its Accept hands over.
 class CHandedOver final : public CPic_Visitor
@@ -99,9 +100,14 @@ private:
 template <typename TSink>
 void Walk(const CPic_Base& root, TSink& sink)
 {
-    std::vector<Pending> pending;
+    std::vector<SPending> pending;
     pending.reserve(64);
     std::vector<const CPic_Base*> handedOver;
+    const auto open = [&pending, &sink](std::string_view openTag, const std::string_view& closeTag)
+    {
+        sink.Put(openTag);
+        pending.push_back(SPending{nullptr, &closeTag});
+    };
     const CPic_Base* pNext = &root;
     for (;;)
     {
@@ -109,64 +115,53 @@ void Walk(const CPic_Base& root, TSink& sink)
         {
             if (pending.empty())
                 return;
-            const Pending entry = pending.back();
+            const SPending entry = pending.back();
             pending.pop_back();
-            // Each tag is put as a constant, so that its copy is a few moves.
-            if (entry == &kCloseFrame)
-                sink.Put(kCloseFrame);
-            else if (entry == &kCloseVCat)
-                sink.Put(kCloseVCat);
-            else if (entry == &kCloseHCat)
-                sink.Put(kCloseHCat);
+            if (entry.pNode != nullptr)
+                pNext = entry.pNode;
             else
-                pNext = static_cast<const CPic_Base*>(entry);
+                sink.Put(*entry.pClose);
         }
         const CPic_Base& node = *pNext;
         pNext = nullptr;
-        const CPic_Kind eKind = node.GetKind();
-        switch (eKind)
-        {
-        case CPic_Kind::String:
-        {
-            const auto& string = static_cast<const CPic_String&>(node);
-            const auto nWidth = static_cast<std::size_t>(string.GetWidth());
-            sink.Put(kOpenString);
-            for (int i = 0; i < string.GetHeight(); ++i)
-            {
-                const std::string_view text = string.GetText(i);
-                sink.Put(text);
-                sink.PutBlanks(nWidth - text.size());
-            }
-            sink.Put(kCloseString);
-            break;
-        }
-        case CPic_Kind::Frame:
-            sink.Put(kOpenFrame);
-            pending.push_back(&kCloseFrame);
-            pNext = NodeOf(static_cast<const CPic_Frame&>(node).m_pic);
-            break;
-        case CPic_Kind::VCat:
-        case CPic_Kind::HCat:
-        {
-            const SCat cat = eKind == CPic_Kind::VCat ? AsCat(static_cast<const CPic_VCat&>(node))
-                                                      : AsCat(static_cast<const CPic_HCat&>(node));
-            sink.Put(eKind == CPic_Kind::VCat ? kOpenVCat : kOpenHCat);
-            pending.push_back(eKind == CPic_Kind::VCat ? &kCloseVCat : &kCloseHCat);
-            if (cat.pSecond != nullptr)
-                pending.push_back(cat.pSecond);
-            pNext = cat.pFirst;
-            break;
-        }
-        case CPic_Kind::Other:
-        {
-            handedOver.clear();
-            CHandedOver visitor(handedOver);
-            node.Accept(visitor);
-            for (auto it = handedOver.rbegin(); it != handedOver.rend(); ++it)
-                pending.push_back(*it);
-            break;
-        }
-        }
+        VisitKind(node,
+                  SOverloads{
+                      [&](const CPic_String& string)
+                      {
+                          const auto nWidth = static_cast<std::size_t>(string.GetWidth());
+                          sink.Put(kOpenString);
+                          for (int i = 0; i < string.GetHeight(); ++i)
+                          {
+                              const std::string_view text = string.GetText(i);
+                              sink.Put(text);
+                              sink.PutBlanks(nWidth - text.size());
+                          }
+                          sink.Put(kCloseString);
+                      },
+                      [&](const CPic_Frame& frame)
+                      {
+                          open(kOpenFrame, kCloseFrame);
+                          pNext = NodeOf(frame.m_pic);
+                      },
+                      [&](const CPic_Cat& cat)
+                      {
+                          if (cat.IsVertical())
+                              open(kOpenVCat, kCloseVCat);
+                          else
+                              open(kOpenHCat, kCloseHCat);
+                          if (!cat.m_pic2.IsNull())
+                              pending.push_back(SPending{&*cat.m_pic2, nullptr});
+                          pNext = NodeOf(cat.m_pic1);
+                      },
+                      [&](SOtherNode other)
+                      {
+                          handedOver.clear();
+                          CHandedOver visitor(handedOver);
+                          other.node.Accept(visitor);
+                          for (auto it = handedOver.rbegin(); it != handedOver.rend(); ++it)
+                              pending.push_back(SPending{*it, nullptr});
+                      },
+                  });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "jump.h"
 
-#include "node_access.h"
+#include "visit_kind.h"
 
 #include <algorithm>
 
@@ -12,21 +12,25 @@ namespace
 // A concatenation's jump; null for the other kinds.
 const CPic_Jump* CatJump(const CPic_Base& node) noexcept
 {
-    switch (node.GetKind())
-    {
-    case CPic_Kind::VCat:
-        return &CPic_NodeAccess::Layout(static_cast<const CPic_VCat&>(node)).jump;
-    case CPic_Kind::HCat:
-        return &CPic_NodeAccess::Layout(static_cast<const CPic_HCat&>(node)).jump;
-    default:
-        return nullptr;
-    }
+    return VisitKind(node,
+                     SOverloads{
+                         [](const CPic_Cat& cat) { return &CPic_NodeAccess::Layout(cat).jump; },
+                         [](const CPic_String& /*string*/) -> const CPic_Jump* { return nullptr; },
+                         [](const CPic_Frame& /*frame*/) -> const CPic_Jump* { return nullptr; },
+                         [](SOtherNode /*other*/) -> const CPic_Jump* { return nullptr; },
+                     });
 }
 
 // A frame's jump; null for the other kinds.
 const CPic_FrameJump* FrameJump(const CPic_Base& node) noexcept
 {
-    return node.GetKind() == CPic_Kind::Frame ? &CPic_NodeAccess::Jump(static_cast<const CPic_Frame&>(node)) : nullptr;
+    return VisitKind(node,
+                     SOverloads{
+                         [](const CPic_Frame& frame) { return &CPic_NodeAccess::Jump(frame); },
+                         [](const CPic_String& /*string*/) -> const CPic_FrameJump* { return nullptr; },
+                         [](const CPic_Cat& /*cat*/) -> const CPic_FrameJump* { return nullptr; },
+                         [](SOtherNode /*other*/) -> const CPic_FrameJump* { return nullptr; },
+                     });
 }
 
 } // namespace
@@ -34,7 +38,7 @@ const CPic_FrameJump* FrameJump(const CPic_Base& node) noexcept
 CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork) noexcept
 {
     // A child of a kind of the caller's own ends the chain: its size may not be what it reported.
-    if (pChain == nullptr || pChain->GetKind() == CPic_Kind::Other)
+    if (pChain == nullptr || IsOtherKind(*pChain))
         return {};
     const CPic_Jump step{pChain, nRow, nCol, nHeight, nFork, 1};
     const CPic_Jump* const pFirst = CatJump(*pChain);

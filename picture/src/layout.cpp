@@ -1,7 +1,7 @@
 #include "layout.h"
 
 #include "jump.h"
-#include "node_access.h"
+#include "visit_kind.h"
 
 #include <algorithm>
 
@@ -12,30 +12,21 @@ SSize SizeOf(const CPic_Base* pNode)
 {
     if (pNode == nullptr)
         return {0, 0};
-    switch (pNode->GetKind())
-    {
-    case CPic_Kind::String:
-    {
-        const auto& node = static_cast<const CPic_String&>(*pNode);
-        return {node.GetWidth(), node.GetHeight()};
-    }
-    case CPic_Kind::Frame:
-    {
-        const auto& node = static_cast<const CPic_Frame&>(*pNode);
-        return {node.GetWidth(), node.GetHeight()};
-    }
-    case CPic_Kind::VCat:
-    case CPic_Kind::HCat:
-    {
-        const CPic_CatLayout& layout = pNode->GetKind() == CPic_Kind::VCat
-                                           ? CPic_NodeAccess::Layout(static_cast<const CPic_VCat&>(*pNode))
-                                           : CPic_NodeAccess::Layout(static_cast<const CPic_HCat&>(*pNode));
-        return {layout.nWidth, layout.nHeight};
-    }
-    case CPic_Kind::Other:
-        break;
-    }
-    return {NonNegative(pNode->GetWidth()), NonNegative(pNode->GetHeight())};
+    return VisitKind(*pNode,
+                     SOverloads{
+                         [](const CPic_String& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
+                         },
+                         [](const CPic_Frame& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
+                         },
+                         [](const CPic_Cat& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
+                         },
+                         [](SOtherNode other) {
+                             return SSize{NonNegative(other.node.GetWidth()), NonNegative(other.node.GetHeight())};
+                         },
+                     });
 }
 
 // Along the axis the sizes add up, across it the larger one counts. The chain

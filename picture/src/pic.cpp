@@ -2,8 +2,8 @@
 
 #include "describer.h"
 #include "layout.h"
-#include "node_access.h"
 #include "picture/unframe_visitor.h"
+#include "visit_kind.h"
 
 #include <ostream>
 #include <utility>
@@ -55,31 +55,36 @@ std::string CPic::Describe() const
     return strDesc;
 }
 
+// The root alone is looked at: a frame hands over its inner picture, the other
+// kinds of the library's none, and a node of a caller's own kind answers
+// through its Accept.
 bool CPic::Unframe()
 {
     if (IsNull())
         return false;
-    const CPic_Base& root = **this;
-    if (root.GetKind() == CPic_Kind::Frame)
+    const auto take = [this](const CPic_Ptr& inner)
     {
-        const CPic_Ptr& inner = static_cast<const CPic_Frame&>(root).m_pic;
         if (inner.IsNull())
             return false;
         CPic_Ptr::operator=(inner);
         return true;
-    }
-    if (root.GetKind() != CPic_Kind::Other)
-        return false;
-    // A node of a caller's own kind answers through its Accept, which may drop
-    // the last handle of this very picture: the copy keeps the root alive.
-    const CPic_Ptr hold(*this);
-    CPic_UnframeVisitor visitor;
-    root.Accept(visitor);
-    const CPic_Ptr inner = visitor.GetInner();
-    if (inner.IsNull())
-        return false;
-    CPic_Ptr::operator=(inner);
-    return true;
+    };
+    using picture_detail::SOtherNode;
+    return picture_detail::VisitKind(**this,
+                                     picture_detail::SOverloads{
+                                         [&](const CPic_Frame& frame) { return take(frame.m_pic); },
+                                         [](const CPic_String& /*string*/) { return false; },
+                                         [](const CPic_Cat& /*cat*/) { return false; },
+                                         [&](SOtherNode other)
+                                         {
+                                             // Its Accept may drop the last handle of this very
+                                             // picture: the copy keeps the root alive.
+                                             const CPic_Ptr hold(*this);
+                                             CPic_UnframeVisitor visitor;
+                                             other.node.Accept(visitor);
+                                             return take(visitor.GetInner());
+                                         },
+                                     });
 }
 
 std::ostream& operator<<(std::ostream& os, const CPic& pic)

@@ -1,10 +1,8 @@
 #include "picture/pic_hcat.h"
 
-#include "assert_macro.h"
 #include "layout.h"
 #include "node_access.h"
 #include "picture/pic_visitor.h"
-#include "renderer.h"
 
 using picture_detail::NodeOf;
 
@@ -14,16 +12,8 @@ CPic_HCat::CPic_HCat(CPic_Ptr pic1, CPic_Ptr pic2)
 }
 
 CPic_HCat::CPic_HCat(CPic_Ptr&& pic1, CPic_Ptr&& pic2, const picture_detail::CPic_CatLayout& layout) noexcept
-    : CPic_Base(CPic_Kind::HCat, picture_detail::CPic_NodeAccess::ReachesOther(pic1) ||
-                                     picture_detail::CPic_NodeAccess::ReachesOther(pic2)),
-      m_pic1(std::move(pic1)),
-      m_pic2(std::move(pic2)),
-      m_layout(layout)
+    : CPic_Cat(CPic_Kind::HCat, std::move(pic1), std::move(pic2), layout)
 {
-    CPIC_ASSERT(!m_pic1.IsNull());
-    CPIC_ASSERT(!m_pic2.IsNull());
 }
-
-std::string CPic_HCat::GetLine(int nLineIndex) const { return picture_detail::RenderLine(*this, nLineIndex); }
 
 void CPic_HCat::Accept(CPic_Visitor& visitor) const { visitor.VisitHCat(*this); }

@@ -1,9 +1,12 @@
 #include "picture/pic_ptr.h"
 
-#include "node_access.h"
+#include "visit_kind.h"
 
 namespace
 {
+using picture_detail::SOtherNode;
+using picture_detail::SOverloads;
+using picture_detail::VisitKind;
 
 // Nodes whose count has fallen to 0 are deleted by one loop instead of inside
 // their parent's destructor, so freeing a tree of any depth uses a fixed
@@ -21,26 +24,21 @@ thread_local SDeletionQueue t_queue;
 
 // The library's own kinds are final, so deleting them through their own type
 // needs no virtual call.
-void Delete(CPic_Base* pNode) noexcept
+void Delete(const CPic_Base* pNode) noexcept
 {
-    switch (pNode->GetKind())
-    {
-    case CPic_Kind::String:
-        delete static_cast<CPic_String*>(pNode);
-        return;
-    case CPic_Kind::Frame:
-        delete static_cast<CPic_Frame*>(pNode);
-        return;
-    case CPic_Kind::VCat:
-        delete static_cast<CPic_VCat*>(pNode);
-        return;
-    case CPic_Kind::HCat:
-        delete static_cast<CPic_HCat*>(pNode);
-        return;
-    case CPic_Kind::Other:
-        break;
-    }
-    delete pNode;
+    VisitKind(*pNode,
+              SOverloads{
+                  [](const CPic_String& node) { delete &node; },
+                  [](const CPic_Frame& node) { delete &node; },
+                  [](const CPic_Cat& node)
+                  {
+                      if (node.IsVertical())
+                          delete static_cast<const CPic_VCat*>(&node);
+                      else
+                          delete static_cast<const CPic_HCat*>(&node);
+                  },
+                  [](SOtherNode other) { delete &other.node; },
+              });
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 #include "assert_macro.h"
 #include "hold.h"
-#include "node_access.h"
+#include "visit_kind.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -111,7 +111,17 @@ void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
     DrawRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
-bool IsString(const SPart& part) noexcept { return part.pNode->GetKind() == CPic_Kind::String; }
+// Whether a part is a string picture's, drawn at once where it meets a sibling.
+bool IsString(const SPart& part) noexcept
+{
+    return VisitKind(*part.pNode,
+                     SOverloads{
+                         [](const CPic_String& /*string*/) { return true; },
+                         [](const CPic_Frame& /*frame*/) { return false; },
+                         [](const CPic_Cat& /*cat*/) { return false; },
+                         [](SOtherNode /*other*/) { return false; },
+                     });
+}
 
 // Narrows a part of a node to a child placed at (nRow, nCol) and nHeight x
 // nWidth in it: the rows of the part that the child covers, clipped to the
@@ -189,18 +199,21 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 // also lies past the fork and within the node that the jump reaches goes
 // there straight; the jump is read only then, as it sits on the node's second
 // cache line.
-void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
+void DrawCat(const CPic_Cat& cat, SPart& part, std::size_t nStride, CPartStack& waiting)
 {
-    const CPic_CatLayout& layout = cat.layout;
-    const int nRow2 = cat.bVertical ? layout.nHeight1 : 0;
-    const int nCol2 = cat.bVertical ? 0 : layout.nWidth1;
+    const CPic_CatLayout& layout = CPic_NodeAccess::Layout(cat);
+    const CPic_Base* const pFirst = NodeOf(cat.m_pic1);
+    const CPic_Base* const pSecond = NodeOf(cat.m_pic2);
+    const bool bVertical = cat.IsVertical();
+    const int nRow2 = bVertical ? layout.nHeight1 : 0;
+    const int nCol2 = bVertical ? 0 : layout.nWidth1;
     const bool bFirst = part.nFrom < layout.nHeight1;
     const bool bSecond = part.nFrom + part.nRows > nRow2 && part.nFrom < nRow2 + layout.nHeight2 && part.nWidth > nCol2;
     if (bFirst && bSecond)
     {
         SPart second = part;
-        Narrow(second, cat.pSecond, nRow2, nCol2, layout.nHeight2, layout.nWidth2, nStride);
-        Narrow(part, cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
+        Narrow(second, pSecond, nRow2, nCol2, layout.nHeight2, layout.nWidth2, nStride);
+        Narrow(part, pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
         if (part.pNode == nullptr)
             part = second;
         else if (second.pNode != nullptr)
@@ -227,39 +240,31 @@ void DrawCat(const SCat& cat, SPart& part, std::size_t nStride, CPartStack& wait
         std::int64_t{part.nFrom} + part.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
         Narrow(part, jump.pNode, jump.nRow, jump.nCol, jump.nHeight, part.nWidth, nStride);
     else if (bFirst)
-        Narrow(part, cat.pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
+        Narrow(part, pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
     else if (bSecond)
-        Narrow(part, cat.pSecond, nRow2, nCol2, layout.nHeight2, layout.nWidth2, nStride);
+        Narrow(part, pSecond, nRow2, nCol2, layout.nHeight2, layout.nWidth2, nStride);
     else
         part.pNode = nullptr;
 }
 
 // Draws the part and turns it into the part drawn next, or into none.
-void Draw(SPart& part, std::size_t nStride, CPartStack& waiting)
+void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting)
 {
-    const CPic_Base& node = *part.pNode;
-    switch (node.GetKind())
-    {
-    case CPic_Kind::String:
-    {
-        DrawString(static_cast<const CPic_String&>(node), part, nStride);
-        part.pNode = nullptr;
-        return;
-    }
-    case CPic_Kind::Frame:
-        DrawFrame(static_cast<const CPic_Frame&>(node), part, nStride);
-        return;
-    case CPic_Kind::VCat:
-        DrawCat(AsCat(static_cast<const CPic_VCat&>(node)), part, nStride, waiting);
-        return;
-    case CPic_Kind::HCat:
-        DrawCat(AsCat(static_cast<const CPic_HCat&>(node)), part, nStride, waiting);
-        return;
-    case CPic_Kind::Other:
-        break;
-    }
-    DrawRows(part, nStride, [&node](int nRow) { return node.GetLine(nRow); });
-    part.pNode = nullptr;
+    VisitKind(*part.pNode,
+              SOverloads{
+                  [&](const CPic_String& node)
+                  {
+                      DrawString(node, part, nStride);
+                      part.pNode = nullptr;
+                  },
+                  [&](const CPic_Frame& node) { DrawFrame(node, part, nStride); },
+                  [&](const CPic_Cat& node) { DrawCat(node, part, nStride, waiting); },
+                  [&](SOtherNode other)
+                  {
+                      DrawRows(part, nStride, [&other](int nRow) { return other.node.GetLine(nRow); });
+                      part.pNode = nullptr;
+                  },
+              });
 }
 
 } // namespace
@@ -277,7 +282,7 @@ void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, i
     while (part.pNode != nullptr)
     {
         ++nVisits;
-        Draw(part, nStride, waiting);
+        DrawPart(part, nStride, waiting);
         if (part.pNode == nullptr && !waiting.Pop(part))
             break;
     }

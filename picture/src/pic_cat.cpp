@@ -1,0 +1,19 @@
+#include "picture/pic_cat.h"
+
+#include "assert_macro.h"
+#include "node_access.h"
+#include "renderer.h"
+
+CPic_Cat::CPic_Cat(CPic_Kind eKind, CPic_Ptr&& pic1, CPic_Ptr&& pic2,
+                   const picture_detail::CPic_CatLayout& layout) noexcept
+    : CPic_Base(eKind, picture_detail::CPic_NodeAccess::ReachesOther(pic1) ||
+                           picture_detail::CPic_NodeAccess::ReachesOther(pic2)),
+      m_pic1(std::move(pic1)),
+      m_pic2(std::move(pic2)),
+      m_layout(layout)
+{
+    CPIC_ASSERT(!m_pic1.IsNull());
+    CPIC_ASSERT(!m_pic2.IsNull());
+}
+
+std::string CPic_Cat::GetLine(int nLineIndex) const { return picture_detail::RenderLine(*this, nLineIndex); }
