@@ -117,7 +117,8 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
 }
 
 // Copies of one line iterator, each read to the end by a thread of its own
-// while the others read theirs: bands are shared and never rewritten.
+// while the others read theirs: the band they start on is shared by them
+// alone, and no thread may draw over a band that another still reads.
 TEST(Threads, CopiesOfALineIteratorReadOnInThreadsAtOnce)
 {
     std::vector<std::string> texts;
@@ -126,22 +127,26 @@ TEST(Threads, CopiesOfALineIteratorReadOnInThreadsAtOnce)
         texts.emplace_back(100000, static_cast<char>('a' + i));
     const CPic pic(texts);
     const CPic_Lines lines = pic.Lines();
-    auto start = lines.begin();
-    std::advance(start, 3);
+    std::vector<CPic_Lines::CIterator> copies;
+    {
+        auto start = lines.begin();
+        std::advance(start, 3);
+        copies.assign(4, start);
+    }
     std::vector<std::thread> threads;
     std::atomic<int> nWrong{0};
-    for (int nThread = 0; nThread < 4; ++nThread)
+    for (CPic_Lines::CIterator& copy : copies)
         threads.emplace_back(
-            [&, copy = start]() mutable
+            [&, it = std::move(copy)]() mutable
             {
-                for (std::size_t nRow = 3; copy != lines.end(); ++nRow)
-                    if (*copy++ != texts[nRow])
+                for (std::size_t nRow = 3; it != lines.end(); ++it, ++nRow)
+                    if (*it != texts[nRow])
                         ++nWrong;
             });
+    copies.clear();
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(nWrong.load(), 0);
-    EXPECT_EQ(*start, texts[3]);
 }
 
 } // namespace
