@@ -315,6 +315,23 @@ INSTANTIATE_TEST_SUITE_P(AlignmentsAndPaddings, CFinalNewlineTest,
                          testing::Values(SNewlineCase{CPic_Align::Start, 0}, SNewlineCase{CPic_Align::Center, 1},
                                          SNewlineCase{CPic_Align::End, 0}, SNewlineCase{CPic_Align::End, 2}));
 
+// Many rows with a rule after each: the separator repeats its segments.
+TEST(Table, RowRulesOfManyRowsDrawEveryRule)
+{
+    CPic_Table builder;
+    builder.SetRowRules(true);
+    std::vector<std::string> rows{"+-------+"};
+    for (int i = 0; i < 300; ++i)
+    {
+        builder.AddRow({"a", i % 10});
+        if (i > 0)
+            rows.emplace_back("|---+---|");
+        rows.push_back("| a | " + std::to_string(i % 10) + " |");
+    }
+    rows.emplace_back("+-------+");
+    EXPECT_EQ(Printed(builder.Build()), Rows(rows));
+}
+
 // A table without rules, limits or vertical alignment prints as its rows of
 // one-line cells stacked, column by column, with the separators between.
 TEST(Table, SettingsAtTheirDefaultsChangeNothing)

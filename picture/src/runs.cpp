@@ -8,8 +8,13 @@ namespace picture_detail
 namespace
 {
 
-// nCount copies of a picture, side by side or stacked, by doubling: about
-// 2 log2(nCount) nodes however many rows or columns they show.
+CPic Copies(const std::string& strLine, int nCount)
+{
+    return CPic(std::vector<std::string>(static_cast<std::size_t>(nCount), strLine));
+}
+
+} // namespace
+
 CPic Repeated(CPic unit, int nCount, bool bVertical)
 {
     CPic result;
@@ -23,13 +28,6 @@ CPic Repeated(CPic unit, int nCount, bool bVertical)
         unit = CPic(unit, unit, bVertical);
     }
 }
-
-CPic Copies(const std::string& strLine, int nCount)
-{
-    return CPic(std::vector<std::string>(static_cast<std::size_t>(nCount), strLine));
-}
-
-} // namespace
 
 CPic Row(char ch, int nWidth)
 {

@@ -11,6 +11,10 @@ namespace picture_detail
 // O(log width + log height) nodes.
 inline constexpr int kRunBytes = 4096;
 
+// nCount copies of a picture, side by side or stacked, by doubling: about
+// 2 log2(nCount) nodes however many rows or columns they show. nCount > 0.
+[[nodiscard]] CPic Repeated(CPic unit, int nCount, bool bVertical);
+
 // nWidth copies of ch on one line.
 [[nodiscard]] CPic Row(char ch, int nWidth);
 

@@ -2,6 +2,7 @@
 
 #include "align.h"
 #include "picture/pic_string.h"
+#include "runs.h"
 #include "wrap.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 
 namespace
 {
+
+// Equal segments of a separator repeated at least this often are one segment doubled.
+constexpr int kRepeatedSegments = 64;
 
 int ToInt(std::int64_t nSize)
 {
@@ -395,20 +399,52 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
     return runs.Done();
 }
 
-// One separator, shared between all the gaps: "|" on every line, "+" on the rules.
+// One separator, shared between all the gaps: "|" on every line, "+" on the
+// rules. It is a run of segments, each some bars and the "+" of a rule; many
+// equal segments in a row (a rule after every row) are one segment repeated
+// by doubling, so that row rules cost the separator a few nodes.
 CPic CPic_Table::Separator(const SLayout& layout) const
 {
     CColumnRuns runs(2 * static_cast<std::size_t>(layout.nRules) + 1);
     int nBars = 0;
+    int nSegment = -1; // the bars of the segments repeated, or -1
+    int nRepeats = 0;
+    const auto flush = [&]()
+    {
+        // A unit of kRepeatedSegments segments is one string picture, then doubled.
+        if (nRepeats >= 2 * kRepeatedSegments && nSegment < kRepeatedSegments)
+        {
+            std::vector<std::string> unit;
+            unit.reserve(static_cast<std::size_t>(kRepeatedSegments * (nSegment + 1)));
+            for (int i = 0; i < kRepeatedSegments; ++i)
+            {
+                unit.insert(unit.end(), static_cast<std::size_t>(nSegment), "|");
+                unit.emplace_back("+");
+            }
+            runs.Piece(
+                picture_detail::Repeated(CPic::Make<CPic_String>(std::move(unit)), nRepeats / kRepeatedSegments, true));
+            nRepeats %= kRepeatedSegments;
+        }
+        for (; nRepeats > 0; --nRepeats)
+        {
+            runs.Repeat('|', 1, nSegment);
+            runs.Line("+");
+        }
+    };
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
     {
         nBars += layout.heights[nRow];
-        if (layout.ruleAfter[nRow] != 0)
+        if (layout.ruleAfter[nRow] == 0)
+            continue;
+        if (nBars != nSegment)
         {
-            runs.Repeat('|', 1, std::exchange(nBars, 0));
-            runs.Line("+");
+            flush();
+            nSegment = nBars;
         }
+        ++nRepeats;
+        nBars = 0;
     }
+    flush();
     runs.Repeat('|', 1, nBars);
     return runs.Done();
 }
