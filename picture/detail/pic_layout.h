@@ -18,10 +18,25 @@ struct SSize
 
 // A shortcut down the chain of a concatenation's taller children, made by the
 // rule in jump.cpp, so that finding a row of a tall chain takes a logarithmic
-// number of steps.
+// number of steps. Its users ask it two things: whether some rows of the
+// node that records it lie within the node it reaches (and so may go there
+// straight), and where that node stands.
 class CPic_Jump
 {
 public:
+    // Whether rows [nFrom, nFrom + nRows) lie within the node reached, below
+    // every fork on the way, and more than one step down.
+    [[nodiscard]] bool Covers(int nFrom, int nRows) const noexcept
+    {
+        return nSteps > 1 && nFrom >= nFork && nFrom >= nRow &&
+               static_cast<long long>(nFrom) + nRows <= static_cast<long long>(nRow) + nHeight;
+    }
+    [[nodiscard]] const CPic_Base* Target() const noexcept { return pNode; }
+    // The node reached: its top row and left column in this node, and its height.
+    [[nodiscard]] int Row() const noexcept { return nRow; }
+    [[nodiscard]] int Column() const noexcept { return nCol; }
+    [[nodiscard]] int Height() const noexcept { return nHeight; }
+
     const CPic_Base* pNode = nullptr; // the node reached; null where the chain ends here
     int nRow = 0;                     // the reached node's top row, in this node's rows
     int nCol = 0;                     // its left column, in this node's columns
@@ -36,6 +51,16 @@ public:
 class CPic_FrameJump
 {
 public:
+    // Whether rows [nFrom, nFrom + nRows) of a frame nHeight tall lie within
+    // the frame reached, more than one frame in.
+    [[nodiscard]] bool Covers(int nFrom, int nRows, int nHeight) const noexcept
+    {
+        return nDepth > 1 && nFrom >= nDepth && nFrom + nRows <= nHeight - nDepth;
+    }
+    [[nodiscard]] const CPic_Base* Target() const noexcept { return pNode; }
+    // How many frames in the frame reached lies.
+    [[nodiscard]] int Depth() const noexcept { return nDepth; }
+
     const CPic_Base* pNode = nullptr; // the frame reached; null where the run ends here
     int nDepth = 0;                   // how many frames in it lies
 };

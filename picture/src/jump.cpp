@@ -33,8 +33,17 @@ const CPic_FrameJump* FrameJump(const CPic_Base& node) noexcept
                      });
 }
 
-} // namespace
+// Which child of a concatenation continues its chain: the taller one; of two
+// equally tall ones, the wider, so that a picture grown one part at a time
+// keeps its growing side as the chain; the first when both sizes are equal.
+bool ChainsFirst(SSize first, SSize second) noexcept
+{
+    return first.nHeight != second.nHeight ? first.nHeight > second.nHeight : first.nWidth >= second.nWidth;
+}
 
+// The jump of a concatenation whose chain continues into the child pChain,
+// nHeight rows tall and placed at (nRow, nCol) in the concatenation, where
+// rows above nFork meet the other child as well.
 CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork) noexcept
 {
     // A child of a kind of the caller's own ends the chain: its size may not be what it reported.
@@ -56,6 +65,17 @@ CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int
                      pSecond->nHeight,
                      std::max({nFork, nRow + pFirst->nFork, nFirstRow + pSecond->nFork}),
                      1 + pFirst->nSteps + pSecond->nSteps};
+}
+
+} // namespace
+
+CPic_Jump MakeCatJump(const CPic_Base* pFirst, SSize first, const CPic_Base* pSecond, SSize second,
+                      bool bVertical) noexcept
+{
+    if (ChainsFirst(first, second))
+        return MakeJump(pFirst, 0, 0, first.nHeight, bVertical ? 0 : second.nHeight);
+    return MakeJump(pSecond, bVertical ? first.nHeight : 0, bVertical ? 0 : first.nWidth, second.nHeight,
+                    bVertical ? 0 : first.nHeight);
 }
 
 CPic_FrameJump MakeFrameJump(const CPic_Base* pInner) noexcept

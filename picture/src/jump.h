@@ -21,21 +21,13 @@ namespace picture_detail
 // Jumps are laid out in constant time from the child's, and only the library's
 // own kinds take part, whose sizes are the ones they recorded.
 
-// The jump of a concatenation whose chain continues into the child pChain,
-// nHeight rows tall and placed at (nRow, nCol) in the concatenation, where
-// rows above nFork meet the other child as well.
-[[nodiscard]] CPic_Jump MakeJump(const CPic_Base* pChain, int nRow, int nCol, int nHeight, int nFork) noexcept;
+// The jump of a concatenation of pFirst and pSecond, of the sizes given,
+// stacked or side by side: down the chain of its taller child (see ChainsFirst).
+[[nodiscard]] CPic_Jump MakeCatJump(const CPic_Base* pFirst, SSize first, const CPic_Base* pSecond, SSize second,
+                                    bool bVertical) noexcept;
 
 // The jump of a frame around the node pInner: down the run of frames directly
 // inside it.
 [[nodiscard]] CPic_FrameJump MakeFrameJump(const CPic_Base* pInner) noexcept;
-
-// Which child of a concatenation continues its chain: the taller one; of two
-// equally tall ones, the wider, so that a picture grown one part at a time
-// keeps its growing side as the chain; the first when both sizes are equal.
-[[nodiscard]] inline bool ChainsFirst(int nWidth1, int nHeight1, int nWidth2, int nHeight2) noexcept
-{
-    return nHeight1 != nHeight2 ? nHeight1 > nHeight2 : nWidth1 >= nWidth2;
-}
 
 } // namespace picture_detail

@@ -43,11 +43,7 @@ CPic_CatLayout LayOutCat(const CPic_Base* pFirst, const CPic_Base* pSecond, bool
     layout.nHeight2 = second.nHeight;
     layout.nWidth = bVertical ? std::max(first.nWidth, second.nWidth) : CheckedSum(first.nWidth, second.nWidth);
     layout.nHeight = bVertical ? CheckedSum(first.nHeight, second.nHeight) : std::max(first.nHeight, second.nHeight);
-    if (ChainsFirst(first.nWidth, first.nHeight, second.nWidth, second.nHeight))
-        layout.jump = MakeJump(pFirst, 0, 0, first.nHeight, bVertical ? 0 : second.nHeight);
-    else
-        layout.jump = MakeJump(pSecond, bVertical ? first.nHeight : 0, bVertical ? 0 : first.nWidth, second.nHeight,
-                               bVertical ? 0 : first.nHeight);
+    layout.jump = MakeCatJump(pFirst, first, pSecond, second, bVertical);
     return layout;
 }
 

@@ -157,10 +157,10 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
     const CPic_FrameJump& jump = CPic_NodeAccess::Jump(node);
     int nDepth = 1;
     const CPic_Base* pInner = NodeOf(node.m_pic);
-    if (jump.nDepth > 1 && part.nFrom >= jump.nDepth && nEnd <= nHeight - jump.nDepth)
+    if (jump.Covers(part.nFrom, part.nRows, nHeight))
     {
-        nDepth = jump.nDepth;
-        pInner = jump.pNode;
+        nDepth = jump.Depth();
+        pInner = jump.Target();
     }
     else
     {
@@ -236,9 +236,8 @@ void DrawCat(const CPic_Cat& cat, SPart& part, std::size_t nStride, CPartStack& 
         return;
     }
     const CPic_Jump& jump = layout.jump;
-    if (jump.nSteps > 1 && part.nFrom >= jump.nFork && part.nFrom >= jump.nRow &&
-        std::int64_t{part.nFrom} + part.nRows <= std::int64_t{jump.nRow} + jump.nHeight)
-        Narrow(part, jump.pNode, jump.nRow, jump.nCol, jump.nHeight, part.nWidth, nStride);
+    if (jump.Covers(part.nFrom, part.nRows))
+        Narrow(part, jump.Target(), jump.Row(), jump.Column(), jump.Height(), part.nWidth, nStride);
     else if (bFirst)
         Narrow(part, pFirst, 0, 0, layout.nHeight1, layout.nWidth1, nStride);
     else if (bSecond)
