@@ -71,8 +71,9 @@ void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRow
     for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
     {
         const int nRows = std::min(nBandRows, nHeight - nFirst);
-        std::string band(nStride * static_cast<std::size_t>(nRows), ' ');
-        picture_detail::RenderBand(*pic, static_cast<int>(model.nWidth), nHeight, nFirst, nRows, band.data(), nStride);
+        std::string band(nStride * static_cast<std::size_t>(nRows), '#');
+        picture_detail::DrawRows(*pic, nFirst, nRows,
+                                 picture_detail::CBand(band.data(), static_cast<int>(model.nWidth), nRows, true));
         for (int i = 0; i < nRows; ++i)
             Check(band.compare(static_cast<std::size_t>(i) * nStride, model.nWidth,
                                model.lines[static_cast<std::size_t>(nFirst) + static_cast<std::size_t>(i)]) == 0);

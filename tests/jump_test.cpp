@@ -64,7 +64,7 @@ std::size_t VisitsForRow(const CPic& pic, int nRow)
     const int nWidth = pic->GetWidth();
     std::string row(static_cast<std::size_t>(nWidth), ' ');
     std::size_t nVisits = 0;
-    picture_detail::RenderBand(*pic, nWidth, pic->GetHeight(), nRow, 1, row.data(), row.size(), &nVisits);
+    picture_detail::DrawRows(*pic, nRow, 1, picture_detail::CBand(row.data(), nWidth, 1, false), {}, &nVisits);
     EXPECT_EQ(row, pic->GetLine(nRow)) << "row " << nRow;
     return nVisits;
 }

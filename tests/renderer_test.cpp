@@ -12,25 +12,25 @@
 
 namespace
 {
-using picture_detail::RenderBand;
+using picture_detail::CBand;
+using picture_detail::DrawRows;
 using picture_test::CGenerator;
 using picture_test::CModeledPool;
 using picture_test::MakePic;
 using picture_test::SModeled;
 
-// Rows [0, nHeight) of the picture cropped to nWidth columns, drawn nBandRows at a time.
+// Rows [0, nHeight) of the picture cropped to nWidth columns, drawn nBandRows
+// at a time into a band that starts full of another character and is drawn
+// again for each call: every byte of each row, its line end too, must be written.
 std::vector<std::string> DrawnInBands(const CPic& pic, int nWidth, int nHeight, int nBandRows)
 {
     std::vector<std::string> rows;
+    const auto nStride = static_cast<std::size_t>(nWidth) + 1;
+    std::string band(nStride * static_cast<std::size_t>(nBandRows), '#');
     for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
     {
         const int nRows = std::min(nBandRows, nHeight - nFirst);
-        // One spare column marks each row's end, which nothing may overwrite.
-        const auto nStride = static_cast<std::size_t>(nWidth) + 1;
-        std::string band(nStride * static_cast<std::size_t>(nRows), ' ');
-        for (std::size_t nEnd = nStride; nEnd <= band.size(); nEnd += nStride)
-            band[nEnd - 1] = '$';
-        RenderBand(*pic, nWidth, nHeight, nFirst, nRows, band.data(), nStride);
+        DrawRows(*pic, nFirst, nRows, CBand(band.data(), nWidth, nBandRows, true));
         for (int i = 0; i < nRows; ++i)
             rows.push_back(band.substr(static_cast<std::size_t>(i) * nStride, nStride));
     }
@@ -42,7 +42,7 @@ std::vector<std::string> Cropped(const std::vector<std::string>& lines, int nWid
     std::vector<std::string> rows;
     rows.reserve(static_cast<std::size_t>(nHeight));
     for (int i = 0; i < nHeight; ++i)
-        rows.push_back(lines[static_cast<std::size_t>(i)].substr(0, static_cast<std::size_t>(nWidth)) + "$");
+        rows.push_back(lines[static_cast<std::size_t>(i)].substr(0, static_cast<std::size_t>(nWidth)) + "\n");
     return rows;
 }
 
@@ -150,7 +150,7 @@ TEST(Renderer, LinesLongerThanTheirRecordedWidthAreClipped)
 {
     const CPic own(CPic_Ptr(new CLongLines));
     const CPic pic(CPic(own, MakePic({"ab"}), false), MakePic({"cdef"}), true);
-    EXPECT_EQ(DrawnInBands(pic, 4, 3, 2), (std::vector<std::string>{"00ab$", "11  $", "cdef$"}));
+    EXPECT_EQ(DrawnInBands(pic, 4, 3, 2), (std::vector<std::string>{"00ab\n", "11  \n", "cdef\n"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace picture_detail
 {
@@ -17,5 +18,41 @@ inline constexpr std::size_t kBandBytes = std::size_t{512} * 1024;
     const std::size_t nRows = nStride == 0 ? kBandBytes : std::max<std::size_t>(kBandBytes / nStride, 1);
     return static_cast<int>(std::min(nRows, static_cast<std::size_t>(nHeight)));
 }
+
+// CBand: memory for up to Capacity() rows of a picture's text, each Width()
+// columns and, where the band has line ends, a "\n" after them (as printing
+// writes it; Lines and GetLine have none). DrawRows alone writes into it, every
+// byte of the rows it draws: the blanks, the line ends and the text.
+class CBand
+{
+public:
+    CBand(char* pText, int nWidth, int nCapacity, bool bLineEnds) noexcept
+        : m_pText(pText),
+          m_nWidth(std::max(nWidth, 0)),
+          m_nCapacity(nCapacity),
+          m_bLineEnds(bLineEnds)
+    {
+    }
+
+    [[nodiscard]] int Width() const noexcept { return m_nWidth; }
+    [[nodiscard]] int Capacity() const noexcept { return m_nCapacity; }
+    [[nodiscard]] bool HasLineEnds() const noexcept { return m_bLineEnds; }
+    [[nodiscard]] std::size_t Stride() const noexcept
+    {
+        return static_cast<std::size_t>(m_nWidth) + (m_bLineEnds ? 1 : 0);
+    }
+    [[nodiscard]] char* Data() const noexcept { return m_pText; }
+    // The first nRows rows as text.
+    [[nodiscard]] std::string_view Text(int nRows) const noexcept
+    {
+        return {m_pText, Stride() * static_cast<std::size_t>(std::max(nRows, 0))};
+    }
+
+private:
+    char* m_pText;
+    int m_nWidth;
+    int m_nCapacity;
+    bool m_bLineEnds;
+};
 
 } // namespace picture_detail

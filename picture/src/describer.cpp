@@ -169,10 +169,9 @@ void Walk(const CPic_Base& root, TSink& sink)
 
 void AppendDescription(const CPic_Base& root, std::string& strOut)
 {
-    // cppcheck-suppress unreadVariable ; it holds the root for the call
     const CHold hold(root);
     CWriter writer;
-    Walk(root, writer);
+    Walk(hold.Node(), writer);
     writer.AppendTo(strOut);
 }
 

@@ -25,9 +25,13 @@ public:
 
     // The count is not part of a node's immutable picture, so a const node may be counted.
     explicit CHold(const CPic_Base& node, EWhere eWhere = EWhere::OtherKinds) noexcept
-        : m_pic(Adopt(const_cast<CPic_Base&>(node), eWhere)) // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        : m_node(node),
+          m_pic(Adopt(const_cast<CPic_Base&>(node), eWhere)) // NOLINT(cppcoreguidelines-pro-type-const-cast)
     {
     }
+
+    // The node held, for the call to go on with.
+    [[nodiscard]] const CPic_Base& Node() const noexcept { return m_node; }
 
 private:
     static CPic_Ptr Adopt(CPic_Base& node, EWhere eWhere) noexcept
@@ -36,6 +40,7 @@ private:
         return {bHeld ? &node : nullptr, CPic_Ptr::SAdopt{}};
     }
 
+    const CPic_Base& m_node;
     const CPic_Ptr m_pic;
 };
 

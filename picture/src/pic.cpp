@@ -1,6 +1,7 @@
 #include "picture/pic.h"
 
 #include "describer.h"
+#include "hold.h"
 #include "layout.h"
 #include "picture/unframe_visitor.h"
 #include "visit_kind.h"
@@ -78,10 +79,11 @@ bool CPic::Unframe()
                                          [&](SOtherNode other)
                                          {
                                              // Its Accept may drop the last handle of this very
-                                             // picture: the copy keeps the root alive.
-                                             const CPic_Ptr hold(*this);
+                                             // picture: the hold keeps the root alive.
+                                             const picture_detail::CHold hold(other.node,
+                                                                              picture_detail::CHold::EWhere::Always);
                                              CPic_UnframeVisitor visitor;
-                                             other.node.Accept(visitor);
+                                             hold.Node().Accept(visitor);
                                              return take(visitor.GetInner());
                                          },
                                      });

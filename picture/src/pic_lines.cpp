@@ -3,8 +3,6 @@
 #include "band.h"
 #include "renderer.h"
 
-#include <cstring>
-
 // A band of rows, drawn once and never changed, so that the iterators that
 // share it may read it from any thread. An iterator that moves past it draws
 // the next band aside and takes it only once it is whole.
@@ -65,9 +63,10 @@ std::shared_ptr<const CPic_Lines::CIterator::SBand> CPic_Lines::CIterator::DrawB
     auto band = std::make_shared<SBand>();
     band->nFirst = nFirst;
     band->nRows = std::min(picture_detail::BandRows(nWidth, m_nHeight), m_nHeight - nFirst);
-    const std::size_t nBytes = static_cast<std::size_t>(band->nRows) * nWidth;
-    band->text.reset(new char[nBytes]); // NOLINT(cppcoreguidelines-owning-memory): no need to zero what is filled next
-    std::memset(band->text.get(), ' ', nBytes);
-    picture_detail::RenderBand(*m_pNode, m_nWidth, m_nHeight, nFirst, band->nRows, band->text.get(), nWidth);
+    // No need to zero what is drawn next.
+    band->text.reset(
+        new char[static_cast<std::size_t>(band->nRows) * nWidth]); // NOLINT(cppcoreguidelines-owning-memory)
+    picture_detail::DrawRows(*m_pNode, nFirst, band->nRows,
+                             picture_detail::CBand(band->text.get(), m_nWidth, band->nRows, false));
     return band;
 }

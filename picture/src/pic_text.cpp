@@ -3,8 +3,6 @@
 
 #include "align.h"
 #include "band.h"
-#include "bands.h"
-#include "hold.h"
 #include "layout.h"
 #include "picture/pic_lines.h"
 #include "picture/pic_string.h"
@@ -13,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <stdexcept>
 
 namespace
@@ -101,17 +100,10 @@ char* CPic::WriteText(char* pOut) const
 {
     if (IsNull())
         return pOut;
-    // cppcheck-suppress unreadVariable ; it holds the root for the call
-    const picture_detail::CHold hold(**this);
-    const int nWidth = GetWidth();
     const int nHeight = GetHeight();
-    const std::size_t nStride = static_cast<std::size_t>(nWidth) + 1;
-    char* const pEnd = pOut + nStride * static_cast<std::size_t>(nHeight);
-    std::memset(pOut, ' ', static_cast<std::size_t>(pEnd - pOut));
-    for (char* pLineEnd = pOut + nStride; pLineEnd <= pEnd; pLineEnd += nStride)
-        pLineEnd[-1] = '\n';
-    picture_detail::RenderBand(**this, nWidth, nHeight, 0, nHeight, pOut, nStride);
-    return pEnd;
+    const picture_detail::CBand band(pOut, GetWidth(), nHeight, true);
+    picture_detail::DrawRows(**this, 0, nHeight, band);
+    return pOut + band.Text(nHeight).size();
 }
 
 // The whole text is drawn in place in the string, so it is allocated once.
@@ -131,6 +123,18 @@ void CPic::ForEachBand(const std::function<void(std::string_view)>& write) const
                                {
                                    write(band);
                                    return true;
+                               });
+}
+
+void CPic_Base::Display(std::ostream& os) const
+{
+    if (!os.good())
+        return;
+    picture_detail::WriteBands(*this,
+                               [&os](std::string_view band)
+                               {
+                                   os.write(band.data(), static_cast<std::streamsize>(band.size()));
+                                   return os.good();
                                });
 }
 

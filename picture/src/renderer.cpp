@@ -11,9 +11,11 @@
 
 #include "assert_macro.h"
 #include "hold.h"
+#include "layout.h"
 #include "visit_kind.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -268,8 +270,14 @@ void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting)
 
 } // namespace
 
+namespace
+{
+
+// Writes rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
+// columns by nHeight rows, into pOut, whose rows are nStride bytes apart and
+// already hold blanks in the picture's columns.
 void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
-                std::size_t nStride, std::size_t* pnVisits)
+                std::size_t nStride, std::size_t& nVisits)
 {
     const int nFrom = std::max(nFirstRow, 0);
     const auto nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirstRow} + nRowCount, nHeight));
@@ -277,7 +285,6 @@ void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, i
         return;
     CPartStack waiting;
     SPart part{&root, pOut + static_cast<std::size_t>(nFrom - nFirstRow) * nStride, nFrom, nEnd - nFrom, nWidth};
-    std::size_t nVisits = 0;
     while (part.pNode != nullptr)
     {
         ++nVisits;
@@ -285,19 +292,63 @@ void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, i
         if (part.pNode == nullptr && !waiting.Pop(part))
             break;
     }
+}
+
+// Blanks in every column, and the line ends where the band has them.
+void Clear(const CBand& band, int nRows)
+{
+    const std::string_view text = band.Text(nRows);
+    char* const pText = band.Data();
+    std::memset(pText, ' ', text.size());
+    if (band.HasLineEnds())
+        for (std::size_t nEnd = band.Stride(); nEnd <= text.size(); nEnd += band.Stride())
+            pText[nEnd - 1] = '\n';
+}
+
+} // namespace
+
+void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, const FBandSink& sink,
+              std::size_t* pnVisits)
+{
+    const CHold hold(root, sink ? CHold::EWhere::Always : CHold::EWhere::OtherKinds);
+    const CPic_Base& node = hold.Node();
+    const int nHeight = SizeOf(&node).nHeight;
+    const int nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirst} + std::max(nRows, 0), nHeight));
+    std::size_t nVisits = 0;
+    for (int nFrom = std::max(nFirst, 0); nFrom < nEnd;)
+    {
+        const int nCount = std::min(band.Capacity(), nEnd - nFrom);
+        Clear(band, nCount);
+        RenderBand(node, band.Width(), nHeight, nFrom, nCount, band.Data(), band.Stride(), nVisits);
+        nFrom += nCount;
+        if (sink && !sink(band.Text(nCount)))
+            break;
+    }
     if (pnVisits != nullptr)
         *pnVisits += nVisits;
 }
 
+void WriteBands(const CPic_Base& root, const FBandSink& write)
+{
+    const SSize size = SizeOf(&root);
+    const std::size_t nStride = static_cast<std::size_t>(size.nWidth) + 1;
+    const int nBandRows = BandRows(nStride, size.nHeight);
+    // The band starts uninitialized: DrawRows writes every byte it hands on.
+    constexpr std::size_t kSmallBand = 2048;
+    const std::size_t nBandBytes = static_cast<std::size_t>(nBandRows) * nStride;
+    std::array<char, kSmallBand> small; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::vector<char> large(nBandBytes > small.size() ? nBandBytes : 0);
+    char* const pBand = nBandBytes > small.size() ? large.data() : small.data();
+    DrawRows(root, 0, size.nHeight, CBand(pBand, size.nWidth, nBandRows, true), write);
+}
+
 std::string RenderLine(const CPic_Base& node, int nLineIndex)
 {
-    // cppcheck-suppress unreadVariable ; it holds the root for the call
-    const CHold hold(node);
-    const int nHeight = node.GetHeight();
+    const SSize size = SizeOf(&node);
+    const int nHeight = size.nHeight;
     CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
-    const int nWidth = NonNegative(node.GetWidth());
-    std::string line(static_cast<std::size_t>(nWidth), ' ');
-    RenderBand(node, nWidth, nHeight, nLineIndex, 1, line.data(), line.size());
+    std::string line(static_cast<std::size_t>(size.nWidth), ' ');
+    DrawRows(node, nLineIndex, 1, CBand(line.data(), size.nWidth, 1, false));
     return line;
 }
 

@@ -1,20 +1,34 @@
 #pragma once
 
+#include "band.h"
+
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 class CPic_Base;
 
 namespace picture_detail
 {
 
-// Writes rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
-// columns by nHeight rows (the size the caller measured; the root is clipped
-// to it), into pOut, whose rows are nStride bytes apart and must already hold
-// blanks in the picture's columns. Nothing is kept from one band to the next.
-// Where pnVisits is given, it is increased by the number of nodes visited.
-void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
-                std::size_t nStride, std::size_t* pnVisits = nullptr);
+// Takes each band drawn, and answers whether to go on.
+using FBandSink = std::function<bool(std::string_view)>;
+
+// The one way rows of a picture are drawn. Draws rows [nFirst, nFirst +
+// nRows) of root, clipped to its height and to the band's width, into band, a
+// capacity of rows at a time, each row's blanks and line end as well as its
+// text; after each band, hands its text to sink where one is given. Nothing is
+// kept from one band to the next. The root is held for the call: always where
+// there is a sink, since it runs the caller's code, and otherwise where the
+// tree holds a node of a caller's kind. Where pnVisits is given, it is
+// increased by the number of nodes visited.
+void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, const FBandSink& sink = {},
+              std::size_t* pnVisits = nullptr);
+
+// The printed text of root, a band of whole rows with their "\n" at a time,
+// each handed to write; a small picture's band stays on the stack.
+void WriteBands(const CPic_Base& root, const FBandSink& write);
 
 // One line of a frame or concatenation; an index out of range (after the
 // failed precondition was reported) gives blanks.
