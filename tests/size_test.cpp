@@ -12,23 +12,7 @@
 namespace
 {
 
-// A node of the test's own that reports any size without holding its lines.
-class CSized final : public CPic_Base
-{
-public:
-    CSized(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
-
-    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
-    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
-    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return "s"; }
-    void Accept(CPic_Visitor& /*visitor*/) const override {}
-
-private:
-    int m_nWidth;
-    int m_nHeight;
-};
-
-CPic Sized(int nWidth, int nHeight) { return CPic(CPic_Ptr(new CSized(nWidth, nHeight))); }
+CPic Sized(int nWidth, int nHeight) { return CPic::Make<picture_test::CSizedNode>(nWidth, nHeight); }
 
 struct SSizeCase
 {

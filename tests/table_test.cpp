@@ -386,21 +386,6 @@ TEST(Table, EarlierResultsStayWhenRowsAreAdded)
     EXPECT_EQ(Printed(builder.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
 }
 
-// A node of the test's own that reports any size without holding its lines.
-class CHuge final : public CPic_Base
-{
-public:
-    CHuge(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
-    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
-    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
-    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return {}; }
-    void Accept(CPic_Visitor& /*visitor*/) const override {}
-
-private:
-    int m_nWidth;
-    int m_nHeight;
-};
-
 struct SBadTableCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam()
@@ -425,14 +410,14 @@ const SBadTableCase kBadTableCases[] = {
     {"WiderThanIntMax",
      [](CPic_Table& target)
      {
-         target.AddRow({CPic::Make<CHuge>(INT_MAX - 3, 1)});
+         target.AddRow({CPic::Make<picture_test::CSizedNode>(INT_MAX - 3, 1)});
          static_cast<void>(target.Build());
      },
      SBadTableCase::EError::LengthError},
     {"TallerThanIntMax",
      [](CPic_Table& target)
      {
-         target.AddRow({CPic::Make<CHuge>(1, INT_MAX - 4)});
+         target.AddRow({CPic::Make<picture_test::CSizedNode>(1, INT_MAX - 4)});
          static_cast<void>(target.Build());
      },
      SBadTableCase::EError::LengthError},

@@ -100,6 +100,23 @@ private:
 
 CPic MakeCounted(const std::vector<std::string>& lines, int nId = 0);
 
+// A node kind of the test's own that reports any size and holds no lines:
+// every line it gives is empty, for the renderer to fill or cut.
+class CSizedNode final : public CPic_Base
+{
+public:
+    CSizedNode(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
+
+    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return {}; }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+
+private:
+    int m_nWidth;
+    int m_nHeight;
+};
+
 // Installs a handler that records assertion reports instead of aborting, for
 // the lifetime of the object.
 class CRecordedAsserts
