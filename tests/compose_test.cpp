@@ -3,6 +3,7 @@
 // text, and null pictures where a picture is drawn.
 #include "test_support.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -190,40 +191,57 @@ struct SBadCase
     std::function<void()> run;
     // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bLengthError;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szMessage; // what the error must say
 };
 
 void PrintTo(const SBadCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadCase kBadCases[] = {
-    {"NewlineInAOneLinePicture", [] { static_cast<void>(CPic("a\nb")); }, false},
+    {"NewlineInAOneLinePicture", [] { static_cast<void>(CPic("a\nb")); }, false, "a line holds '\\n'"},
     {"NegativeGapAbove",
      [] {
          static_cast<void>(Above({CPic{"a"}, CPic{"b"}}, CPic_Align::Start, -1));
      },
-     false},
+     false, "a negative gap"},
     {"NegativeGapBesideARange", [] { static_cast<void>(Beside(std::vector<CPic>{CPic{"a"}}, CPic_Align::End, -3)); },
-     false},
-    {"NewlineInATitle", [] { static_cast<void>(CPic{"a"}.Framed("a\nb")); }, false},
-    {"TitledFrameWiderThanIntMax", [] { static_cast<void>(CPic::Blank(INT_MAX - 1, 1).Framed("t")); }, true},
-    {"TitleWiderThanIntMax", [] { static_cast<void>(CPic().Framed(std::string(INT_MAX - 4, 't'))); }, true},
+     false, "a negative gap"},
+    {"NewlineInATitle", [] { static_cast<void>(CPic{"a"}.Framed("a\nb")); }, false, "a title holds '\\n'"},
+    {"TitledFrameWiderThanIntMax", [] { static_cast<void>(CPic::Blank(INT_MAX - 1, 1).Framed("t")); }, true,
+     "a titled frame would be wider than INT_MAX"},
+    {"TitleWiderThanIntMax", [] { static_cast<void>(CPic().Framed(std::string(INT_MAX - 4, 't'))); }, true,
+     "a titled frame would be wider than INT_MAX"},
     {"GapsPastIntMax",
      [] {
          static_cast<void>(Above({CPic{"a"}, CPic{"b"}, CPic{"c"}}, CPic_Align::Start, INT_MAX / 2));
      },
-     true},
-    {"WrappedAtWidthZero", [] { static_cast<void>(CPic::Wrapped("a b", 0)); }, false},
+     true, "would pass INT_MAX"},
+    {"WrappedAtWidthZero", [] { static_cast<void>(CPic::Wrapped("a b", 0)); }, false, "a wrapping width below 1"},
 };
 
 class CBadComposeTest : public testing::TestWithParam<SBadCase>
 {
 };
 
-TEST_P(CBadComposeTest, IsRefused)
+TEST_P(CBadComposeTest, IsRefusedSayingWhy)
 {
-    if (GetParam().bLengthError)
-        EXPECT_THROW(GetParam().run(), std::length_error);
-    else
-        EXPECT_THROW(GetParam().run(), std::invalid_argument);
+    const auto expectSays = [](const std::exception& error)
+    { EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().szMessage)); };
+    try
+    {
+        GetParam().run();
+        ADD_FAILURE() << "nothing thrown";
+    }
+    catch (const std::length_error& error)
+    {
+        EXPECT_TRUE(GetParam().bLengthError);
+        expectSays(error);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_FALSE(GetParam().bLengthError);
+        expectSays(error);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases),
