@@ -52,6 +52,21 @@ struct IsPictureRange<TRange,
 {
 };
 
+// Copies of texts as lines. The vector is whole before the first copy is
+// made, so that a copy that throws leaves nothing behind with every standard
+// library (libc++ before 15 leaks from a vector's constructor that throws).
+template <typename TIterator>
+[[nodiscard]] std::vector<std::string> CopyLines(TIterator first, TIterator last)
+{
+    std::vector<std::string> lines;
+    if constexpr (std::is_base_of_v<std::forward_iterator_tag,
+                                    typename std::iterator_traits<TIterator>::iterator_category>)
+        lines.reserve(static_cast<std::size_t>(std::distance(first, last)));
+    for (; first != last; ++first)
+        lines.emplace_back(*first);
+    return lines;
+}
+
 } // namespace picture_detail
 
 // CPic: the picture handle that users hold. It is a CPic_Ptr (one pointer
@@ -87,7 +102,7 @@ public:
     explicit CPic(std::string_view line);
     explicit CPic(std::vector<std::string> lines);
     template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value, int> = 0>
-    explicit CPic(const TRange& lines) : CPic(std::vector<std::string>(std::begin(lines), std::end(lines)))
+    explicit CPic(const TRange& lines) : CPic(picture_detail::CopyLines(std::begin(lines), std::end(lines)))
     {
     }
     // The lines of a text, split at '\n': a final '\n' ends the last line and

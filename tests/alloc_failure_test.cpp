@@ -186,12 +186,24 @@ TEST_F(CAllocFailureTest, LineIteratorStepsFailCleanly)
                   0);
 }
 
-TEST_F(CAllocFailureTest, NewFormsFailCleanly)
+TEST_F(CAllocFailureTest, WrappingFailsCleanly)
 {
     EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Wrapped("the quick brown  fox jumps over", 7)); }), 0);
+}
+
+TEST_F(CAllocFailureTest, TitledFrameFailsCleanly)
+{
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Framed("a title")); }), 0);
+}
+
+TEST_F(CAllocFailureTest, AlignedJoinAndBlanksFailCleanly)
+{
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(Beside({m_p, m_q, m_r}, CPic_Align::Center, 1)); }), 0);
     EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Blank(100000, 30000)); }), 0);
+}
+
+TEST_F(CAllocFailureTest, TableBuildFailsCleanly)
+{
     EXPECT_GT(FailEachAllocation(
                   [&]
                   {

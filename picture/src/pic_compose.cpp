@@ -23,6 +23,9 @@ void CheckSize(int nWidth, int nHeight)
 
 CPic NoLines() { return CPic(std::vector<std::string>()); }
 
+// Lists of pictures made here are lists of pictures already made: where a part
+// made inside a braced list throws, Clang before 16 leaks the parts before it.
+
 // A null picture stands for an empty one where a picture must be drawn.
 CPic OrEmpty(const CPic& pic) { return pic.IsNull() ? NoLines() : pic; }
 
@@ -36,7 +39,10 @@ CPic Border(std::string_view left, char ch, int nCount, std::string_view right)
         strLine.append(left).append(static_cast<std::size_t>(nCount), ch).append(right);
         return CPic(strLine);
     }
-    return Beside({CPic(left), picture_detail::Row(ch, nCount), CPic(right)});
+    const CPic first(left);
+    const CPic run = picture_detail::Row(ch, nCount);
+    const CPic last(right);
+    return Beside({first, run, last});
 }
 
 } // namespace
@@ -65,12 +71,16 @@ CPic CPic::Framed(std::string_view title) const
     const int nTitle = static_cast<int>(title.size());
     std::string strHead = "+- ";
     strHead.append(title).append(" ");
-    const CPic sides =
-        nHeight == 0
-            ? CPic()
-            : Beside({CPic::Fill('|', 1, nHeight), pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start),
-                      CPic::Fill('|', 1, nHeight)});
-    return Above({Border(strHead, '-', nWidth - nTitle - 3, "+"), sides, Border("+", '-', nWidth, "+")});
+    CPic sides;
+    if (nHeight > 0)
+    {
+        const CPic bar = CPic::Fill('|', 1, nHeight);
+        const CPic filled = pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start);
+        sides = Beside({bar, filled, bar});
+    }
+    const CPic top = Border(strHead, '-', nWidth - nTitle - 3, "+");
+    const CPic bottom = Border("+", '-', nWidth, "+");
+    return Above({top, sides, bottom});
 }
 
 namespace
@@ -178,16 +188,18 @@ CPic CPic::Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align e
     if (nRowGap > 0)
     {
         const int nAbove = picture_detail::GapBefore(eVertical, nRowGap);
-        pic = Above({nAbove > 0 ? Blank(nOwnWidth, nAbove) : CPic(), std::move(pic),
-                     nRowGap > nAbove ? Blank(nOwnWidth, nRowGap - nAbove) : CPic()});
+        const CPic above = nAbove > 0 ? Blank(nOwnWidth, nAbove) : CPic();
+        const CPic below = nRowGap > nAbove ? Blank(nOwnWidth, nRowGap - nAbove) : CPic();
+        pic = Above({above, pic, below});
     }
     const int nColumnGap = std::max(nWidth - nOwnWidth, 0);
     if (nColumnGap > 0 && pic.GetHeight() > 0)
     {
         const int nRows = pic.GetHeight();
         const int nLeft = picture_detail::GapBefore(eHorizontal, nColumnGap);
-        pic = Beside({nLeft > 0 ? Blank(nLeft, nRows) : CPic(), std::move(pic),
-                      nColumnGap > nLeft ? Blank(nColumnGap - nLeft, nRows) : CPic()});
+        const CPic left = nLeft > 0 ? Blank(nLeft, nRows) : CPic();
+        const CPic right = nColumnGap > nLeft ? Blank(nColumnGap - nLeft, nRows) : CPic();
+        pic = Beside({left, pic, right});
     }
     return pic;
 }

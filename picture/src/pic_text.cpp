@@ -30,25 +30,22 @@ std::vector<std::string> Checked(std::vector<std::string> lines)
     return lines;
 }
 
-std::string_view CheckedLine(std::string_view line)
+// The vector is whole before its line is copied (see CopyLines).
+std::vector<std::string> OneLine(std::string_view line)
 {
-    if (line.find('\n') != std::string_view::npos)
-        ThrowNewline();
-    return line;
+    std::vector<std::string> lines;
+    lines.emplace_back(line);
+    return lines;
 }
-
 } // namespace
 
 CPic::CPic(std::vector<std::string> lines) : CPic_Ptr(AdoptNew(new CPic_String(Checked(std::move(lines))))) {}
 
-CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(std::vector<std::string>(lines.begin(), lines.end()))
+CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(picture_detail::CopyLines(lines.begin(), lines.end()))
 {
 }
 
-CPic::CPic(std::string_view line)
-    : CPic_Ptr(AdoptNew(new CPic_String(std::vector<std::string>{std::string(CheckedLine(line))})))
-{
-}
+CPic::CPic(std::string_view line) : CPic(OneLine(line)) {}
 
 CPic CPic::FromText(std::string_view text)
 {

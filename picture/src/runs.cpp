@@ -10,7 +10,10 @@ namespace
 
 CPic Copies(const std::string& strLine, int nCount)
 {
-    return CPic(std::vector<std::string>(static_cast<std::size_t>(nCount), strLine));
+    // Assigned, not constructed, so that a copy that throws leaves nothing behind with every standard library.
+    std::vector<std::string> lines;
+    lines.assign(static_cast<std::size_t>(nCount), strLine);
+    return CPic(std::move(lines));
 }
 
 } // namespace

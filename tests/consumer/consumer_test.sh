@@ -57,7 +57,8 @@ pkgconfig)
     test "$(realpath "$include_dir")" = "$(realpath "$prefix/include")"
     test "$(realpath "$lib_dir")" = "$(realpath "$prefix/$libdir")"
     read -r -a flags <<<"$(pkg-config --cflags --libs picture)"
-    c++ -std=c++17 "$dir/main.cpp" "${flags[@]}" -o "$work/consumer_pc"
+    read -r -a cxxflags <<<"${CXXFLAGS:-}"
+    "${CXX:-c++}" -std=c++17 "${cxxflags[@]}" "$dir/main.cpp" "${flags[@]}" -o "$work/consumer_pc"
     LD_LIBRARY_PATH=$prefix/$libdir check "$work/consumer_pc"
     ;;
 subdir)
