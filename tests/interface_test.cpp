@@ -308,7 +308,8 @@ public:
     {
         if (nLineIndex == m_nThrowAt && !m_bThrown.exchange(true))
             throw std::runtime_error("once");
-        return std::string(100000, static_cast<char>('a' + nLineIndex));
+        std::string line(100000, static_cast<char>('a' + nLineIndex));
+        return line;
     }
     void Accept(CPic_Visitor& /*visitor*/) const override {}
 

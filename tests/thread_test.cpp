@@ -134,7 +134,9 @@ TEST(Threads, CopiesOfALineIteratorReadOnInThreadsAtOnce)
         copies.assign(4, start);
     }
     std::vector<std::thread> threads;
+    threads.reserve(copies.size());
     std::atomic<int> nWrong{0};
+    // cppcheck-suppress useStlAlgorithm ; a thread a copy reads more plainly as a loop
     for (CPic_Lines::CIterator& copy : copies)
         threads.emplace_back(
             [&, it = std::move(copy)]() mutable

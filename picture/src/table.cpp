@@ -415,7 +415,7 @@ CPic CPic_Table::Separator(const SLayout& layout) const
         if (nRepeats >= 2 * kRepeatedSegments && nSegment < kRepeatedSegments)
         {
             std::vector<std::string> unit;
-            unit.reserve(static_cast<std::size_t>(kRepeatedSegments * (nSegment + 1)));
+            unit.reserve(static_cast<std::size_t>(kRepeatedSegments) * static_cast<std::size_t>(nSegment + 1));
             for (int i = 0; i < kRepeatedSegments; ++i)
             {
                 unit.insert(unit.end(), static_cast<std::size_t>(nSegment), "|");
