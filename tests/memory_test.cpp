@@ -190,6 +190,22 @@ TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
               static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));
 }
 
+// Past 32 parts waiting at once the renderer's stack spills to the heap, once
+// for up to 288: a row of frames each added on the left keeps one part a frame waiting.
+TEST(ToStringMemory, ManyPartsWaitingCostOneMoreAllocation)
+{
+    for (const auto& [nFrames, nAllocations] : {std::pair{30, 1U}, std::pair{40, 2U}, std::pair{250, 2U}})
+    {
+        CPic row = picture_test::Framed(OneLine("x"));
+        for (int i = 1; i < nFrames; ++i)
+            row = Beside(picture_test::Framed(OneLine("x")), row);
+        const std::size_t nAllocationsBefore = s_nAllocations;
+        const std::string text = row.ToString();
+        EXPECT_EQ(s_nAllocations - nAllocationsBefore, nAllocations) << nFrames << " frames";
+        EXPECT_EQ(text.size(), 3 * (3 * static_cast<std::size_t>(nFrames) + 1));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<SShape>& testInfo)
                          { return "Shape" + std::to_string(testInfo.index); });

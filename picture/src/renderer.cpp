@@ -53,7 +53,12 @@ public:
         if (m_nCount < kInPlace)
             m_aInPlace[m_nCount] = part;
         else
+        {
+            // The first spill takes room for many, so that a wide picture costs one allocation here.
+            if (m_more.capacity() == 0)
+                m_more.reserve(kFirstSpill);
             m_more.push_back(part);
+        }
         ++m_nCount;
     }
 
@@ -74,6 +79,7 @@ public:
 
 private:
     static constexpr std::size_t kInPlace = 32;
+    static constexpr std::size_t kFirstSpill = 256;
     SPart m_aInPlace[kInPlace];
     std::size_t m_nCount = 0;
     std::vector<SPart> m_more;
