@@ -464,41 +464,31 @@ void RegisterTables()
         ->Unit(benchmark::kMicrosecond);
 }
 
+// Makes a picture of a text, measured by the bytes of the text.
+void RegisterText(const char* szName, std::shared_ptr<const std::string> text, CPic (*pfnMake)(const std::string&))
+{
+    benchmark::RegisterBenchmark(szName,
+                                 [text, pfnMake](benchmark::State& state)
+                                 {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(pfnMake(*text));
+                                     state.SetBytesProcessed(state.iterations() *
+                                                             static_cast<std::int64_t>(text->size()));
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+}
+
 // Wrapping 10 MB of paragraphs at 72 columns beside taking the same text's
-// lines as they are.
+// lines as they are, and beside taking the wrapped picture's own lines as
+// they are: the heap blocks of its lines are what wrapping must make too.
 void RegisterText()
 {
     const auto text = std::make_shared<const std::string>(Paragraphs(std::size_t{10} << 20));
-    benchmark::RegisterBenchmark("text/wrapped/10mb",
-                                 [text](benchmark::State& state)
-                                 {
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(CPic::Wrapped(*text, 72));
-                                     state.SetBytesProcessed(state.iterations() *
-                                                             static_cast<std::int64_t>(text->size()));
-                                 })
-        ->Unit(benchmark::kMicrosecond);
-    // The same lines as the wrapped picture has, taken as they are: the heap
-    // blocks of its lines are what wrapping must make too.
     const auto wrapped = std::make_shared<const std::string>(CPic::Wrapped(*text, 72).ToString());
-    benchmark::RegisterBenchmark("text/from_text_of_the_lines/10mb",
-                                 [wrapped](benchmark::State& state)
-                                 {
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(CPic::FromText(*wrapped));
-                                     state.SetBytesProcessed(state.iterations() *
-                                                             static_cast<std::int64_t>(wrapped->size()));
-                                 })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("text/from_text/10mb",
-                                 [text](benchmark::State& state)
-                                 {
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(CPic::FromText(*text));
-                                     state.SetBytesProcessed(state.iterations() *
-                                                             static_cast<std::int64_t>(text->size()));
-                                 })
-        ->Unit(benchmark::kMicrosecond);
+    RegisterText("text/wrapped/10mb", text, [](const std::string& strText) { return CPic::Wrapped(strText, 72); });
+    RegisterText("text/from_text_of_the_lines/10mb", wrapped,
+                 [](const std::string& strText) { return CPic::FromText(strText); });
+    RegisterText("text/from_text/10mb", text, [](const std::string& strText) { return CPic::FromText(strText); });
 }
 
 void RegisterAll()

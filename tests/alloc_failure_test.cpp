@@ -157,10 +157,7 @@ TEST_F(CAllocFailureTest, ReadingAPictureFailsCleanly)
 // the iterator on the row it was on.
 TEST_F(CAllocFailureTest, LineIteratorStepsFailCleanly)
 {
-    std::vector<std::string> texts;
-    texts.reserve(11);
-    for (int i = 0; i < 11; ++i)
-        texts.emplace_back(100000, static_cast<char>('a' + i));
+    const std::vector<std::string> texts = picture_test::WideRows(11);
     const CPic pic(texts);
     for (const bool bPostfix : {false, true})
         EXPECT_GT(FailEachAllocation(

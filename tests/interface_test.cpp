@@ -345,10 +345,7 @@ TEST(Interface, LineIteratorStepThatThrowsLeavesTheIteratorWhereItWas)
 // draws three bands; a copy of an iterator keeps reading its own band.
 TEST(Interface, LineIteratorsReadOnIndependentlyAcrossBands)
 {
-    std::vector<std::string> texts;
-    texts.reserve(11);
-    for (int i = 0; i < 11; ++i)
-        texts.emplace_back(100000, static_cast<char>('a' + i));
+    const std::vector<std::string> texts = picture_test::WideRows(11);
     const CPic pic(texts);
     const CPic_Lines lines = pic.Lines();
     auto it = lines.begin();

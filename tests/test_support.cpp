@@ -37,6 +37,15 @@ std::vector<std::string> LinesOf(const CPic_Base& node)
 
 std::vector<std::string> LinesOf(const CPic& pic) { return LinesOf(*pic); }
 
+std::vector<std::string> WideRows(int nRows)
+{
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(nRows));
+    for (int i = 0; i < nRows; ++i)
+        rows.emplace_back(100000, static_cast<char>('a' + i));
+    return rows;
+}
+
 std::string Printed(const CPic& pic)
 {
     std::ostringstream os;

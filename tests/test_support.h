@@ -23,6 +23,10 @@ CPic Framed(CPic pic, int nTimes = 1);
 std::vector<std::string> LinesOf(const CPic_Base& node);
 std::vector<std::string> LinesOf(const CPic& pic);
 
+// nRows rows of 100,000 bytes each, "aaa...", "bbb...", and so on: five make
+// a band, so a picture of them is drawn in several.
+std::vector<std::string> WideRows(int nRows);
+
 // What writing the picture to a stream produces.
 std::string Printed(const CPic& pic);
 

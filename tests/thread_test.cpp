@@ -121,10 +121,7 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
 // alone, and no thread may draw over a band that another still reads.
 TEST(Threads, CopiesOfALineIteratorReadOnInThreadsAtOnce)
 {
-    std::vector<std::string> texts;
-    texts.reserve(23);
-    for (int i = 0; i < 23; ++i)
-        texts.emplace_back(100000, static_cast<char>('a' + i));
+    const std::vector<std::string> texts = picture_test::WideRows(23);
     const CPic pic(texts);
     const CPic_Lines lines = pic.Lines();
     std::vector<CPic_Lines::CIterator> copies;
