@@ -2,6 +2,7 @@
 #include "table_data.h"
 #include "test_support.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -399,44 +400,49 @@ struct SBadTableCase
         LengthError,
         // cppcheck-suppress unusedStructMember ; read through GetParam()
     } eError;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szMessage; // what the error must say
 };
 
 void PrintTo(const SBadTableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadTableCase kBadTableCases[] = {
     {"NegativeColumnToAlign", [](CPic_Table& target) { target.SetAlign(-1, CPic_Align::End); },
-     SBadTableCase::EError::OutOfRange},
-    {"NegativePadding", [](CPic_Table& target) { target.SetPadding(-2); }, SBadTableCase::EError::InvalidArgument},
+     SBadTableCase::EError::OutOfRange, "a table column below 0"},
+    {"NegativePadding", [](CPic_Table& target) { target.SetPadding(-2); }, SBadTableCase::EError::InvalidArgument,
+     "a negative padding"},
     {"WiderThanIntMax",
      [](CPic_Table& target)
      {
          target.AddRow({CPic::Make<picture_test::CSizedNode>(INT_MAX - 3, 1)});
          static_cast<void>(target.Build());
      },
-     SBadTableCase::EError::LengthError},
+     SBadTableCase::EError::LengthError, "wider or taller than INT_MAX"},
     {"TallerThanIntMax",
      [](CPic_Table& target)
      {
          target.AddRow({CPic::Make<picture_test::CSizedNode>(1, INT_MAX - 4)});
          static_cast<void>(target.Build());
      },
-     SBadTableCase::EError::LengthError},
+     SBadTableCase::EError::LengthError, "wider or taller than INT_MAX"},
 
     {"NegativeColumnToAlignTheHeader", [](CPic_Table& target) { target.SetHeaderAlign(-1, CPic_Align::End); },
-     SBadTableCase::EError::OutOfRange},
+     SBadTableCase::EError::OutOfRange, "a table column below 0"},
     {"NegativeColumnToAlignVertically", [](CPic_Table& target) { target.SetVerticalAlign(-2, CPic_Align::Center); },
-     SBadTableCase::EError::OutOfRange},
-    {"NegativeColumnToLimit", [](CPic_Table& target) { target.SetMaxWidth(-1, 3); }, SBadTableCase::EError::OutOfRange},
-    {"MaxWidthBelowOne", [](CPic_Table& target) { target.SetMaxWidth(0, 0); }, SBadTableCase::EError::InvalidArgument},
-    {"MinWidthBelowZero", [](CPic_Table& target) { target.SetMinWidth(0, -1); },
-     SBadTableCase::EError::InvalidArgument},
+     SBadTableCase::EError::OutOfRange, "a table column below 0"},
+    {"NegativeColumnToLimit", [](CPic_Table& target) { target.SetMaxWidth(-1, 3); }, SBadTableCase::EError::OutOfRange,
+     "a table column below 0"},
+    {"MaxWidthBelowOne", [](CPic_Table& target) { target.SetMaxWidth(0, 0); }, SBadTableCase::EError::InvalidArgument,
+     "a column's greatest width below 1"},
+    {"MinWidthBelowZero", [](CPic_Table& target) { target.SetMinWidth(0, -1); }, SBadTableCase::EError::InvalidArgument,
+     "a column's least width below 0"},
     {"MinWidthPastIntMax",
      [](CPic_Table& target)
      {
          target.SetMinWidth(0, INT_MAX - 2);
          static_cast<void>(target.Build());
      },
-     SBadTableCase::EError::LengthError},
+     SBadTableCase::EError::LengthError, "wider or taller than INT_MAX"},
 };
 
 class CBadTableTest : public testing::TestWithParam<SBadTableCase>
@@ -449,17 +455,27 @@ TEST_P(CBadTableTest, IsRefusedAndChangesNothingBuilt)
     builder.AddRow({"cell"});
     const CPic before = builder.Build();
     const std::string strBefore = Printed(before);
-    switch (GetParam().eError)
+    const auto expectSays = [](const std::exception& error)
+    { EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().szMessage)); };
+    try
     {
-    case SBadTableCase::EError::OutOfRange:
-        EXPECT_THROW(GetParam().run(builder), std::out_of_range);
-        break;
-    case SBadTableCase::EError::InvalidArgument:
-        EXPECT_THROW(GetParam().run(builder), std::invalid_argument);
-        break;
-    case SBadTableCase::EError::LengthError:
-        EXPECT_THROW(GetParam().run(builder), std::length_error);
-        break;
+        GetParam().run(builder);
+        ADD_FAILURE() << "nothing thrown";
+    }
+    catch (const std::out_of_range& error)
+    {
+        EXPECT_EQ(GetParam().eError, SBadTableCase::EError::OutOfRange);
+        expectSays(error);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_EQ(GetParam().eError, SBadTableCase::EError::InvalidArgument);
+        expectSays(error);
+    }
+    catch (const std::length_error& error)
+    {
+        EXPECT_EQ(GetParam().eError, SBadTableCase::EError::LengthError);
+        expectSays(error);
     }
     EXPECT_EQ(Printed(before), strBefore);
     if (GetParam().eError != SBadTableCase::EError::LengthError)
