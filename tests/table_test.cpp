@@ -302,7 +302,7 @@ class CFinalNewlineTest : public testing::TestWithParam<SNewlineCase>
 
 TEST_P(CFinalNewlineTest, AddsNoLine)
 {
-    const auto make = [this](const char* szFirst, const char* szSecond)
+    const auto make = [](const char* szFirst, const char* szSecond)
     {
         CPic_Table table{"h"};
         table.SetAlign(0, GetParam().eAlign).SetAlign(1, GetParam().eAlign).SetPadding(GetParam().nPadding);
