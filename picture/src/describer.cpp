@@ -5,6 +5,7 @@
 #include "visit_kind.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -26,10 +27,19 @@ constexpr std::string_view kOpenHCat = "<CPic_HCat>";
 constexpr std::string_view kCloseHCat = "</CPic_HCat>";
 
 // What is still to come: a node to describe, or the closing tag of one.
+enum class EClose : std::uint8_t
+{
+    None, // not a closing: a node to describe
+    Frame,
+    VCat,
+    HCat,
+};
+
 struct SPending
 {
-    const CPic_Base* pNode;         // null for a closing tag
-    const std::string_view* pClose; // the closing tag's text, as a constant
+    const CPic_Base* pNode; // null for a closing tag
+    EClose eClose;
+    int nRepeat = 1; // closing tags of one kind in a row, as a run of frames leaves them
 };
 
 // A node of a caller's own kind describes as whatever its Accept hands over.
@@ -103,10 +113,12 @@ void Walk(const CPic_Base& root, TSink& sink)
     std::vector<SPending> pending;
     pending.reserve(64);
     std::vector<const CPic_Base*> handedOver;
-    const auto open = [&pending, &sink](std::string_view openTag, const std::string_view& closeTag)
+    const auto closeLater = [&pending](EClose eClose)
     {
-        sink.Put(openTag);
-        pending.push_back(SPending{nullptr, &closeTag});
+        if (eClose == EClose::Frame && !pending.empty() && pending.back().eClose == EClose::Frame)
+            ++pending.back().nRepeat;
+        else
+            pending.push_back(SPending{nullptr, eClose});
     };
     const CPic_Base* pNext = &root;
     for (;;)
@@ -115,12 +127,28 @@ void Walk(const CPic_Base& root, TSink& sink)
         {
             if (pending.empty())
                 return;
-            const SPending entry = pending.back();
+            // Field by field, as they were stored: a load of the whole entry
+            // just after its two stores would stall the processor.
+            pNext = pending.back().pNode;
+            const EClose eClose = pending.back().eClose;
+            const int nRepeat = pending.back().nRepeat;
             pending.pop_back();
-            if (entry.pNode != nullptr)
-                pNext = entry.pNode;
-            else
-                sink.Put(*entry.pClose);
+            // Each tag is put as a constant, so that its copy is a few moves.
+            switch (eClose)
+            {
+            case EClose::None:
+                break;
+            case EClose::Frame:
+                for (int i = 0; i < nRepeat; ++i)
+                    sink.Put(kCloseFrame);
+                break;
+            case EClose::VCat:
+                sink.Put(kCloseVCat);
+                break;
+            case EClose::HCat:
+                sink.Put(kCloseHCat);
+                break;
+            }
         }
         const CPic_Base& node = *pNext;
         pNext = nullptr;
@@ -140,17 +168,24 @@ void Walk(const CPic_Base& root, TSink& sink)
                       },
                       [&](const CPic_Frame& frame)
                       {
-                          open(kOpenFrame, kCloseFrame);
+                          sink.Put(kOpenFrame);
+                          closeLater(EClose::Frame);
                           pNext = NodeOf(frame.m_pic);
                       },
                       [&](const CPic_Cat& cat)
                       {
                           if (cat.IsVertical())
-                              open(kOpenVCat, kCloseVCat);
+                          {
+                              sink.Put(kOpenVCat);
+                              closeLater(EClose::VCat);
+                          }
                           else
-                              open(kOpenHCat, kCloseHCat);
+                          {
+                              sink.Put(kOpenHCat);
+                              closeLater(EClose::HCat);
+                          }
                           if (!cat.m_pic2.IsNull())
-                              pending.push_back(SPending{&*cat.m_pic2, nullptr});
+                              pending.push_back(SPending{&*cat.m_pic2, EClose::None});
                           pNext = NodeOf(cat.m_pic1);
                       },
                       [&](SOtherNode other)
@@ -159,7 +194,7 @@ void Walk(const CPic_Base& root, TSink& sink)
                           CHandedOver visitor(handedOver);
                           other.node.Accept(visitor);
                           for (auto it = handedOver.rbegin(); it != handedOver.rend(); ++it)
-                              pending.push_back(SPending{*it, nullptr});
+                              pending.push_back(SPending{*it, EClose::None});
                       },
                   });
     }
