@@ -102,7 +102,7 @@ void Fill(char* pDest, char ch, int nCount)
 
 // Copies each row's text, cut at the part's width; the band already holds the blanks after it.
 template <typename FText>
-void DrawRows(const SPart& part, std::size_t nStride, FText&& text)
+void CopyRows(const SPart& part, std::size_t nStride, FText&& text)
 {
     char* pRow = part.pAt;
     for (int i = 0; i < part.nRows; ++i, pRow += nStride)
@@ -116,7 +116,7 @@ void DrawRows(const SPart& part, std::size_t nStride, FText&& text)
 
 void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
 {
-    DrawRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
+    CopyRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
 // Whether a part is a string picture's, drawn at once where it meets a sibling.
@@ -268,7 +268,7 @@ void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting)
                   [&](const CPic_Cat& node) { DrawCat(node, part, nStride, waiting); },
                   [&](SOtherNode other)
                   {
-                      DrawRows(part, nStride, [&other](int nRow) { return other.node.GetLine(nRow); });
+                      CopyRows(part, nStride, [&other](int nRow) { return other.node.GetLine(nRow); });
                       part.pNode = nullptr;
                   },
               });
