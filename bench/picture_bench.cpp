@@ -465,7 +465,8 @@ void RegisterTables()
 }
 
 // Makes a picture of a text, measured by the bytes of the text.
-void RegisterText(const char* szName, std::shared_ptr<const std::string> text, CPic (*pfnMake)(const std::string&))
+void RegisterText(const char* szName, const std::shared_ptr<const std::string>& text,
+                  CPic (*pfnMake)(const std::string&))
 {
     benchmark::RegisterBenchmark(szName,
                                  [text, pfnMake](benchmark::State& state)

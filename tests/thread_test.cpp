@@ -133,8 +133,8 @@ TEST(Threads, CopiesOfALineIteratorReadOnInThreadsAtOnce)
     std::vector<std::thread> threads;
     threads.reserve(copies.size());
     std::atomic<int> nWrong{0};
-    // cppcheck-suppress useStlAlgorithm ; a thread a copy reads more plainly as a loop
     for (CPic_Lines::CIterator& copy : copies)
+        // cppcheck-suppress useStlAlgorithm ; a thread a copy reads more plainly as a loop
         threads.emplace_back(
             [&, it = std::move(copy)]() mutable
             {

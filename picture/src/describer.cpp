@@ -37,6 +37,7 @@ enum class EClose : std::uint8_t
 
 struct SPending
 {
+    // cppcheck-suppress unusedStructMember ; read field by field from the stack's back
     const CPic_Base* pNode; // null for a closing tag
     EClose eClose;
     int nRepeat = 1; // closing tags of one kind in a row, as a run of frames leaves them
@@ -123,7 +124,7 @@ void Walk(const CPic_Base& root, TSink& sink)
     const CPic_Base* pNext = &root;
     for (;;)
     {
-        while (pNext == nullptr)
+        if (pNext == nullptr)
         {
             if (pending.empty())
                 return;
@@ -149,6 +150,7 @@ void Walk(const CPic_Base& root, TSink& sink)
                 sink.Put(kCloseHCat);
                 break;
             }
+            continue;
         }
         const CPic_Base& node = *pNext;
         pNext = nullptr;
