@@ -9,6 +9,7 @@
 // of a walk, and printing's cost per byte (report.py puts them together).
 #include "build_floor.h"
 #include "floor.h"
+#include "programs.h"
 #include "shapes.h"
 #include "table_data.h"
 #include "text.h"
@@ -492,6 +493,83 @@ void RegisterText()
     RegisterText("text/from_text/10mb", text, [](const std::string& strText) { return CPic::FromText(strText); });
 }
 
+// A whole program, input to returned text with everything dropped, written
+// with the library and by hand; both must give the same bytes.
+void RegisterProgram(const std::string& strName, std::function<std::string()> byLibrary,
+                     std::function<std::string()> byHand)
+{
+    const auto program = [](std::function<std::string()> run, std::function<std::string()> other)
+    {
+        return [run = std::move(run), other = std::move(other)](benchmark::State& state)
+        {
+            const std::string strBytes = run();
+            if (strBytes != other())
+            {
+                state.SkipWithError("the library and the hand-written program differ");
+                return;
+            }
+            for (auto _ : state)
+                benchmark::DoNotOptimize(run());
+            Finish(state, strBytes.size());
+        };
+    };
+    benchmark::RegisterBenchmark(("program/library/" + strName).c_str(), program(byLibrary, byHand))
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("program/by_hand/" + strName).c_str(), program(byHand, byLibrary))
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterPrograms()
+{
+    const auto rows = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(100000));
+    for (const bool bRowRules : {false, true})
+        RegisterProgram(
+            bRowRules ? "table_ruled_100k" : "table_100k",
+            [rows, bRowRules] { return TableByLibrary(*rows, bRowRules); },
+            [rows, bRowRules] { return TableByHand(*rows, bRowRules); });
+    const auto lines = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < 100000; ++i)
+        lines->push_back(LineText(i));
+    RegisterProgram(
+        "stack_framed_100k", [lines] { return StackByLibrary(*lines); }, [lines] { return StackByHand(*lines); });
+    const auto names = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < 10000; ++i)
+        names->push_back("#" + std::to_string(i));
+    RegisterProgram(
+        "row_of_framed_10k", [names] { return RowByLibrary(*names); }, [names] { return RowByHand(*names); });
+}
+
+// Each shape's full cycle, built, turned into its text and dropped, beside
+// writing the same bytes into a fresh string in one call.
+void RegisterCycles()
+{
+    for (std::size_t i = 0; i < Shapes().size(); ++i)
+    {
+        const SShape& shape = Shapes()[i];
+        benchmark::RegisterBenchmark((std::string("cycle/picture/") + shape.szName).c_str(),
+                                     [&shape](benchmark::State& state)
+                                     {
+                                         for (auto _ : state)
+                                             for (int n = 0; n < shape.nBatch; ++n)
+                                                 benchmark::DoNotOptimize(shape.make().ToString());
+                                         state.counters["batch"] = shape.nBatch;
+                                         state.counters["bytes"] = 0;
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("cycle/bytes/") + shape.szName).c_str(),
+                                     [&shape, i](benchmark::State& state)
+                                     {
+                                         const std::string strBytes = Shape(i).ToString();
+                                         for (auto _ : state)
+                                             for (int n = 0; n < shape.nBatch; ++n)
+                                                 benchmark::DoNotOptimize(std::string(strBytes));
+                                         state.counters["batch"] = shape.nBatch;
+                                         state.counters["bytes"] = 0;
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 void RegisterAll()
 {
     using Case = void (*)(benchmark::State&, std::size_t);
@@ -506,6 +584,8 @@ void RegisterAll()
     RegisterForms();
     RegisterTables();
     RegisterText();
+    RegisterPrograms();
+    RegisterCycles();
     for (std::size_t i = 0; i < Shapes().size(); ++i)
         for (const auto& [szCase, pfnCase] : cases)
             benchmark::RegisterBenchmark((std::string(szCase) + "/" + Shapes()[i].szName).c_str(), pfnCase, i)

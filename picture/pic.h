@@ -3,6 +3,8 @@
 #include "picture/pic_align.h"
 #include "picture/pic_ptr.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
@@ -231,6 +233,30 @@ template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, cons
 
 namespace picture_detail
 {
+// Joins pictures handed in one at a time, nulls left out, into the balanced
+// tree that pairing neighbours level by level gives, keeping their order. It
+// holds one finished subtree for each power of two, as a binary counter holds
+// its digits, so it needs no list of the pictures and joins each pair while
+// its parts are fresh:
+//
+//     Add a, b, c, d, e     after d: [((a b) (c d))]   after e: [((a b) (c d)), e]
+//     Done                  (((a b) (c d)) e)
+class CJoin
+{
+public:
+    explicit CJoin(bool bVertical) noexcept : m_bVertical(bVertical) {}
+    void Add(CPic pic);
+    // The join of all pictures added, or null for none; the joiner is then empty.
+    [[nodiscard]] CPic Done();
+
+private:
+    // Subtrees of 2^i pictures, largest first; each power at most once.
+    std::array<CPic, 64> m_trees;
+    std::array<unsigned char, 64> m_levels{};
+    std::size_t m_nTrees = 0;
+    bool m_bVertical;
+};
+
 [[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
 [[nodiscard]] CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap);
 
@@ -263,12 +289,18 @@ CPic Beside(CPic first, CPic second, CPic third, TMore&&... more)
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures)
 {
-    return picture_detail::JoinAll(std::vector<CPic>(std::begin(pictures), std::end(pictures)), true);
+    picture_detail::CJoin join(true);
+    for (const CPic& pic : pictures)
+        join.Add(pic);
+    return join.Done();
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Beside(const TRange& pictures)
 {
-    return picture_detail::JoinAll(std::vector<CPic>(std::begin(pictures), std::end(pictures)), false);
+    picture_detail::CJoin join(false);
+    for (const CPic& pic : pictures)
+        join.Add(pic);
+    return join.Done();
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures, CPic_Align eHorizontal, int nGap = 0)

@@ -123,6 +123,32 @@ std::vector<CPic> GeneratedList(CGenerator& random)
     return pictures;
 }
 
+// The plainest statement of a list's balanced join: neighbours paired level
+// by level, an odd one out carried up as it is.
+CPic PairedLevelByLevel(std::vector<CPic> pictures, bool bVertical)
+{
+    while (pictures.size() > 1)
+    {
+        std::vector<CPic> next;
+        for (std::size_t i = 0; i < pictures.size(); i += 2)
+            next.push_back(i + 1 < pictures.size() ? CPic(pictures[i], pictures[i + 1], bVertical) : pictures[i]);
+        pictures = std::move(next);
+    }
+    return pictures.empty() ? CPic() : pictures.front();
+}
+
+TEST(Compose, ListJoinIsNeighboursPairedLevelByLevel)
+{
+    std::vector<CPic> pictures;
+    for (int n = 1; n <= 70; ++n)
+    {
+        pictures.push_back(CPic(std::to_string(n)));
+        EXPECT_EQ(Above(pictures).Describe(), PairedLevelByLevel(pictures, true).Describe()) << n << " pictures";
+        EXPECT_EQ(Beside(pictures).Describe(), PairedLevelByLevel(pictures, false).Describe()) << n << " pictures";
+    }
+    EXPECT_TRUE(Above(std::vector<CPic>(3)).IsNull());
+}
+
 // With Start and no gap the aligned joins are the plain joins, node for node.
 TEST(Compose, StartWithoutAGapIsThePlainJoinOnGeneratedPictures)
 {

@@ -102,9 +102,22 @@ CPic Above(CPic upper, CPic lower) { return Join(std::move(upper), std::move(low
 
 CPic Beside(CPic left, CPic right) { return Join(std::move(left), std::move(right), false); }
 
-CPic Above(std::initializer_list<CPic> pictures) { return picture_detail::JoinAll(pictures, true); }
+namespace
+{
 
-CPic Beside(std::initializer_list<CPic> pictures) { return picture_detail::JoinAll(pictures, false); }
+CPic JoinList(std::initializer_list<CPic> pictures, bool bVertical)
+{
+    picture_detail::CJoin join(bVertical);
+    for (const CPic& pic : pictures)
+        join.Add(pic);
+    return join.Done();
+}
+
+} // namespace
+
+CPic Above(std::initializer_list<CPic> pictures) { return JoinList(pictures, true); }
+
+CPic Beside(std::initializer_list<CPic> pictures) { return JoinList(pictures, false); }
 
 CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGap)
 {
@@ -116,21 +129,45 @@ CPic Beside(std::initializer_list<CPic> pictures, CPic_Align eVertical, int nGap
     return picture_detail::JoinAligned(pictures, false, eVertical, nGap);
 }
 
-// Neighbours are joined in pairs, level by level, keeping their order.
+// A new picture is a tree of one; two trees of the same size are joined into
+// one of twice the size, as a carry.
+void picture_detail::CJoin::Add(CPic pic)
+{
+    if (pic.IsNull())
+        return;
+    unsigned char nLevel = 0;
+    while (m_nTrees > 0 && m_levels[m_nTrees - 1] == nLevel)
+    {
+        pic = CPic(std::move(m_trees[m_nTrees - 1]), std::move(pic), m_bVertical);
+        --m_nTrees;
+        ++nLevel;
+    }
+    m_trees[m_nTrees] = std::move(pic);
+    m_levels[m_nTrees] = nLevel;
+    ++m_nTrees;
+}
+
+// The trees left are joined from the right: the largest stands first, as
+// pairing level by level leaves it.
+CPic picture_detail::CJoin::Done()
+{
+    if (m_nTrees == 0)
+        return {};
+    CPic joined = std::move(m_trees[--m_nTrees]);
+    while (m_nTrees > 0)
+    {
+        joined = CPic(std::move(m_trees[m_nTrees - 1]), std::move(joined), m_bVertical);
+        --m_nTrees;
+    }
+    return joined;
+}
+
 CPic picture_detail::JoinAll(std::vector<CPic> pictures, bool bVertical)
 {
-    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }),
-                   pictures.end());
-    while (pictures.size() > 1)
-    {
-        std::size_t nJoined = 0;
-        for (std::size_t i = 0; i < pictures.size(); i += 2)
-            pictures[nJoined++] = i + 1 < pictures.size()
-                                      ? CPic(std::move(pictures[i]), std::move(pictures[i + 1]), bVertical)
-                                      : std::move(pictures[i]);
-        pictures.resize(nJoined);
-    }
-    return pictures.empty() ? CPic() : std::move(pictures.front());
+    CJoin join(bVertical);
+    for (CPic& pic : pictures)
+        join.Add(std::move(pic));
+    return join.Done();
 }
 
 // A stack already fills its narrower pictures on the right and a row its

@@ -1,0 +1,144 @@
+#include "programs.h"
+
+#include "picture/picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace picture_bench
+{
+
+std::string TableByLibrary(const std::vector<picture_test::TableRow>& rows, bool bRowRules)
+{
+    CPic_Table table(picture_test::TableHeader());
+    table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End).SetRowRules(bRowRules);
+    for (const picture_test::TableRow& row : rows)
+        table.AddRow(row);
+    return table.Build().ToString();
+}
+
+std::string StackByLibrary(const std::vector<std::string>& lines)
+{
+    std::vector<CPic> pictures;
+    pictures.reserve(lines.size());
+    for (const std::string& line : lines)
+        pictures.emplace_back(line);
+    return Above(pictures).Framed().ToString();
+}
+
+std::string RowByLibrary(const std::vector<std::string>& names)
+{
+    std::vector<CPic> pictures;
+    pictures.reserve(names.size());
+    for (const std::string& name : names)
+        pictures.push_back(CPic{name, "ab", "c"}.Framed());
+    return Beside(pictures).ToString();
+}
+
+namespace
+{
+
+constexpr std::size_t kColumns = std::tuple_size_v<picture_test::TableRow>;
+
+void AppendCell(std::string& out, const std::string& cell, std::size_t nWidth, bool bRight)
+{
+    const std::size_t nPad = nWidth - cell.size();
+    out.append(bRight ? 1 + nPad : 1, ' ').append(cell).append(bRight ? 1 : 1 + nPad, ' ');
+}
+
+} // namespace
+
+std::string TableByHand(const std::vector<picture_test::TableRow>& rows, bool bRowRules)
+{
+    const picture_test::TableRow& header = picture_test::TableHeader();
+    std::array<std::size_t, kColumns> widths{};
+    for (std::size_t i = 0; i < kColumns; ++i)
+        widths[i] = header[i].size();
+    for (const picture_test::TableRow& row : rows)
+        for (std::size_t i = 0; i < kColumns; ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    std::size_t nInner = kColumns - 1;
+    for (const std::size_t nWidth : widths)
+        nInner += nWidth + 2;
+
+    std::string rule = "|";
+    for (std::size_t i = 0; i < kColumns; ++i)
+        rule.append(widths[i] + 2, '-').append(1, i + 1 < kColumns ? '+' : '|');
+    rule += '\n';
+    std::string border = "+";
+    border.append(nInner, '-').append("+\n");
+
+    const std::size_t nRules = bRowRules && !rows.empty() ? rows.size() - 1 : 0;
+    std::string out;
+    out.reserve((nInner + 3) * (rows.size() + 4 + nRules));
+    out += border;
+    const auto appendRow = [&](const picture_test::TableRow& row)
+    {
+        out += '|';
+        for (std::size_t i = 0; i < kColumns; ++i)
+            AppendCell(out, row[i], widths[i], i == 0 || i == 2), out += '|';
+        out += '\n';
+    };
+    appendRow(header);
+    out += rule;
+    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+    {
+        if (bRowRules && nRow > 0)
+            out += rule;
+        appendRow(rows[nRow]);
+    }
+    out += border;
+    return out;
+}
+
+std::string StackByHand(const std::vector<std::string>& lines)
+{
+    std::size_t nWidth = 0;
+    for (const std::string& line : lines)
+        nWidth = std::max(nWidth, line.size());
+    std::string border = "+";
+    border.append(nWidth, '-').append("+\n");
+    std::string out;
+    out.reserve((nWidth + 3) * (lines.size() + 2));
+    out += border;
+    for (const std::string& line : lines)
+        out.append(1, '|').append(line).append(nWidth - line.size(), ' ').append("|\n");
+    out += border;
+    return out;
+}
+
+std::string RowByHand(const std::vector<std::string>& names)
+{
+    static const std::array<std::string, 2> kBelow{"ab", "c"};
+    std::vector<std::size_t> widths;
+    widths.reserve(names.size());
+    std::size_t nRow = 1;
+    for (const std::string& name : names)
+    {
+        widths.push_back(std::max<std::size_t>(name.size(), 2));
+        nRow += widths.back() + 2;
+    }
+    std::string out;
+    out.reserve(5 * nRow);
+    const auto border = [&]
+    {
+        for (const std::size_t nWidth : widths)
+            out.append(1, '+').append(nWidth, '-').append(1, '+');
+        out += '\n';
+    };
+    border();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out.append(1, '|').append(names[i]).append(widths[i] - names[i].size(), ' ').append(1, '|');
+    out += '\n';
+    for (const std::string& line : kBelow)
+    {
+        for (const std::size_t nWidth : widths)
+            out.append(1, '|').append(line).append(nWidth - line.size(), ' ').append(1, '|');
+        out += '\n';
+    }
+    border();
+    return out;
+}
+
+} // namespace picture_bench

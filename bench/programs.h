@@ -1,0 +1,31 @@
+#pragma once
+
+#include "table_data.h"
+
+#include <string>
+#include <vector>
+
+namespace picture_bench
+{
+
+// Whole programs, the full cycle a user runs: the input as a program holds it,
+// the text made from it and returned, everything else dropped. Each exists
+// twice: written with the library, and written by hand as a competent user
+// would write it without one (measure once, reserve, append padded cells and
+// borders into one string). The benchmarks check that both give the same bytes.
+
+// A framed table of the rows under picture_test::TableHeader(), columns 0 and
+// 2 aligned right, a rule under the header and, with bRowRules, between rows.
+[[nodiscard]] std::string TableByLibrary(const std::vector<picture_test::TableRow>& rows, bool bRowRules);
+[[nodiscard]] std::string TableByHand(const std::vector<picture_test::TableRow>& rows, bool bRowRules);
+
+// One-line pictures of the texts stacked with Above(pictures), the whole framed.
+[[nodiscard]] std::string StackByLibrary(const std::vector<std::string>& lines);
+[[nodiscard]] std::string StackByHand(const std::vector<std::string>& lines);
+
+// For each name a framed picture of the lines {name, "ab", "c"}, all side by
+// side with Beside(pictures).
+[[nodiscard]] std::string RowByLibrary(const std::vector<std::string>& names);
+[[nodiscard]] std::string RowByHand(const std::vector<std::string>& names);
+
+} // namespace picture_bench
