@@ -49,17 +49,10 @@ bool IsOneLine(std::string_view text, int nMaxWidth)
            (nMaxWidth == 0 || text.size() <= static_cast<std::size_t>(nMaxWidth));
 }
 
-// A line padded to the column: the padding, the line aligned in the inner width, the padding.
-std::string Padded(std::string_view line, int nInner, int nPadding, CPic_Align eAlign)
+// Where a line starts in the column: the padding, then the line aligned in the inner width.
+int LeftOf(std::string_view line, int nInner, int nPadding, CPic_Align eAlign)
 {
-    const int nGap = nInner - static_cast<int>(line.size());
-    const int nLeft = nPadding + picture_detail::GapBefore(eAlign, nGap);
-    std::string padded;
-    padded.reserve(static_cast<std::size_t>(nInner) + 2 * static_cast<std::size_t>(nPadding));
-    padded.append(static_cast<std::size_t>(nLeft), ' ');
-    padded.append(line);
-    padded.append(static_cast<std::size_t>(nInner + 2 * nPadding - nLeft) - line.size(), ' ');
-    return padded;
+    return nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(line.size()));
 }
 
 // A column drawn from the top: runs of lines become one string picture, and
@@ -71,6 +64,12 @@ public:
     explicit CColumnRuns(std::size_t nLines) { m_lines.reserve(nLines); }
 
     void Line(std::string strLine) { m_lines.push_back(std::move(strLine)); }
+    // A line of nFull blanks with text written over it from column nLeft, made in place.
+    void Line(std::string_view text, int nLeft, int nFull)
+    {
+        std::string& strLine = m_lines.emplace_back(static_cast<std::size_t>(nFull), ' ');
+        text.copy(strLine.data() + nLeft, text.size());
+    }
     void Repeat(char ch, int nWidth, int nCount)
     {
         if (nCount >= kTallRun)
@@ -388,9 +387,9 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
                         if (bSplit)
                             ForEachCellLine(text, format.nMaxWidth, strLine,
                                             [&](std::string_view line)
-                                            { runs.Line(Padded(line, nInner, m_nPadding, eAlign)); });
+                                            { runs.Line(line, LeftOf(line, nInner, m_nPadding, eAlign), nFull); });
                         else
-                            runs.Line(Padded(text, nInner, m_nPadding, eAlign));
+                            runs.Line(text, LeftOf(text, nInner, m_nPadding, eAlign), nFull);
                         runs.Repeat(' ', nFull, nRowHeight - nLines - nAbove);
                     }
                     if (layout.ruleAfter[nRow] != 0)
