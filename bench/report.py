@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Turns picture_bench's JSON output (on standard input) into the README's
-Markdown tables: each operation beside its floor measured in the same run.
+Markdown tables: each whole program beside the same program written by hand,
+each shape beside writing its bytes, and the diagnostics that set each
+operation beside its own plan (the walk, the search bound, the allocations
+alone), all measured in the same run.
 With --benchmark_repetitions, medians are used.
 
-GetLine's floor for reading every line, in the same run: units x unit +
+GetLine's search bound for reading every line, in the same run: units x unit +
 bytes x printing's cost per byte, where the units are counted by the
 benchmark (2 log2(height) + 8 a row, plus 2 for each string picture a row
 crosses) and a unit is the larger of a dependent load from memory the size of
@@ -23,8 +26,10 @@ for row in json.load(sys.stdin)["benchmarks"]:
         continue
     name = name.removesuffix("_median")
     op, kind, shape = name.split("/")
-    if op in ("form", "table", "text"):
+    if op in ("form", "table", "text", "program", "cycle"):
         times[(op, kind, shape)] = float(row["cpu_time"]) * (1000 if row.get("time_unit") == "us" else 1)
+        if "batch" in row:
+            counters[(op, kind, shape, "batch")] = float(row["batch"])
         continue
     if op == "compose":
         handle = float(row["cpu_time"])
@@ -36,7 +41,7 @@ for row in json.load(sys.stdin)["benchmarks"]:
 
 
 def shapes():
-    found = {shape for (_, _, shape) in times}
+    found = {shape for (op, _, shape) in times if op not in ("form", "table", "text", "program")}
     return [shape for shape in ORDER if shape in found] + sorted(found - set(ORDER))
 
 
@@ -44,17 +49,17 @@ def t(op, kind, shape):
     return times.get((op, kind, shape))
 
 
-print("| shape | print (µs) | ÷ floor | ÷ bytes | describe (µs) | ÷ floor | ÷ bytes |")
+print("| shape | print (µs) | ÷ bytes | ÷ its walk | describe (µs) | ÷ bytes | ÷ its walk |")
 print("|---|---:|---:|---:|---:|---:|---:|")
 for shape in shapes():
     p, d = t("print", "picture", shape), t("describe", "picture", shape)
     if p is None or d is None:
         continue
-    print(f"| {shape} | {p:.1f} | {p / t('print', 'floor', shape):.2f} | {p / t('print', 'bytes', shape):.1f} "
-          f"| {d:.1f} | {d / t('describe', 'floor', shape):.2f} | {d / t('describe', 'bytes', shape):.1f} |")
+    print(f"| {shape} | {p:.1f} | {p / t('print', 'bytes', shape):.1f} | {p / t('print', 'floor', shape):.2f} "
+          f"| {d:.1f} | {d / t('describe', 'bytes', shape):.1f} | {d / t('describe', 'floor', shape):.2f} |")
 
 print()
-print("| shape | every GetLine (µs) | its floor (µs) | ÷ floor | unit (ns) | ÷ print |")
+print("| shape | every GetLine (µs) | its search bound (µs) | ÷ bound | unit (ns) | ÷ print |")
 print("|---|---:|---:|---:|---:|---:|")
 for shape in shapes():
     g, p = t("getline", "picture", shape), t("print", "picture", shape)
@@ -76,7 +81,7 @@ for shape in shapes():
     print(f"| {shape} | {lines:.1f} | {p:.1f} | {reader:.1f} | {lines / (p + reader):.2f} |")
 
 print()
-print("| shape | build (µs) | ÷ floor | free (µs) | ÷ floor |")
+print("| shape | build (µs) | ÷ its allocations alone | free (µs) | ÷ its frees alone |")
 print("|---|---:|---:|---:|---:|")
 for shape in shapes():
     b, f = t("build", "picture", shape), t("free", "picture", shape)
@@ -123,6 +128,36 @@ if any(t("text", new, shape) is not None for new, _, shape, _ in texts):
         a, b = t("text", new, shape), t("text", ref, shape)
         if a is not None and b is not None:
             print(f"| {label} | {a / 1e6:.1f} | {b / 1e6:.1f} | {a / b:.2f} |")
+
+programs = [("table_100k", "a 100,000 x 5 table, a header, two columns right-aligned"),
+            ("table_ruled_100k", "the same with a rule between every two rows"),
+            ("stack_framed_100k", "100,000 one-line pictures, Above(pictures), framed"),
+            ("row_of_framed_10k", "10,000 framed 3-line pictures, Beside(pictures)")]
+if any(t("program", "library", name) is not None for name, _ in programs):
+    print()
+    print("| whole program: build, ToString, drop | library (ms) | by hand (ms) | ÷ by hand |")
+    print("|---|---:|---:|---:|")
+    for name, label in programs:
+        a, b = t("program", "library", name), t("program", "by_hand", name)
+        if a is not None and b is not None:
+            print(f"| {label} | {a / 1e6:.1f} | {b / 1e6:.1f} | {a / b:.2f} |")
+
+cycles = [shape for shape in ORDER if t("cycle", "picture", shape) is not None]
+if cycles:
+    print()
+    print("| shape | full cycle (µs) | writing its bytes (µs) | ÷ bytes | build + ToString + free apart (µs) | ÷ apart |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for shape in cycles:
+        batch = counters.get(("cycle", "picture", shape, "batch"), 1)
+        c, b = t("cycle", "picture", shape) / 1000 / batch, t("cycle", "bytes", shape) / 1000 / batch
+        parts = [t("build", "picture", shape), t("free", "picture", shape), t("print", "picture", shape)]
+        apart = ""
+        if None not in parts:
+            whole = parts[0] / batch + parts[1] / batch + parts[2]
+            apart = f"| {whole:.1f} | {c / whole:.2f} "
+        else:
+            apart = "| | "
+        print(f"| {shape} | {c:.1f} | {b:.1f} | {c / b:.1f} {apart}|")
 
 if handle is not None:
     print()

@@ -13,8 +13,8 @@
 class CPic_Cat : public CPic_Base
 {
 public:
-    [[nodiscard]] int GetWidth() const final { return m_layout.nWidth; }
-    [[nodiscard]] int GetHeight() const final { return m_layout.nHeight; }
+    [[nodiscard]] int GetWidth() const final { return m_layout.Width(IsVertical()); }
+    [[nodiscard]] int GetHeight() const final { return m_layout.Height(IsVertical()); }
     [[nodiscard]] std::string GetLine(int nLineIndex) const final;
 
     // Whether the second picture stands below the first, not to its right.

@@ -65,14 +65,23 @@ public:
     int nDepth = 0;                   // how many frames in it lies
 };
 
-// A concatenation's own size and its children's, checked when it is made:
-// the first child at row 0 and column 0, the second below it (stacked) or to
-// its right (side by side). A null child counts as an empty picture.
+// A concatenation's children's sizes, checked when it is made: the first
+// child at row 0 and column 0, the second below it (stacked) or to its right
+// (side by side). A null child counts as an empty picture. The node's own
+// size follows from them (Width, Height), so it is not stored: a smaller node
+// is a smaller heap block for every join.
 class CPic_CatLayout
 {
 public:
-    int nWidth = 0;
-    int nHeight = 0;
+    [[nodiscard]] int Width(bool bVertical) const noexcept
+    {
+        return bVertical ? (nWidth1 > nWidth2 ? nWidth1 : nWidth2) : nWidth1 + nWidth2;
+    }
+    [[nodiscard]] int Height(bool bVertical) const noexcept
+    {
+        return bVertical ? nHeight1 + nHeight2 : (nHeight1 > nHeight2 ? nHeight1 : nHeight2);
+    }
+
     int nWidth1 = 0;
     int nHeight1 = 0;
     int nWidth2 = 0;

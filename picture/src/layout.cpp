@@ -41,8 +41,8 @@ CPic_CatLayout LayOutCat(const CPic_Base* pFirst, const CPic_Base* pSecond, bool
     layout.nHeight1 = first.nHeight;
     layout.nWidth2 = second.nWidth;
     layout.nHeight2 = second.nHeight;
-    layout.nWidth = bVertical ? std::max(first.nWidth, second.nWidth) : CheckedSum(first.nWidth, second.nWidth);
-    layout.nHeight = bVertical ? CheckedSum(first.nHeight, second.nHeight) : std::max(first.nHeight, second.nHeight);
+    // The sum along the axis must fit an int; Width and Height add it up again.
+    static_cast<void>(bVertical ? CheckedSum(first.nHeight, second.nHeight) : CheckedSum(first.nWidth, second.nWidth));
     layout.jump = MakeCatJump(pFirst, first, pSecond, second, bVertical);
     return layout;
 }
