@@ -26,7 +26,12 @@ public:
     void Accept(CPic_Visitor& visitor) const override;
 
     // The stored text of line nLineIndex, without fill; empty out of range.
-    [[nodiscard]] std::string_view GetText(int nLineIndex) const noexcept;
+    [[nodiscard]] std::string_view GetText(int nLineIndex) const noexcept
+    {
+        if (nLineIndex < 0 || nLineIndex >= GetHeight())
+            return {};
+        return m_lines[static_cast<std::size_t>(nLineIndex)];
+    }
 
 private:
     std::vector<std::string> m_lines;

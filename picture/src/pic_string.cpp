@@ -58,10 +58,3 @@ std::string CPic_String::GetLine(int nLineIndex) const
 }
 
 void CPic_String::Accept(CPic_Visitor& visitor) const { visitor.VisitString(*this); }
-
-std::string_view CPic_String::GetText(int nLineIndex) const noexcept
-{
-    if (nLineIndex < 0 || nLineIndex >= GetHeight())
-        return {};
-    return m_lines[static_cast<std::size_t>(nLineIndex)];
-}

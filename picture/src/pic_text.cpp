@@ -30,10 +30,14 @@ std::vector<std::string> Checked(std::vector<std::string> lines)
     return lines;
 }
 
-// The vector is whole before its line is copied (see CopyLines).
+// The line is checked before anything is allocated; the vector is whole
+// before its line is copied (see CopyLines).
 std::vector<std::string> OneLine(std::string_view line)
 {
+    if (line.find('\n') != std::string_view::npos)
+        ThrowNewline();
     std::vector<std::string> lines;
+    lines.reserve(1);
     lines.emplace_back(line);
     return lines;
 }
@@ -45,7 +49,7 @@ CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(picture_detail:
 {
 }
 
-CPic::CPic(std::string_view line) : CPic(OneLine(line)) {}
+CPic::CPic(std::string_view line) : CPic_Ptr(AdoptNew(new CPic_String(OneLine(line)))) {}
 
 CPic CPic::FromText(std::string_view text)
 {
