@@ -1,12 +1,14 @@
-// Building, freeing, printing, describing and reading lines of pictures of
-// several shapes. Each operation is measured beside its floor (the least work
-// any implementation must do: for building and freeing the same allocations,
-// see build_floor.h; for printing and describing, reaching every node and
-// copying each piece of output, see floor.h), and printing and describing
-// beside writing the same bytes, prepared beforehand, in one call. Reading
-// every line one GetLine at a time is measured beside the parts of its floor:
-// a dependent load from memory the size of the picture's heap, one node visit
-// of a walk, and printing's cost per byte (report.py puts them together).
+// Whole programs and each shape's full cycle (build, ToString, drop) beside
+// the same bytes written by a hand-written program, or in one call; then
+// building, freeing, printing, describing and reading lines of pictures of
+// several shapes, each beside diagnostics that measure the library against
+// its own plan: building and freeing beside the same allocations alone (see
+// build_floor.h), printing and describing beside a walk that reaches every
+// node and copies each piece of output (see floor.h), and beside writing the
+// same bytes, prepared beforehand, in one call. Reading every line one
+// GetLine at a time is measured beside the parts of its search bound: a
+// dependent load from memory the size of the picture's heap, one node visit of
+// a walk, and printing's cost per byte (report.py puts them together).
 #include "build_floor.h"
 #include "floor.h"
 #include "programs.h"
@@ -495,8 +497,8 @@ void RegisterText()
 
 // A whole program, input to returned text with everything dropped, written
 // with the library and by hand; both must give the same bytes.
-void RegisterProgram(const std::string& strName, std::function<std::string()> byLibrary,
-                     std::function<std::string()> byHand)
+void RegisterProgram(const std::string& strName, const std::function<std::string()>& byLibrary,
+                     const std::function<std::string()>& byHand)
 {
     const auto program = [](std::function<std::string()> run, std::function<std::string()> other)
     {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <numeric>
 
 namespace picture_bench
 {
@@ -22,8 +24,8 @@ std::string StackByLibrary(const std::vector<std::string>& lines)
 {
     std::vector<CPic> pictures;
     pictures.reserve(lines.size());
-    for (const std::string& line : lines)
-        pictures.emplace_back(line);
+    std::transform(lines.begin(), lines.end(), std::back_inserter(pictures),
+                   [](const std::string& line) { return CPic(line); });
     return Above(pictures).Framed().ToString();
 }
 
@@ -31,8 +33,10 @@ std::string RowByLibrary(const std::vector<std::string>& names)
 {
     std::vector<CPic> pictures;
     pictures.reserve(names.size());
-    for (const std::string& name : names)
-        pictures.push_back(CPic{name, "ab", "c"}.Framed());
+    std::transform(names.begin(), names.end(), std::back_inserter(pictures),
+                   [](const std::string& name) {
+                       return CPic{name, "ab", "c"}.Framed();
+                   });
     return Beside(pictures).ToString();
 }
 
@@ -58,9 +62,8 @@ std::string TableByHand(const std::vector<picture_test::TableRow>& rows, bool bR
     for (const picture_test::TableRow& row : rows)
         for (std::size_t i = 0; i < kColumns; ++i)
             widths[i] = std::max(widths[i], row[i].size());
-    std::size_t nInner = kColumns - 1;
-    for (const std::size_t nWidth : widths)
-        nInner += nWidth + 2;
+    const std::size_t nInner = std::accumulate(widths.begin(), widths.end(), kColumns - 1,
+                                               [](std::size_t nSum, std::size_t nWidth) { return nSum + nWidth + 2; });
 
     std::string rule = "|";
     for (std::size_t i = 0; i < kColumns; ++i)

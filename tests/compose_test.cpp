@@ -142,7 +142,7 @@ TEST(Compose, ListJoinIsNeighboursPairedLevelByLevel)
     std::vector<CPic> pictures;
     for (int n = 1; n <= 70; ++n)
     {
-        pictures.push_back(CPic(std::to_string(n)));
+        pictures.emplace_back(std::to_string(n));
         EXPECT_EQ(Above(pictures).Describe(), PairedLevelByLevel(pictures, true).Describe()) << n << " pictures";
         EXPECT_EQ(Beside(pictures).Describe(), PairedLevelByLevel(pictures, false).Describe()) << n << " pictures";
     }
