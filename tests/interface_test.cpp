@@ -188,6 +188,24 @@ TEST(Interface, TextOutAgreesWithPrintingOnGeneratedPictures)
     }
 }
 
+// The text of a picture larger than a band is drawn a band at a time: every
+// band must land at its own rows.
+TEST(Interface, TextOutOfPicturesOfManyBandsAgreesWithPrinting)
+{
+    CPic nested{"ab", "c"};
+    for (int i = 0; i < 600; ++i)
+        nested.Frame();
+    std::vector<CPic> lines;
+    for (int i = 0; i < 60000; ++i)
+        lines.emplace_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 17), '.'));
+    for (const CPic& pic : {nested, Above(lines).Framed(), Beside(nested, Above(lines))})
+    {
+        ASSERT_GT(pic.GetTextSize(), std::size_t{1} << 20) << "more than two bands";
+        // Compared whole, not printed: a difference would be megabytes of output.
+        EXPECT_TRUE(pic.ToString() == Printed(pic)) << pic.GetWidth() << " x " << pic.GetHeight();
+    }
+}
+
 TEST(Interface, NullPictureIsAnIdentityForTheJoinsOnGeneratedPictures)
 {
     for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)

@@ -97,14 +97,24 @@ std::size_t CPic::GetTextSize() const
     return static_cast<std::size_t>(GetHeight()) * (static_cast<std::size_t>(GetWidth()) + 1);
 }
 
+// Drawn a band of about kBandBytes at a time, as printing draws: in one band
+// of the whole text, every frame's side bars would be columns of single bytes
+// written across all of it, and no frame's jump could skip a frame's borders.
 char* CPic::WriteText(char* pOut) const
 {
     if (IsNull())
         return pOut;
     const int nHeight = GetHeight();
-    const picture_detail::CBand band(pOut, GetWidth(), nHeight, true);
-    picture_detail::DrawRows(**this, 0, nHeight, band);
-    return pOut + band.Text(nHeight).size();
+    const int nWidth = GetWidth();
+    const int nBandRows = picture_detail::BandRows(static_cast<std::size_t>(nWidth) + 1, nHeight);
+    for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
+    {
+        const int nRows = std::min(nBandRows, nHeight - nFirst);
+        const picture_detail::CBand band(pOut, nWidth, nRows, true);
+        picture_detail::DrawRows(**this, nFirst, nRows, band);
+        pOut += band.Text(nRows).size();
+    }
+    return pOut;
 }
 
 // The whole text is drawn in place in the string, so it is allocated once.
