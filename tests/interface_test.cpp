@@ -196,6 +196,7 @@ TEST(Interface, TextOutOfPicturesOfManyBandsAgreesWithPrinting)
     for (int i = 0; i < 600; ++i)
         nested.Frame();
     std::vector<CPic> lines;
+    lines.reserve(60000);
     for (int i = 0; i < 60000; ++i)
         lines.emplace_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 17), '.'));
     for (const CPic& pic : {nested, Above(lines).Framed(), Beside(nested, Above(lines))})
