@@ -250,8 +250,14 @@ public:
     [[nodiscard]] CPic Done();
 
 private:
-    // Subtrees of 2^i pictures, largest first; each power at most once.
-    std::array<CPic, 64> m_trees;
+    // Subtrees of 2^level pictures, largest first, each level at most once:
+    // the first few in place, so that a short list costs no allocation, the
+    // rest (lists of more than 255 pictures) on the heap.
+    static constexpr std::size_t kInPlace = 8;
+    CPic& Tree(std::size_t nTree) noexcept { return nTree < kInPlace ? m_inPlace[nTree] : m_more[nTree - kInPlace]; }
+
+    std::array<CPic, kInPlace> m_inPlace;
+    std::vector<CPic> m_more;
     std::array<unsigned char, 64> m_levels{};
     std::size_t m_nTrees = 0;
     bool m_bVertical;

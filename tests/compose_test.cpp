@@ -146,6 +146,10 @@ TEST(Compose, ListJoinIsNeighboursPairedLevelByLevel)
         EXPECT_EQ(Above(pictures).Describe(), PairedLevelByLevel(pictures, true).Describe()) << n << " pictures";
         EXPECT_EQ(Beside(pictures).Describe(), PairedLevelByLevel(pictures, false).Describe()) << n << " pictures";
     }
+    // Ten subtrees at once before the last joins: more than the joiner keeps in place.
+    for (int n = 71; n <= 1023; ++n)
+        pictures.emplace_back(std::to_string(n));
+    EXPECT_EQ(Above(pictures).Describe(), PairedLevelByLevel(pictures, true).Describe());
     EXPECT_TRUE(Above(std::vector<CPic>(3)).IsNull());
 }
 

@@ -138,11 +138,13 @@ void picture_detail::CJoin::Add(CPic pic)
     unsigned char nLevel = 0;
     while (m_nTrees > 0 && m_levels[m_nTrees - 1] == nLevel)
     {
-        pic = CPic(std::move(m_trees[m_nTrees - 1]), std::move(pic), m_bVertical);
+        pic = CPic(std::move(Tree(m_nTrees - 1)), std::move(pic), m_bVertical);
         --m_nTrees;
         ++nLevel;
     }
-    m_trees[m_nTrees] = std::move(pic);
+    if (m_nTrees >= kInPlace && m_more.size() <= m_nTrees - kInPlace)
+        m_more.emplace_back();
+    Tree(m_nTrees) = std::move(pic);
     m_levels[m_nTrees] = nLevel;
     ++m_nTrees;
 }
@@ -153,10 +155,10 @@ CPic picture_detail::CJoin::Done()
 {
     if (m_nTrees == 0)
         return {};
-    CPic joined = std::move(m_trees[--m_nTrees]);
+    CPic joined = std::move(Tree(--m_nTrees));
     while (m_nTrees > 0)
     {
-        joined = CPic(std::move(m_trees[m_nTrees - 1]), std::move(joined), m_bVertical);
+        joined = CPic(std::move(Tree(m_nTrees - 1)), std::move(joined), m_bVertical);
         --m_nTrees;
     }
     return joined;
