@@ -199,6 +199,16 @@ TEST_F(CAllocFailureTest, AlignedJoinAndBlanksFailCleanly)
     EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Blank(100000, 30000)); }), 0);
 }
 
+// Long enough that the joiner keeps some subtrees beyond the ones it holds in place.
+TEST_F(CAllocFailureTest, LongListJoinFailsCleanly)
+{
+    std::vector<CPic> pictures;
+    pictures.reserve(600);
+    for (int i = 0; i < 600; ++i)
+        pictures.push_back(i % 2 == 0 ? m_p : m_s);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(Above(pictures)); }), 0);
+}
+
 TEST_F(CAllocFailureTest, TableBuildFailsCleanly)
 {
     EXPECT_GT(FailEachAllocation(
