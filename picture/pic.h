@@ -254,7 +254,12 @@ private:
     // the first few in place, so that a short list costs no allocation, the
     // rest (lists of more than 255 pictures) on the heap.
     static constexpr std::size_t kInPlace = 8;
-    CPic& Tree(std::size_t nTree) noexcept { return nTree < kInPlace ? m_inPlace[nTree] : m_more[nTree - kInPlace]; }
+    CPic& Tree(std::size_t nTree) noexcept
+    {
+        if (nTree < kInPlace)
+            return m_inPlace[nTree];
+        return m_more[nTree - kInPlace];
+    }
 
     std::array<CPic, kInPlace> m_inPlace;
     std::vector<CPic> m_more;
