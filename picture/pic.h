@@ -268,6 +268,16 @@ private:
     bool m_bVertical;
 };
 
+// The pictures of a list or range joined by a CJoin.
+template <typename TRange>
+[[nodiscard]] CPic JoinRange(const TRange& pictures, bool bVertical)
+{
+    CJoin join(bVertical);
+    for (const CPic& pic : pictures)
+        join.Add(pic);
+    return join.Done();
+}
+
 [[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
 [[nodiscard]] CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap);
 
@@ -300,18 +310,12 @@ CPic Beside(CPic first, CPic second, CPic third, TMore&&... more)
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures)
 {
-    picture_detail::CJoin join(true);
-    for (const CPic& pic : pictures)
-        join.Add(pic);
-    return join.Done();
+    return picture_detail::JoinRange(pictures, true);
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Beside(const TRange& pictures)
 {
-    picture_detail::CJoin join(false);
-    for (const CPic& pic : pictures)
-        join.Add(pic);
-    return join.Done();
+    return picture_detail::JoinRange(pictures, false);
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures, CPic_Align eHorizontal, int nGap = 0)

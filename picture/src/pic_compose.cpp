@@ -102,22 +102,9 @@ CPic Above(CPic upper, CPic lower) { return Join(std::move(upper), std::move(low
 
 CPic Beside(CPic left, CPic right) { return Join(std::move(left), std::move(right), false); }
 
-namespace
-{
+CPic Above(std::initializer_list<CPic> pictures) { return picture_detail::JoinRange(pictures, true); }
 
-CPic JoinList(std::initializer_list<CPic> pictures, bool bVertical)
-{
-    picture_detail::CJoin join(bVertical);
-    for (const CPic& pic : pictures)
-        join.Add(pic);
-    return join.Done();
-}
-
-} // namespace
-
-CPic Above(std::initializer_list<CPic> pictures) { return JoinList(pictures, true); }
-
-CPic Beside(std::initializer_list<CPic> pictures) { return JoinList(pictures, false); }
+CPic Beside(std::initializer_list<CPic> pictures) { return picture_detail::JoinRange(pictures, false); }
 
 CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGap)
 {
