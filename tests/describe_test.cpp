@@ -117,4 +117,42 @@ TEST(Describe, NodeOfACallersKindVisitsNothingAndDescribesAsNothing)
     EXPECT_EQ(pic.Describe(), "<CPic_HCat>" + StringTags("d") + "</CPic_HCat>");
 }
 
+// A caller's kind whose Accept hands over pictures made for the visit alone,
+// one under a handle and one no handle holds, beside a frame of its own.
+class CViewNode final : public CPic_Base
+{
+public:
+    [[nodiscard]] int GetWidth() const override { return 3; }
+    [[nodiscard]] int GetHeight() const override { return 1; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return "abc"; }
+    void Accept(CPic_Visitor& visitor) const override
+    {
+        const CPic view{"abc"};
+        view->Accept(visitor);
+        const std::vector<std::string> lines{"de"};
+        const CPic_String unheld(lines);
+        unheld.Accept(visitor);
+        CPic framed(CPic::Make<CViewNode>(m_nDepth - 1));
+        framed.Frame();
+        if (m_nDepth > 0)
+            framed->Accept(visitor);
+    }
+    explicit CViewNode(int nDepth) : m_nDepth(nDepth) {}
+
+private:
+    int m_nDepth;
+};
+
+TEST(Describe, PicturesHandedOverForTheVisitAreDescribedWhileItLasts)
+{
+    const CPic pic(CPic::Make<CViewNode>(2), MakePic({"z"}), false);
+    const std::string strInner = StringTags("abc") + StringTags("de");
+    const std::string strExpected = "<CPic_HCat>" + strInner + FrameTags(strInner + FrameTags(strInner)) +
+                                    StringTags("z") + "</CPic_HCat>";
+    EXPECT_EQ(pic.Describe(), strExpected);
+    CPic_DescribeVisitor visitor;
+    pic->Accept(visitor);
+    EXPECT_EQ(visitor.GetDescription(), strExpected);
+}
+
 } // namespace

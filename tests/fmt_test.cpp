@@ -1,8 +1,15 @@
 // Pictures formatted with {fmt}, through the optional header.
 #include "picture/fmt.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -19,11 +26,7 @@ TEST(Fmt, PictureFormatsAsItsPrintedText)
 // Rows of 100,000 bytes make bands of five rows, so the text is written in three bands.
 TEST(Fmt, PictureOfManyBandsFormatsAsItsPrintedText)
 {
-    std::vector<std::string> lines;
-    lines.reserve(11);
-    for (int i = 0; i < 11; ++i)
-        lines.emplace_back(100000 - i, static_cast<char>('a' + i));
-    const CPic pic = CPic(lines).Framed();
+    const CPic pic = CPic(picture_test::WideRows(11)).Framed();
     EXPECT_EQ(fmt::format("[{}]", pic), "[" + pic.ToString() + "]");
 }
 
@@ -32,6 +35,127 @@ TEST(Fmt, NullPictureFormatsAsNothing) { EXPECT_EQ(fmt::format("[{}]", CPic()), 
 TEST(Fmt, FormatOptionsAreRefused)
 {
     EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime("{:>9}"), CPic{"x"})), fmt::format_error);
+}
+
+// {fmt} writes through buffers of its own (500 bytes in place for format, 256
+// for an output iterator it cannot append to at once), so a text placed
+// before the picture fills them exactly, partly or past their end.
+struct SEntryCase
+{
+    const char* szName;
+    std::string (*pfnFormat)(const std::string& strBefore, const CPic& pic);
+};
+
+void PrintTo(const SEntryCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+template <typename TContainer>
+std::string ThroughBackInserter(const std::string& strBefore, const CPic& pic)
+{
+    TContainer out;
+    fmt::format_to(std::back_inserter(out), "{}{}|", strBefore, pic);
+    return {out.begin(), out.end()};
+}
+
+const SEntryCase kEntryCases[] = {
+    {"Format", [](const std::string& strBefore, const CPic& pic) { return fmt::format("{}{}|", strBefore, pic); }},
+    {"FormatToMemoryBuffer",
+     [](const std::string& strBefore, const CPic& pic)
+     {
+         fmt::memory_buffer buffer;
+         fmt::format_to(std::back_inserter(buffer), "{}{}|", strBefore, pic);
+         return fmt::to_string(buffer);
+     }},
+    {"FormatToString", ThroughBackInserter<std::string>},
+    {"FormatToVector", ThroughBackInserter<std::vector<char>>},
+    {"FormatToList", ThroughBackInserter<std::list<char>>},
+    {"FormatToDeque", ThroughBackInserter<std::deque<char>>},
+    {"FormatToPointer",
+     [](const std::string& strBefore, const CPic& pic)
+     {
+         std::string strOut(strBefore.size() + pic.GetTextSize() + 1, '?');
+         char* const pEnd = fmt::format_to(strOut.data(), "{}{}|", strBefore, pic);
+         strOut.resize(static_cast<std::size_t>(pEnd - strOut.data()));
+         return strOut;
+     }},
+    {"FormattedSize",
+     [](const std::string& strBefore, const CPic& pic)
+     { return std::string(fmt::formatted_size("{}{}|", strBefore, pic), '.'); }},
+    {"FormatToNAll",
+     [](const std::string& strBefore, const CPic& pic)
+     {
+         std::string strOut(strBefore.size() + pic.GetTextSize() + 1, '?');
+         const auto result = fmt::format_to_n(strOut.data(), strOut.size(), "{}{}|", strBefore, pic);
+         strOut.resize(result.size);
+         return strOut;
+     }},
+    {"FormatToNCutShort",
+     [](const std::string& strBefore, const CPic& pic)
+     {
+         // The size is what the whole would be; only the first bytes are written.
+         std::string strOut(3, '?');
+         const auto result = fmt::format_to_n(strOut.data(), strOut.size(), "{}{}|", strBefore, pic);
+         const std::string strWhole = strBefore + pic.ToString() + "|";
+         const std::size_t nWritten = std::min(strOut.size(), strWhole.size());
+         const bool bPrefix = strOut.compare(0, nWritten, strWhole, 0, nWritten) == 0;
+         return result.size == strWhole.size() && bPrefix ? strWhole : strOut;
+     }},
+};
+
+class CFmtEntryTest : public testing::TestWithParam<SEntryCase>
+{
+};
+
+TEST_P(CFmtEntryTest, WritesThePrintedTextOnceWhateverTheBufferHolds)
+{
+    const CPic small = CPic{"hi", "yo"}.Framed();
+    const CPic wide(picture_test::WideRows(7));
+    for (const CPic& pic : {small, wide, CPic()})
+        for (const int nBefore : {0, 1, 3, 255, 256, 257, 499, 500, 501, 512})
+        {
+            const std::string strBefore(static_cast<std::size_t>(nBefore), 'x');
+            std::string strExpected = strBefore + pic.ToString() + "|";
+            if (std::string(GetParam().szName) == "FormattedSize")
+                strExpected.assign(strExpected.size(), '.');
+            const std::string strOut = GetParam().pfnFormat(strBefore, pic);
+            EXPECT_EQ(strOut.size(), strExpected.size()) << nBefore << " bytes before a picture " << pic.GetHeight();
+            EXPECT_TRUE(strOut == strExpected) << nBefore << " bytes before a picture " << pic.GetHeight();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CFmtEntryTest, testing::ValuesIn(kEntryCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+// A caller's node that drops the picture's only handle as it is drawn: the
+// formatter holds the root until the last band, as printing does.
+TEST(Fmt, RootOutlivesEveryBandThoughItsOnlyHandleIsDropped)
+{
+    CPic pic;
+    const std::string strExpected = picture_test::DropperAboveManyLines(&pic);
+    const std::string strText = fmt::format("{}", pic);
+    EXPECT_TRUE(pic.IsNull());
+    EXPECT_TRUE(strText == strExpected);
+}
+
+// A caller's node that throws: the output holds what was written before it,
+// as printing leaves a prefix, and not the full size with blank rows.
+TEST(Fmt, ANodeThatThrowsLeavesOnlyWhatWasWritten)
+{
+    class CThrowing final : public CPic_Base
+    {
+    public:
+        [[nodiscard]] int GetWidth() const override { return 3; }
+        [[nodiscard]] int GetHeight() const override { return 1; }
+        [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { throw std::runtime_error("no line"); }
+        void Accept(CPic_Visitor& /*visitor*/) const override {}
+    };
+    const CPic lines(picture_test::WideRows(6));
+    const CPic pic = Above(lines, CPic::Make<CThrowing>());
+    fmt::memory_buffer buffer;
+    EXPECT_THROW(fmt::format_to(std::back_inserter(buffer), "{}", pic), std::runtime_error);
+    const std::string strOut = fmt::to_string(buffer);
+    const std::string strText = lines.ToString();
+    EXPECT_LT(strOut.size(), strText.size());
+    EXPECT_TRUE(strText.compare(0, strOut.size(), strOut) == 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -130,6 +132,61 @@ TEST(Hold, PrintingOutlivesAStreamBufferThatDropsTheLastHandle)
     EXPECT_TRUE(pic.IsNull());
     EXPECT_TRUE(buffer.str() == strExpected);
 }
+
+// Every way the text leaves a picture holds the root until the last band is
+// written, though the first row drawn drops the picture's only handle.
+struct STextOutCase
+{
+    const char* szName;
+    std::string (*pfnRun)(const CPic& pic);
+};
+
+void PrintTo(const STextOutCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const STextOutCase kTextOutCases[] = {
+    {"Printing", [](const CPic& pic) { return picture_test::Printed(pic); }},
+    {"ToString", [](const CPic& pic) { return pic.ToString(); }},
+    {"WriteText",
+     [](const CPic& pic)
+     {
+         std::string strText(pic.GetTextSize(), '?');
+         const char* const pEnd = pic.WriteText(strText.data());
+         strText.resize(static_cast<std::size_t>(pEnd - strText.data()));
+         return strText;
+     }},
+    {"ForEachBand",
+     [](const CPic& pic)
+     {
+         std::string strText;
+         pic.ForEachBand([&strText](std::string_view band) { strText.append(band); });
+         return strText;
+     }},
+    {"Lines",
+     [](const CPic& pic)
+     {
+         std::string strText;
+         for (const std::string_view line : pic.Lines())
+             strText.append(line).push_back('\n');
+         return strText;
+     }},
+};
+
+class CTextOutHoldTest : public testing::TestWithParam<STextOutCase>
+{
+};
+
+TEST_P(CTextOutHoldTest, RootOutlivesEveryBandThoughItsOnlyHandleIsDropped)
+{
+    CPic pic;
+    const std::string strExpected = picture_test::DropperAboveManyLines(&pic);
+    const std::string strText = GetParam().pfnRun(pic);
+    EXPECT_TRUE(pic.IsNull());
+    EXPECT_EQ(strText.size(), strExpected.size());
+    EXPECT_TRUE(strText == strExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextOut, CTextOutHoldTest, testing::ValuesIn(kTextOutCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
 
 INSTANTIATE_TEST_SUITE_P(Calls, CHoldTest, testing::ValuesIn(kDropCases),
                          [](const auto& testInfo) { return testInfo.param.szName; });

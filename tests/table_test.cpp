@@ -316,6 +316,20 @@ INSTANTIATE_TEST_SUITE_P(AlignmentsAndPaddings, CFinalNewlineTest,
                          testing::Values(SNewlineCase{CPic_Align::Start, 0}, SNewlineCase{CPic_Align::Center, 1},
                                          SNewlineCase{CPic_Align::End, 0}, SNewlineCase{CPic_Align::End, 2}));
 
+// A text cell is the lines FromText makes of its text, in every case of
+// empty lines and final '\n'; an empty text is still one (empty) line.
+TEST(Table, TextCellSplitsAsFromTextSplits)
+{
+    for (const char* szText : {"a\n\n", "\n\n", "\n", "a\n\nb\n", "a\nb", "\na", ""})
+    {
+        CPic_Table table;
+        table.SetPadding(0).AddRow({szText});
+        const CPic lines = CPic::FromText(szText);
+        const CPic expected = lines.GetHeight() == 0 ? CPic{""} : lines;
+        EXPECT_EQ(Printed(table.Build()), Printed(expected.Framed())) << testing::PrintToString(szText);
+    }
+}
+
 // Many rows with a rule after each: the separator repeats its segments.
 TEST(Table, RowRulesOfManyRowsDrawEveryRule)
 {

@@ -46,6 +46,20 @@ std::vector<std::string> WideRows(int nRows)
     return rows;
 }
 
+std::string DropperAboveManyLines(CPic* pPic)
+{
+    std::vector<std::string> lines;
+    lines.reserve(100000);
+    std::string strText = "dropper   \n";
+    for (int i = 0; i < 100000; ++i)
+    {
+        lines.push_back("line " + std::to_string(100000 + i).substr(1));
+        strText += lines.back() + "\n";
+    }
+    *pPic = Above(CPic::Make<CDroppingNode>(pPic, "dropper"), CPic(std::move(lines)));
+    return strText;
+}
+
 std::string Printed(const CPic& pic)
 {
     std::ostringstream os;

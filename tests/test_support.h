@@ -4,6 +4,7 @@
 #include "picture_model.h"
 
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,31 @@ private:
     int m_nWidth;
     int m_nHeight;
 };
+
+// A one-line node of the test's own that empties a handle each time it is
+// asked for its line, as a caller's node may drop the very picture being printed.
+class CDroppingNode final : public CPic_Base
+{
+public:
+    CDroppingNode(CPic* pVictim, std::string strLine) : m_pVictim(pVictim), m_strLine(std::move(strLine)) {}
+
+    [[nodiscard]] int GetWidth() const override { return static_cast<int>(m_strLine.size()); }
+    [[nodiscard]] int GetHeight() const override { return 1; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override
+    {
+        *m_pVictim = CPic();
+        return m_strLine;
+    }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+
+private:
+    CPic* m_pVictim;
+    std::string m_strLine;
+};
+
+// A picture whose only handle is *pPic: a CDroppingNode that empties it,
+// above 100,000 lines (several bands of text); its printed text is returned.
+std::string DropperAboveManyLines(CPic* pPic);
 
 // Installs a handler that records assertion reports instead of aborting, for
 // the lifetime of the object.

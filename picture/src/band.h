@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace picture_detail
@@ -22,37 +23,51 @@ inline constexpr std::size_t kBandBytes = std::size_t{512} * 1024;
 // CBand: memory for up to Capacity() rows of a picture's text, each Width()
 // columns and, where the band has line ends, a "\n" after them (as printing
 // writes it; Lines and GetLine have none). DrawRows alone writes into it, every
-// byte of the rows it draws: the blanks, the line ends and the text.
+// byte of the rows it draws: the blanks, the line ends and the text. A band
+// that flows on takes each next band of rows after the one before, so that a
+// text of many bands is written whole into the caller's memory (ToString,
+// WriteText); otherwise every band of rows is drawn over the one before.
 class CBand
 {
 public:
-    CBand(char* pText, int nWidth, int nCapacity, bool bLineEnds) noexcept
+    enum class EFlow : std::uint8_t
+    {
+        Reuse,  // each band of rows drawn over the one before
+        FlowOn, // each band of rows drawn after the one before
+    };
+
+    CBand(char* pText, int nWidth, int nCapacity, bool bLineEnds, EFlow eFlow = EFlow::Reuse) noexcept
         : m_pText(pText),
           m_nWidth(std::max(nWidth, 0)),
           m_nCapacity(nCapacity),
-          m_bLineEnds(bLineEnds)
+          m_bLineEnds(bLineEnds),
+          m_eFlow(eFlow)
     {
     }
 
     [[nodiscard]] int Width() const noexcept { return m_nWidth; }
     [[nodiscard]] int Capacity() const noexcept { return m_nCapacity; }
     [[nodiscard]] bool HasLineEnds() const noexcept { return m_bLineEnds; }
+    [[nodiscard]] bool FlowsOn() const noexcept { return m_eFlow == EFlow::FlowOn; }
     [[nodiscard]] std::size_t Stride() const noexcept
     {
         return static_cast<std::size_t>(m_nWidth) + (m_bLineEnds ? 1 : 0);
     }
     [[nodiscard]] char* Data() const noexcept { return m_pText; }
-    // The first nRows rows as text.
-    [[nodiscard]] std::string_view Text(int nRows) const noexcept
+    // The bytes of nRows rows.
+    [[nodiscard]] std::size_t Bytes(int nRows) const noexcept
     {
-        return {m_pText, Stride() * static_cast<std::size_t>(std::max(nRows, 0))};
+        return Stride() * static_cast<std::size_t>(std::max(nRows, 0));
     }
+    // The first nRows rows as text.
+    [[nodiscard]] std::string_view Text(int nRows) const noexcept { return {m_pText, Bytes(nRows)}; }
 
 private:
     char* m_pText;
     int m_nWidth;
     int m_nCapacity;
     bool m_bLineEnds;
+    EFlow m_eFlow;
 };
 
 } // namespace picture_detail

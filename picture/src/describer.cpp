@@ -1,6 +1,7 @@
 #include "describer.h"
 
 #include "hold.h"
+#include "picture/pic_ptr.h"
 #include "picture/pic_visitor.h"
 #include "visit_kind.h"
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,7 @@ enum class EClose : std::uint8_t
     Frame,
     VCat,
     HCat,
+    Text, // the description of a node no handle holds, made while it was handed over
 };
 
 struct SPending
@@ -40,22 +43,47 @@ struct SPending
     // cppcheck-suppress unusedStructMember ; read field by field from the stack's back
     const CPic_Base* pNode; // null for a closing tag
     EClose eClose;
-    int nRepeat = 1; // closing tags of one kind in a row, as a run of frames leaves them
+    int nRepeat = 1; // closing tags of one kind in a row, as a run of frames leaves them; a Text's index
 };
 
-// A node of a caller's own kind describes as whatever its Accept hands over.
+// A node of a caller's own kind describes as whatever its Accept hands over,
+// which may be a picture made for the visit alone: each node handed over is
+// held until the description is done, and one that no handle holds (it cannot
+// be held) is described at once, while the visit lasts.
 class CHandedOver final : public CPic_Visitor
 {
 public:
-    explicit CHandedOver(std::vector<const CPic_Base*>& nodes) : m_nodes(nodes) {}
+    CHandedOver(std::vector<SPending>& handedOver, std::vector<CPic_Ptr>& held, std::vector<std::string>& texts)
+        : m_handedOver(handedOver),
+          m_held(held),
+          m_texts(texts)
+    {
+    }
 
-    void VisitString(const CPic_String& node) override { m_nodes.push_back(&node); }
-    void VisitFrame(const CPic_Frame& node) override { m_nodes.push_back(&node); }
-    void VisitVCat(const CPic_VCat& node) override { m_nodes.push_back(&node); }
-    void VisitHCat(const CPic_HCat& node) override { m_nodes.push_back(&node); }
+    void VisitString(const CPic_String& node) override { Take(node); }
+    void VisitFrame(const CPic_Frame& node) override { Take(node); }
+    void VisitVCat(const CPic_VCat& node) override { Take(node); }
+    void VisitHCat(const CPic_HCat& node) override { Take(node); }
 
 private:
-    std::vector<const CPic_Base*>& m_nodes;
+    void Take(const CPic_Base& node)
+    {
+        CPic_Ptr pic = CHold::Held(node);
+        if (!pic.IsNull())
+        {
+            m_held.push_back(std::move(pic));
+            m_handedOver.push_back(SPending{&node, EClose::None});
+            return;
+        }
+        std::string strText;
+        AppendDescription(node, strText);
+        m_texts.push_back(std::move(strText));
+        m_handedOver.push_back(SPending{nullptr, EClose::Text, static_cast<int>(m_texts.size() - 1)});
+    }
+
+    std::vector<SPending>& m_handedOver;
+    std::vector<CPic_Ptr>& m_held;
+    std::vector<std::string>& m_texts;
 };
 
 // Gathers the pieces in a block of its own that grows by doubling where they
@@ -113,7 +141,9 @@ void Walk(const CPic_Base& root, TSink& sink)
 {
     std::vector<SPending> pending;
     pending.reserve(64);
-    std::vector<const CPic_Base*> handedOver;
+    std::vector<SPending> handedOver;
+    std::vector<CPic_Ptr> held;
+    std::vector<std::string> texts;
     const auto closeLater = [&pending](EClose eClose)
     {
         if (eClose == EClose::Frame && !pending.empty() && pending.back().eClose == EClose::Frame)
@@ -148,6 +178,9 @@ void Walk(const CPic_Base& root, TSink& sink)
                 break;
             case EClose::HCat:
                 sink.Put(kCloseHCat);
+                break;
+            case EClose::Text:
+                sink.Put(texts[static_cast<std::size_t>(nRepeat)]);
                 break;
             }
             continue;
@@ -193,10 +226,9 @@ void Walk(const CPic_Base& root, TSink& sink)
                       [&](SOtherNode other)
                       {
                           handedOver.clear();
-                          CHandedOver visitor(handedOver);
+                          CHandedOver visitor(handedOver, held, texts);
                           other.node.Accept(visitor);
-                          for (auto it = handedOver.rbegin(); it != handedOver.rend(); ++it)
-                              pending.push_back(SPending{*it, EClose::None});
+                          pending.insert(pending.end(), handedOver.rbegin(), handedOver.rend());
                       },
                   });
     }

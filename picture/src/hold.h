@@ -23,21 +23,26 @@ public:
         Always,
     };
 
-    // The count is not part of a node's immutable picture, so a const node may be counted.
     explicit CHold(const CPic_Base& node, EWhere eWhere = EWhere::OtherKinds) noexcept
         : m_node(node),
-          m_pic(Adopt(const_cast<CPic_Base&>(node), eWhere)) // NOLINT(cppcoreguidelines-pro-type-const-cast)
+          m_pic(Adopt(node, eWhere))
     {
     }
+
+    // A handle that holds the node, or null where no handle holds it (its count is 0).
+    [[nodiscard]] static CPic_Ptr Held(const CPic_Base& node) noexcept { return Adopt(node, EWhere::Always); }
 
     // The node held, for the call to go on with.
     [[nodiscard]] const CPic_Base& Node() const noexcept { return m_node; }
 
 private:
-    static CPic_Ptr Adopt(CPic_Base& node, EWhere eWhere) noexcept
+    // The count is not part of a node's immutable picture, so a const node may be counted.
+    static CPic_Ptr Adopt(const CPic_Base& node, EWhere eWhere) noexcept
     {
-        const bool bHeld = (eWhere == EWhere::Always || CPic_NodeAccess::ReachesOther(node)) && node.AddRefUnlessZero();
-        return {bHeld ? &node : nullptr, CPic_Ptr::SAdopt{}};
+        auto& counted = const_cast<CPic_Base&>(node); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        const bool bHeld =
+            (eWhere == EWhere::Always || CPic_NodeAccess::ReachesOther(node)) && counted.AddRefUnlessZero();
+        return {bHeld ? &counted : nullptr, CPic_Ptr::SAdopt{}};
     }
 
     const CPic_Base& m_node;

@@ -104,17 +104,13 @@ char* CPic::WriteText(char* pOut) const
 {
     if (IsNull())
         return pOut;
-    const int nHeight = GetHeight();
+    const std::size_t nSize = GetTextSize();
     const int nWidth = GetWidth();
+    const int nHeight = GetHeight();
     const int nBandRows = picture_detail::BandRows(static_cast<std::size_t>(nWidth) + 1, nHeight);
-    for (int nFirst = 0; nFirst < nHeight; nFirst += nBandRows)
-    {
-        const int nRows = std::min(nBandRows, nHeight - nFirst);
-        const picture_detail::CBand band(pOut, nWidth, nRows, true);
-        picture_detail::DrawRows(**this, nFirst, nRows, band);
-        pOut += band.Text(nRows).size();
-    }
-    return pOut;
+    picture_detail::DrawRows(**this, 0, nHeight,
+                             picture_detail::CBand(pOut, nWidth, nBandRows, true, picture_detail::CBand::EFlow::FlowOn));
+    return pOut + nSize;
 }
 
 // The whole text is drawn in place in the string, so it is allocated once.

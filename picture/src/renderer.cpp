@@ -300,19 +300,20 @@ void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, i
     }
 }
 
-// Blanks in every column, and the line ends where the band has them.
-void Clear(const CBand& band, int nRows)
+// Blanks in every column of nRows rows at pText, and the line ends where the band has them.
+void Clear(const CBand& band, char* pText, int nRows)
 {
-    const std::string_view text = band.Text(nRows);
-    char* const pText = band.Data();
-    std::memset(pText, ' ', text.size());
+    const std::size_t nBytes = band.Bytes(nRows);
+    std::memset(pText, ' ', nBytes);
     if (band.HasLineEnds())
-        for (std::size_t nEnd = band.Stride(); nEnd <= text.size(); nEnd += band.Stride())
+        for (std::size_t nEnd = band.Stride(); nEnd <= nBytes; nEnd += band.Stride())
             pText[nEnd - 1] = '\n';
 }
 
 } // namespace
 
+// The one band loop: every way text leaves a picture draws through it, so the
+// root is held for the whole call however many bands it takes.
 void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, const FBandSink& sink,
               std::size_t* pnVisits)
 {
@@ -321,14 +322,17 @@ void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, c
     const int nHeight = SizeOf(&node).nHeight;
     const int nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirst} + std::max(nRows, 0), nHeight));
     std::size_t nVisits = 0;
+    char* pText = band.Data();
     for (int nFrom = std::max(nFirst, 0); nFrom < nEnd;)
     {
         const int nCount = std::min(band.Capacity(), nEnd - nFrom);
-        Clear(band, nCount);
-        RenderBand(node, band.Width(), nHeight, nFrom, nCount, band.Data(), band.Stride(), nVisits);
+        Clear(band, pText, nCount);
+        RenderBand(node, band.Width(), nHeight, nFrom, nCount, pText, band.Stride(), nVisits);
         nFrom += nCount;
-        if (sink && !sink(band.Text(nCount)))
+        if (sink && !sink(std::string_view(pText, band.Bytes(nCount))))
             break;
+        if (band.FlowsOn())
+            pText += band.Bytes(nCount);
     }
     if (pnVisits != nullptr)
         *pnVisits += nVisits;

@@ -24,22 +24,27 @@ int ToInt(std::int64_t nSize)
     return static_cast<int>(nSize);
 }
 
-// Calls line(view) for each line of a text cell: split at '\n' (an empty text
-// is one empty line), and a line longer than nMaxWidth (where it is above 0)
-// wrapped by CPic::Wrapped's rule. strLine is the buffer wrapped lines are set in.
+// Calls line(view) for each line of a text cell: split as CPic::FromText
+// splits (a final '\n' adds none), but a cell is at least one line, so an
+// empty text is one empty line; a line longer than nMaxWidth (where it is
+// above 0) wrapped by CPic::Wrapped's rule. strLine is the buffer wrapped lines are set in.
 template <typename FLine>
 void ForEachCellLine(std::string_view text, int nMaxWidth, std::string& strLine, FLine&& line)
 {
-    do
+    if (text.empty())
     {
-        const std::size_t nEnd = text.find('\n');
-        const std::string_view part = text.substr(0, nEnd);
-        if (nMaxWidth > 0 && part.size() > static_cast<std::size_t>(nMaxWidth))
-            picture_detail::WrapParagraph(part, static_cast<std::size_t>(nMaxWidth), strLine, line);
-        else
-            line(part);
-        text.remove_prefix(nEnd == std::string_view::npos ? text.size() : nEnd + 1);
-    } while (!text.empty());
+        line(text);
+        return;
+    }
+    picture_detail::ForEachParagraph(text,
+                                     [&](std::string_view part)
+                                     {
+                                         if (nMaxWidth > 0 && part.size() > static_cast<std::size_t>(nMaxWidth))
+                                             picture_detail::WrapParagraph(part, static_cast<std::size_t>(nMaxWidth),
+                                                                           strLine, line);
+                                         else
+                                             line(part);
+                                     });
 }
 
 // Whether a text is one line as it stands: no '\n' and no wrapping.
@@ -222,11 +227,8 @@ void CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
         AddText(nColumn, cell.GetText());
 }
 
-// A final '\n' ends the cell's last line and adds none, so it is not kept.
 void CPic_Table::AddText(std::size_t nColumn, std::string_view text)
 {
-    if (!text.empty() && text.back() == '\n')
-        text.remove_suffix(1);
     SColumn& column = Column(nColumn);
     column.strText.append(text);
     column.ends.push_back(column.strText.size());
