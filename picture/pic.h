@@ -54,9 +54,28 @@ struct IsPictureRange<TRange,
 {
 };
 
-// Copies of texts as lines. The vector is whole before the first copy is
-// made, so that a copy that throws leaves nothing behind with every standard
-// library (libc++ before 15 leaks from a vector's constructor that throws).
+// A text of a range as a view: a null zero-terminated text is an empty one,
+// as the classic constructor and the table's cells take it.
+template <typename TText>
+[[nodiscard]] std::string_view TextOf(const TText& text) noexcept
+{
+    if constexpr (std::is_convertible_v<const TText&, const char*>)
+    {
+        const char* const szText = text;
+        return szText != nullptr ? std::string_view(szText) : std::string_view();
+    }
+    else
+        return std::string_view(text);
+}
+
+// Refuses a line before it is copied: one holding '\n' (std::invalid_argument)
+// or longer than INT_MAX (std::length_error).
+void CheckLine(std::string_view line);
+
+// Copies of texts as lines, each checked before it is copied. The vector is
+// whole before the first copy is made, so that a copy that throws leaves
+// nothing behind with every standard library (libc++ before 15 leaks from a
+// vector's constructor that throws).
 template <typename TIterator>
 [[nodiscard]] std::vector<std::string> CopyLines(TIterator first, TIterator last)
 {
@@ -65,7 +84,11 @@ template <typename TIterator>
                                     typename std::iterator_traits<TIterator>::iterator_category>)
         lines.reserve(static_cast<std::size_t>(std::distance(first, last)));
     for (; first != last; ++first)
-        lines.emplace_back(*first);
+    {
+        const std::string_view line = TextOf(*first);
+        CheckLine(line);
+        lines.emplace_back(line);
+    }
     return lines;
 }
 
@@ -205,8 +228,12 @@ std::ostream& operator<<(std::ostream& os, const CPic& pic);
 
 // upper above lower, left beside right, as the three-argument constructor
 // makes them; a null operand is no picture at all, so the other is the result.
-[[nodiscard]] CPic Above(CPic upper, CPic lower);
-[[nodiscard]] CPic Beside(CPic left, CPic right);
+// Operands handed over as rvalues are left null, or as they were where the
+// join throws.
+[[nodiscard]] CPic Above(const CPic& upper, const CPic& lower);
+[[nodiscard]] CPic Above(CPic&& upper, CPic&& lower);
+[[nodiscard]] CPic Beside(const CPic& left, const CPic& right);
+[[nodiscard]] CPic Beside(CPic&& left, CPic&& right);
 
 // A list of pictures joined in order as a balanced tree, so that its
 // description is about log2(n) deep; null pictures are left out, and an empty
@@ -214,11 +241,16 @@ std::ostream& operator<<(std::ostream& os, const CPic& pic);
 [[nodiscard]] CPic Above(std::initializer_list<CPic> pictures);
 [[nodiscard]] CPic Beside(std::initializer_list<CPic> pictures);
 
-// Three or more pictures joined as the list forms join them.
-template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int> = 0>
-[[nodiscard]] CPic Above(CPic first, CPic second, CPic third, TMore&&... more);
-template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int> = 0>
-[[nodiscard]] CPic Beside(CPic first, CPic second, CPic third, TMore&&... more);
+// Three or more pictures joined as the list forms join them. Pictures handed
+// over as rvalues are left null, or as they were where the join throws.
+template <typename... TPics, std::enable_if_t<((sizeof...(TPics) >= 3) && ... &&
+                                               std::is_convertible_v<TPics, const CPic&>),
+                                              int> = 0>
+[[nodiscard]] CPic Above(TPics&&... pictures);
+template <typename... TPics, std::enable_if_t<((sizeof...(TPics) >= 3) && ... &&
+                                               std::is_convertible_v<TPics, const CPic&>),
+                                              int> = 0>
+[[nodiscard]] CPic Beside(TPics&&... pictures);
 
 // Joins that align and space: each picture is placed within the widest (for
 // Above) or the tallest (for Beside) by the rule of Aligned, with nGap blank
@@ -281,30 +313,38 @@ template <typename TRange>
 [[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
 [[nodiscard]] CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap);
 
-template <typename... TMore>
-[[nodiscard]] CPic JoinMany(bool bVertical, CPic first, CPic second, CPic third, TMore&&... more)
+// An operand handed over as an rvalue handle is left null once its join is made.
+template <typename TPic>
+void Release(TPic&& pic) noexcept
 {
-    std::vector<CPic> pictures;
-    pictures.reserve(3 + sizeof...(TMore));
-    pictures.push_back(std::move(first));
-    pictures.push_back(std::move(second));
-    pictures.push_back(std::move(third));
-    (pictures.emplace_back(std::forward<TMore>(more)), ...);
-    return JoinAll(std::move(pictures), bVertical);
+    if constexpr (!std::is_lvalue_reference_v<TPic> && std::is_same_v<std::remove_reference_t<TPic>, CPic>)
+        pic = CPic();
+}
+
+// The operands are joined as copies, so that a join that throws leaves every
+// operand as it was; only then are the rvalues among them released.
+template <typename... TPics>
+[[nodiscard]] CPic JoinMany(bool bVertical, TPics&&... pictures)
+{
+    CJoin join(bVertical);
+    (join.Add(pictures), ...);
+    CPic joined = join.Done();
+    (Release(std::forward<TPics>(pictures)), ...);
+    return joined;
 }
 } // namespace picture_detail
 
-template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int>>
-CPic Above(CPic first, CPic second, CPic third, TMore&&... more)
+template <typename... TPics,
+          std::enable_if_t<((sizeof...(TPics) >= 3) && ... && std::is_convertible_v<TPics, const CPic&>), int>>
+CPic Above(TPics&&... pictures)
 {
-    return picture_detail::JoinMany(true, std::move(first), std::move(second), std::move(third),
-                                    std::forward<TMore>(more)...);
+    return picture_detail::JoinMany(true, std::forward<TPics>(pictures)...);
 }
-template <typename... TMore, std::enable_if_t<(std::is_convertible_v<TMore, const CPic&> && ...), int>>
-CPic Beside(CPic first, CPic second, CPic third, TMore&&... more)
+template <typename... TPics,
+          std::enable_if_t<((sizeof...(TPics) >= 3) && ... && std::is_convertible_v<TPics, const CPic&>), int>>
+CPic Beside(TPics&&... pictures)
 {
-    return picture_detail::JoinMany(false, std::move(first), std::move(second), std::move(third),
-                                    std::forward<TMore>(more)...);
+    return picture_detail::JoinMany(false, std::forward<TPics>(pictures)...);
 }
 
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <system_error>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -26,12 +28,44 @@ template <typename T>
 inline constexpr bool kIsCellNumber =
     (std::is_integral_v<T> && !std::is_same_v<T, bool> && !kIsCharacter<T>) || std::is_floating_point_v<T>;
 
+// The most bytes a number cell's text takes: a 128-bit integer's 39 digits
+// and its sign, or the shortest form of a long double.
+inline constexpr std::size_t kNumberBytes = 48;
+
+// The decimal digits of any integer the cell takes, 128-bit ones among them,
+// written at pOut; the end of them returned.
+template <typename TInteger>
+char* WriteInteger(TInteger number, char* pOut) noexcept
+{
+    using TUnsigned = std::make_unsigned_t<TInteger>;
+    // The magnitude, computed in the unsigned type, so that the lowest value has one too.
+    TUnsigned nMagnitude = static_cast<TUnsigned>(number);
+    if constexpr (std::is_signed_v<TInteger>)
+        if (number < 0)
+        {
+            *pOut++ = '-';
+            nMagnitude = static_cast<TUnsigned>(TUnsigned{0} - nMagnitude);
+        }
+    std::array<char, kNumberBytes> aDigits{};
+    std::size_t nDigits = 0;
+    do
+    {
+        aDigits[nDigits++] = static_cast<char>('0' + static_cast<int>(nMagnitude % 10));
+        nMagnitude /= 10;
+    } while (nMagnitude != 0);
+    while (nDigits > 0)
+        *pOut++ = aDigits[--nDigits];
+    return pOut;
+}
+
 } // namespace picture_detail
 
 // CPic_Cell: one cell of a table row, made implicitly from what a row holds:
-// a text (split into lines at '\n'), a picture, an integer or a floating-point
-// number (written as std::to_chars writes it in its shortest form: 2.5, -7,
-// 0.1), or a braced list of lines, which is a picture of those lines:
+// a text (split into lines at '\n'), a picture, an integer (in full, 128-bit
+// ones too) or a floating-point number (written as std::to_chars writes its
+// own type in its shortest form: 2.5, -7, 0.1; a long double as a long
+// double, so it keeps its range), or a braced list of lines, which is a
+// picture of those lines:
 //   table.AddRow({"tea", 2, CPic{"p", "q"}, 2.5});
 //   table.AddRow({"total", 0});        // the number 0, not a null text
 //   table.AddRow({"x", {"p", "q"}});   // a picture cell of two lines
@@ -54,11 +88,16 @@ public:
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
     CPic_Cell(TNumber number) noexcept : m_eKind(EKind::Number) // NOLINT(*-explicit-*)
     {
-        // The shortest form of a long double is that of the double nearest to it.
-        using TWritten = std::conditional_t<std::is_same_v<TNumber, long double>, double, TNumber>;
-        const std::to_chars_result result =
-            std::to_chars(m_aNumber.data(), m_aNumber.data() + m_aNumber.size(), static_cast<TWritten>(number));
-        m_nNumber = static_cast<std::uint8_t>(result.ptr - m_aNumber.data());
+        char* const pFirst = m_aNumber.data();
+        char* pEnd = pFirst;
+        if constexpr (std::is_integral_v<TNumber>)
+            pEnd = picture_detail::WriteInteger(number, pFirst);
+        else
+        {
+            const std::to_chars_result result = std::to_chars(pFirst, pFirst + m_aNumber.size(), number);
+            pEnd = result.ec == std::errc() ? result.ptr : pFirst;
+        }
+        m_nNumber = static_cast<std::uint8_t>(pEnd - pFirst);
     }
 
     [[nodiscard]] bool IsPicture() const noexcept { return m_eKind == EKind::Picture; }
@@ -80,8 +119,9 @@ private:
 
     std::string_view m_text;
     CPic m_pic;
-    // Room for any integer and for the shortest form of any double.
-    std::array<char, 32> m_aNumber{};
+    // Room for any integer (a 128-bit one is 40 bytes with its sign) and for
+    // the shortest form of any floating-point number.
+    std::array<char, picture_detail::kNumberBytes> m_aNumber{};
     std::uint8_t m_nNumber = 0;
     EKind m_eKind = EKind::Text;
 };

@@ -124,7 +124,7 @@ private:
             for (const auto& cell : cells)
             {
                 if constexpr (picture_detail::IsTextRange<TRange>::value)
-                    AddText(nColumn++, cell);
+                    AddText(nColumn++, picture_detail::TextOf(cell));
                 else if constexpr (picture_detail::IsPictureRange<TRange>::value)
                     AddPicture(nColumn++, cell);
                 else

@@ -277,4 +277,65 @@ TEST_P(CBadComposeTest, IsRefusedSayingWhy)
 INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases),
                          [](const auto& testInfo) { return testInfo.param.szName; });
 
+// A join that throws (here past INT_MAX) leaves the handles given to it as
+// rvalues as they were, as the classic constructor does.
+struct SThrowingJoinCase
+{
+    const char* szName;
+    bool bVertical; // the operands too tall (else too wide) to join that way
+    CPic (*pfnJoin)(CPic& first, CPic& second);
+};
+
+void PrintTo(const SThrowingJoinCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const SThrowingJoinCase kThrowingJoinCases[] = {
+    {"AboveOfTwo", true, [](CPic& a, CPic& b) { return Above(std::move(a), std::move(b)); }},
+    {"BesideOfTwo", false, [](CPic& a, CPic& b) { return Beside(std::move(a), std::move(b)); }},
+    {"AboveOfThree", true, [](CPic& a, CPic& b) { return Above(std::move(a), CPic{"x"}, std::move(b)); }},
+    {"BesideOfFour", false, [](CPic& a, CPic& b) { return Beside(std::move(a), std::move(b), CPic{"x"}, CPic{"y"}); }},
+    {"AboveOfThreeMixed", true, [](CPic& a, CPic& b) { return Above(a, std::move(b), std::move(a)); }},
+};
+
+class CThrowingJoinTest : public testing::TestWithParam<SThrowingJoinCase>
+{
+};
+
+TEST_P(CThrowingJoinTest, LeavesMovedOperandsAsTheyWere)
+{
+    const bool bVertical = GetParam().bVertical;
+    CPic a = bVertical ? CPic::Blank(1, INT_MAX) : CPic::Blank(INT_MAX, 1);
+    CPic b{"b"};
+    const CPic aBefore = a;
+    const CPic bBefore = b;
+    EXPECT_THROW(static_cast<void>(GetParam().pfnJoin(a, b)), std::length_error);
+    EXPECT_EQ(&*a, &*aBefore);
+    EXPECT_EQ(&*b, &*bBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joins, CThrowingJoinTest, testing::ValuesIn(kThrowingJoinCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+TEST(Compose, JoinsThatSucceedReleaseTheirRvalueOperands)
+{
+    CPic a{"a"};
+    CPic b{"b"};
+    CPic c{"c"};
+    EXPECT_EQ(Printed(Above(std::move(a), std::move(b))), Rows({"a", "b"}));
+    EXPECT_TRUE(a.IsNull() && b.IsNull());
+    a = CPic{"a"};
+    b = CPic{"b"};
+    EXPECT_EQ(Printed(Beside(a, std::move(b), std::move(c))), Rows({"abc"}));
+    EXPECT_FALSE(a.IsNull());
+    EXPECT_TRUE(b.IsNull() && c.IsNull());
+}
+
+// A null text in a range is an empty line, as in the classic constructor.
+TEST(Compose, NullTextInARangeIsAnEmptyLine)
+{
+    const char* const aszLines[] = {"a", nullptr, "b"};
+    const std::vector<const char*> lines(std::begin(aszLines), std::end(aszLines));
+    EXPECT_EQ(Printed(CPic(lines)), Printed(CPic(aszLines, 3)));
+    EXPECT_EQ(Printed(CPic(lines)), Rows({"a", " ", "b"}));
+}
+
 } // namespace

@@ -330,6 +330,29 @@ TEST(Table, TextCellSplitsAsFromTextSplits)
     }
 }
 
+// A null text in a range of texts is an empty cell, in rows and headers, as
+// in a braced row.
+TEST(Table, NullTextInARangeIsAnEmptyCell)
+{
+    const std::vector<const char*> header{"h", nullptr};
+    const std::vector<const char*> row{nullptr, "a"};
+    CPic_Table fromRanges(header);
+    fromRanges.AddRow(row);
+    const char* const szNull = nullptr;
+    CPic_Table braced{"h", szNull};
+    braced.AddRow({szNull, "a"});
+    EXPECT_EQ(Printed(fromRanges.Build()), Printed(braced.Build()));
+    EXPECT_EQ(Printed(fromRanges.Build()), Rows({"+-------+", "| h |   |", "|---+---|", "|   | a |", "+-------+"}));
+}
+
+// A row INT_MAX tall with a rule after it passes INT_MAX in all.
+TEST(Table, RuleAfterARowOfIntMaxRowsIsTooTall)
+{
+    CPic_Table table;
+    table.AddRow({CPic::Blank(1, INT_MAX)}).AddRule().AddRow({"x"});
+    EXPECT_THROW(static_cast<void>(table.Build()), std::length_error);
+}
+
 // Many rows with a rule after each: the separator repeats its segments.
 TEST(Table, RowRulesOfManyRowsDrawEveryRule)
 {

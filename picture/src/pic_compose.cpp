@@ -29,19 +29,38 @@ CPic NoLines() { return CPic(std::vector<std::string>()); }
 // A null picture stands for an empty one where a picture must be drawn.
 CPic OrEmpty(const CPic& pic) { return pic.IsNull() ? NoLines() : pic; }
 
-// One line of border: left, nCount copies of ch, right.
-CPic Border(std::string_view left, char ch, int nCount, std::string_view right)
+// A picture of one line made of parts, each copied once, into the string the
+// picture keeps. The parts hold no '\n'.
+template <typename TParts>
+CPic LineOf(const TParts& parts)
+{
+    std::size_t nSize = 0;
+    for (const std::string_view part : parts)
+        nSize += part.size();
+    std::vector<std::string> lines;
+    lines.reserve(1);
+    std::string& strLine = lines.emplace_back();
+    strLine.reserve(nSize);
+    for (const std::string_view part : parts)
+        strLine.append(part);
+    return CPic::Make<CPic_String>(std::move(lines));
+}
+
+// One line of border: the parts on the left, nCount copies of ch, right; a
+// long run of ch is a few nodes, as blanks are.
+CPic Border(std::initializer_list<std::string_view> left, char ch, int nCount, std::string_view right)
 {
     if (nCount <= picture_detail::kRunBytes)
     {
-        std::string strLine;
-        strLine.reserve(left.size() + static_cast<std::size_t>(nCount) + right.size());
-        strLine.append(left).append(static_cast<std::size_t>(nCount), ch).append(right);
-        return CPic(strLine);
+        const std::string strRun(static_cast<std::size_t>(nCount), ch);
+        std::vector<std::string_view> parts(left);
+        parts.push_back(strRun);
+        parts.push_back(right);
+        return LineOf(parts);
     }
-    const CPic first(left);
+    const CPic first = LineOf(left);
     const CPic run = picture_detail::Row(ch, nCount);
-    const CPic last(right);
+    const CPic last = LineOf(std::initializer_list<std::string_view>{right});
     return Beside({first, run, last});
 }
 
@@ -69,8 +88,6 @@ CPic CPic::Framed(std::string_view title) const
         throw std::length_error("picture: a titled frame would be wider than INT_MAX");
     const int nWidth = static_cast<int>(nInner);
     const int nTitle = static_cast<int>(title.size());
-    std::string strHead = "+- ";
-    strHead.append(title).append(" ");
     CPic sides;
     if (nHeight > 0)
     {
@@ -78,29 +95,34 @@ CPic CPic::Framed(std::string_view title) const
         const CPic filled = pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start);
         sides = Beside({bar, filled, bar});
     }
-    const CPic top = Border(strHead, '-', nWidth - nTitle - 3, "+");
-    const CPic bottom = Border("+", '-', nWidth, "+");
+    const CPic top = Border({"+- ", title, " "}, '-', nWidth - nTitle - 3, "+");
+    const CPic bottom = Border({"+"}, '-', nWidth, "+");
     return Above({top, sides, bottom});
 }
 
 namespace
 {
 
-// A null operand is no picture at all.
-CPic Join(CPic first, CPic second, bool bVertical)
+// A null operand is no picture at all. The operands are taken only once the
+// join is made, so one that throws leaves them as they were.
+CPic Join(CPic&& first, CPic&& second, bool bVertical)
 {
     if (first.IsNull())
-        return second;
+        return std::move(second);
     if (second.IsNull())
-        return first;
+        return std::move(first);
     return {std::move(first), std::move(second), bVertical};
 }
 
 } // namespace
 
-CPic Above(CPic upper, CPic lower) { return Join(std::move(upper), std::move(lower), true); }
+CPic Above(const CPic& upper, const CPic& lower) { return Join(CPic(upper), CPic(lower), true); }
 
-CPic Beside(CPic left, CPic right) { return Join(std::move(left), std::move(right), false); }
+CPic Above(CPic&& upper, CPic&& lower) { return Join(std::move(upper), std::move(lower), true); }
+
+CPic Beside(const CPic& left, const CPic& right) { return Join(CPic(left), CPic(right), false); }
+
+CPic Beside(CPic&& left, CPic&& right) { return Join(std::move(left), std::move(right), false); }
 
 CPic Above(std::initializer_list<CPic> pictures) { return picture_detail::JoinRange(pictures, true); }
 

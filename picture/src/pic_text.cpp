@@ -10,6 +10,7 @@
 #include "wrap.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <ostream>
 #include <stdexcept>
@@ -34,14 +35,22 @@ std::vector<std::string> Checked(std::vector<std::string> lines)
 // before its line is copied (see CopyLines).
 std::vector<std::string> OneLine(std::string_view line)
 {
-    if (line.find('\n') != std::string_view::npos)
-        ThrowNewline();
+    picture_detail::CheckLine(line);
     std::vector<std::string> lines;
     lines.reserve(1);
     lines.emplace_back(line);
     return lines;
 }
 } // namespace
+
+void picture_detail::CheckLine(std::string_view line)
+{
+    // The length first: it is known without reading the line.
+    if (line.size() > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("picture: a line is longer than INT_MAX");
+    if (line.find('\n') != std::string_view::npos)
+        ThrowNewline();
+}
 
 CPic::CPic(std::vector<std::string> lines) : CPic_Ptr(AdoptNew(new CPic_String(Checked(std::move(lines))))) {}
 
@@ -62,9 +71,9 @@ CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
 {
     if (nWidth < 1)
         throw std::invalid_argument("picture: a wrapping width below 1");
+    // The lines grow as they are set: a count guessed from the text's length
+    // would be kept by a text of blanks, which sets far fewer lines.
     std::vector<std::string> lines;
-    // Most lines are nearly full, so this is about the count, a little over.
-    lines.reserve(text.size() / static_cast<std::size_t>(nWidth) + 1);
     std::string strLine;
     std::size_t nLongest = 0;
     picture_detail::ForEachParagraph(text,

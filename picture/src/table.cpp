@@ -69,15 +69,23 @@ public:
     explicit CColumnRuns(std::size_t nLines) { m_lines.reserve(nLines); }
 
     void Line(std::string strLine) { m_lines.push_back(std::move(strLine)); }
-    // A line of nFull blanks with text written over it from column nLeft, made in place.
+    // A line of nFull blanks with text written over it from column nLeft,
+    // made in place; in a column wider than a run, the blanks are runs.
     void Line(std::string_view text, int nLeft, int nFull)
     {
+        if (nFull > picture_detail::kRunBytes)
+        {
+            const auto nRight = static_cast<int>(nFull - nLeft - static_cast<std::int64_t>(text.size()));
+            Piece(Beside({CPic::Blank(nLeft, 1), CPic(text), CPic::Blank(nRight, 1)}));
+            return;
+        }
         std::string& strLine = m_lines.emplace_back(static_cast<std::size_t>(nFull), ' ');
         text.copy(strLine.data() + nLeft, text.size());
     }
+    // nCount lines of nWidth copies of ch: a few nodes where they are many or wide.
     void Repeat(char ch, int nWidth, int nCount)
     {
-        if (nCount >= kTallRun)
+        if (nCount >= kTallRun || (nCount > 0 && nWidth > picture_detail::kRunBytes))
             Piece(CPic::Fill(ch, nWidth, nCount));
         else if (nCount > 0)
             m_lines.insert(m_lines.end(), static_cast<std::size_t>(nCount),
@@ -349,7 +357,7 @@ CPic_Table::SLayout CPic_Table::Measure() const
         [this](std::int64_t nSum, int nColumnWidth) { return nSum + nColumnWidth + 2 * std::int64_t{m_nPadding}; });
     std::int64_t nHeight = 2;
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
-        nHeight += layout.heights[nRow] + layout.ruleAfter[nRow];
+        nHeight += std::int64_t{layout.heights[nRow]} + layout.ruleAfter[nRow];
     layout.nRules = static_cast<std::size_t>(std::count(layout.ruleAfter.begin(), layout.ruleAfter.end(), 1));
     ToInt(nWidth);
     layout.nGridHeight = ToInt(nHeight) - 2;
@@ -364,7 +372,6 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
     const SFormat format = FormatOf(nColumn);
     const int nInner = layout.widths[nColumn];
     const int nFull = nInner + 2 * m_nPadding;
-    const std::string strRule(static_cast<std::size_t>(nFull), '-');
     const bool bSplit = layout.split[nColumn] != 0;
     CColumnRuns runs(m_nRows + layout.nRules);
     std::string strLine;
@@ -395,7 +402,7 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
                         runs.Repeat(' ', nFull, nRowHeight - nLines - nAbove);
                     }
                     if (layout.ruleAfter[nRow] != 0)
-                        runs.Line(strRule);
+                        runs.Repeat('-', nFull, 1);
                 });
     return runs.Done();
 }
