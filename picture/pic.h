@@ -204,8 +204,12 @@ public:
     // A null picture calls nothing. The {fmt} formatter writes through it.
     void ForEachBand(const std::function<void(std::string_view)>& write) const;
     // The lines in order, as std::string_view, read a band at a time as
-    // printing reads them; each view is valid until its iterator moves on.
+    // printing reads them; each view is valid until its iterator moves on
+    // (they are input iterators), so a line to keep is copied.
     [[nodiscard]] CPic_Lines Lines() const;
+    // A copy of line nLineIndex, exactly GetWidth() bytes without its "\n".
+    // An index outside [0, GetHeight()) throws std::out_of_range.
+    [[nodiscard]] std::string GetLine(int nLineIndex) const;
 
     // The structure description: nested tags naming each node's kind, with the
     // text of every string picture; empty for a null handle.

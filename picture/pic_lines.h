@@ -11,8 +11,9 @@
 // exactly as wide as the picture and without its "\n". They are drawn a band
 // of rows at a time, as printing draws them, so reading them needs the memory
 // of a band and not of the picture's text. The range holds the picture; its
-// iterators are valid while it lives, and each view until its iterator moves
-// on. Copies of an iterator read on independently, from one thread or from
+// iterators are valid while it lives, and each view only until its iterator
+// moves on or goes away: the iterators are input iterators, so a view to keep
+// is copied into a std::string (or taken with CPic::GetLine). Copies of an iterator read on independently, from one thread or from
 // several at once, as copies of a container's iterators may. A step that
 // throws (the heap, or a node of a caller's own that throws from GetLine)
 // leaves the iterator on the row it was on, to be tried again; so a step onto
@@ -24,12 +25,14 @@ public:
     class CIterator
     {
     public:
-        // The names the standard library's iterators use.
-        using iterator_category = std::forward_iterator_tag; // NOLINT(readability-identifier-naming)
-        using value_type = std::string_view;                 // NOLINT(readability-identifier-naming)
-        using difference_type = std::ptrdiff_t;              // NOLINT(readability-identifier-naming)
-        using pointer = const std::string_view*;             // NOLINT(readability-identifier-naming)
-        using reference = std::string_view;                  // NOLINT(readability-identifier-naming)
+        // The names the standard library's iterators use. A view lives in the
+        // iterator's band, so the iterator is an input iterator in C++17 and C++20 alike.
+        using iterator_category = std::input_iterator_tag; // NOLINT(readability-identifier-naming)
+        using iterator_concept = std::input_iterator_tag;  // NOLINT(readability-identifier-naming)
+        using value_type = std::string_view;               // NOLINT(readability-identifier-naming)
+        using difference_type = std::ptrdiff_t;            // NOLINT(readability-identifier-naming)
+        using pointer = const std::string_view*;           // NOLINT(readability-identifier-naming)
+        using reference = std::string_view;                // NOLINT(readability-identifier-naming)
 
         CIterator() = default;
 

@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <iomanip>
+#include <iterator>
 #include <list>
 #include <sstream>
 #include <stdexcept>
@@ -182,10 +183,30 @@ TEST(Interface, TextOutAgreesWithPrintingOnGeneratedPictures)
             strJoined.append(line).append("\n");
         EXPECT_EQ(pic.ToString(), Printed(pic)) << "seed " << nSeed;
         EXPECT_EQ(strJoined, Printed(pic)) << "seed " << nSeed;
+        std::string strByIndex;
+        for (int i = 0; i < pic.GetHeight(); ++i)
+            strByIndex.append(pic.GetLine(i)).append("\n");
+        EXPECT_EQ(strByIndex, Printed(pic)) << "seed " << nSeed;
         EXPECT_EQ(pic.GetWidth(), pic->GetWidth());
         EXPECT_EQ(pic.GetHeight(), pic->GetHeight());
         EXPECT_EQ(pic.Lines().size(), static_cast<std::size_t>(pic->GetHeight()));
     }
+}
+
+// A view of a line lives in its iterator's band, so the iterators say they
+// are input iterators, in C++20's terms too.
+static_assert(std::is_same_v<std::iterator_traits<CPic_Lines::CIterator>::iterator_category, std::input_iterator_tag>);
+#if __cplusplus >= 202002L
+static_assert(std::input_iterator<CPic_Lines::CIterator> && !std::forward_iterator<CPic_Lines::CIterator>);
+#endif
+
+TEST(Interface, GetLineOfTheHandleRefusesAnIndexOutsideItsRows)
+{
+    const CPic pic = CPic{"ab", "c"}.Framed();
+    EXPECT_EQ(pic.GetLine(2), "|c |");
+    for (const int nIndex : {-1, 4, INT_MAX})
+        EXPECT_THROW(static_cast<void>(pic.GetLine(nIndex)), std::out_of_range) << nIndex;
+    EXPECT_THROW(static_cast<void>(CPic().GetLine(0)), std::out_of_range);
 }
 
 // The text of a picture larger than a band is drawn a band at a time: every

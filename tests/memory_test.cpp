@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <streambuf>
@@ -306,6 +307,99 @@ TEST(TableMemory, TallRowHoldsAboutWhatItsCellsHold)
     EXPECT_LE(s_nPeak - nBefore, std::size_t{16} << 20);
     EXPECT_EQ(built.GetHeight(), 40000004);
     RecordProperty("build_peak_bytes", std::to_string(s_nPeak - nBefore));
+}
+
+// What making a picture of a large input takes at its peak and keeps, beyond
+// the input: each about what the picture shows in bytes of its own, and wide
+// blanks, padding and rules as the few nodes of a blank.
+struct SBoundedCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    CPic (*make)();
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::size_t nPeak;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::size_t nKept;
+};
+
+void PrintTo(const SBoundedCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+constexpr std::size_t kTitleBytes = 100 * kMiB;
+
+const std::string& LongTitle()
+{
+    static const std::string strTitle(kTitleBytes, 't');
+    return strTitle;
+}
+
+const std::string& TenMiBOfBlanks()
+{
+    static const std::string strBlanks(10 * kMiB, ' ');
+    return strBlanks;
+}
+
+const SBoundedCase kBoundedCases[] = {
+    {"TableCellOfAPictureNearlyIntMaxWide",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({CPic::Blank(INT_MAX - 4, 1)}).AddRow({"x"}).SetRowRules(true);
+         return table.Build();
+     },
+     kMiB, kMiB},
+    {"TableColumnOfAHundredMillionAtLeast",
+     []
+     {
+         CPic_Table table{"h"};
+         table.SetMinWidth(0, 100000000).AddRow({"x"});
+         return table.Build();
+     },
+     kMiB, kMiB},
+    {"TitleOfAHundredMiB", [] { return CPic{"abc"}.Framed(LongTitle()); }, kTitleBytes + kMiB, kTitleBytes + kMiB},
+    {"TenMiBOfBlanksWrappedAtOne", [] { return CPic::Wrapped(TenMiBOfBlanks(), 1); }, kMiB, 4096},
+};
+
+class CBoundedTest : public testing::TestWithParam<SBoundedCase>
+{
+};
+
+TEST_P(CBoundedTest, PeakAndKeptHeapAreAboutWhatThePictureShows)
+{
+    GetParam().make(); // the inputs made once, outside the count
+    const std::size_t nBefore = s_nInUse;
+    s_nPeak = nBefore;
+    CPic pic = GetParam().make();
+    const std::size_t nPeak = s_nPeak - nBefore;
+    const std::size_t nKept = s_nInUse - nBefore;
+    EXPECT_LE(nPeak, GetParam().nPeak);
+    EXPECT_LE(nKept, GetParam().nKept);
+    RecordProperty("peak_bytes", std::to_string(nPeak));
+    RecordProperty("kept_bytes", std::to_string(nKept));
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeInputs, CBoundedTest, testing::ValuesIn(kBoundedCases),
+                         [](const auto& testInfo) { return testInfo.param.szName; });
+
+// A line longer than INT_MAX is refused before any of it is copied, in every
+// form that takes lines. Its bytes are the system's untouched pages, which
+// the counted heap does not see.
+TEST(LineMemory, LineLongerThanIntMaxIsRefusedBeforeItIsCopied)
+{
+    const std::size_t nLength = std::size_t{INT_MAX} + 1;
+    const std::unique_ptr<char, decltype(&std::free)> text(static_cast<char*>(std::malloc(nLength)), &std::free);
+    ASSERT_NE(text, nullptr);
+    const std::string_view line(text.get(), nLength);
+    const std::vector<std::string_view> lines{line};
+    const std::size_t nBefore = s_nInUse;
+    s_nPeak = nBefore;
+    EXPECT_THROW(static_cast<void>(CPic(line)), std::length_error);
+    EXPECT_THROW(static_cast<void>(CPic{line, line}), std::length_error);
+    EXPECT_THROW(static_cast<void>(CPic(lines)), std::length_error);
+    EXPECT_LE(s_nPeak - nBefore, 1024U);
+    EXPECT_EQ(s_nInUse, nBefore);
 }
 
 // Settings of a column that has no cell cost nothing in proportion to its number.

@@ -155,3 +155,10 @@ void CPic_Base::Display(std::ostream& os) const
 }
 
 CPic_Lines CPic::Lines() const { return CPic_Lines(*this); }
+
+std::string CPic::GetLine(int nLineIndex) const
+{
+    if (nLineIndex < 0 || nLineIndex >= GetHeight())
+        throw std::out_of_range("picture: a line index outside the picture's rows");
+    return picture_detail::RenderLine(**this, nLineIndex);
+}
