@@ -58,6 +58,8 @@ const std::vector<SShape>& Shapes()
         {"framed_side_by_side_10k", [] { return FramedSideBySide(10000); },
          [] { return FramedSideBySide<CFloorPic>(10000); }, 1},
         {"nested_frames_2000", [] { return NestedFrames(2000); }, [] { return NestedFrames<CFloorPic>(2000); }, 16},
+        {"nested_frames_1000", [] { return NestedFrames(1000); }, [] { return NestedFrames<CFloorPic>(1000); }, 32},
+        {"nested_frames_300", [] { return NestedFrames(300); }, [] { return NestedFrames<CFloorPic>(300); }, 128},
         {"balanced_2^16", [] { return BalancedTree(16); }, [] { return BalancedTree<CFloorPic>(16); }, 1},
     };
     return s_shapes;

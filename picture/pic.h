@@ -247,13 +247,11 @@ std::ostream& operator<<(std::ostream& os, const CPic& pic);
 
 // Three or more pictures joined as the list forms join them. Pictures handed
 // over as rvalues are left null, or as they were where the join throws.
-template <typename... TPics, std::enable_if_t<((sizeof...(TPics) >= 3) && ... &&
-                                               std::is_convertible_v<TPics, const CPic&>),
-                                              int> = 0>
+template <typename... TPics,
+          std::enable_if_t<((sizeof...(TPics) >= 3) && ... && std::is_convertible_v<TPics, const CPic&>), int> = 0>
 [[nodiscard]] CPic Above(TPics&&... pictures);
-template <typename... TPics, std::enable_if_t<((sizeof...(TPics) >= 3) && ... &&
-                                               std::is_convertible_v<TPics, const CPic&>),
-                                              int> = 0>
+template <typename... TPics,
+          std::enable_if_t<((sizeof...(TPics) >= 3) && ... && std::is_convertible_v<TPics, const CPic&>), int> = 0>
 [[nodiscard]] CPic Beside(TPics&&... pictures);
 
 // Joins that align and space: each picture is placed within the widest (for

@@ -5,12 +5,12 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <system_error>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 

@@ -41,10 +41,9 @@ TEST(CellNumber, IntegersOf128BitsAreWrittenInFull)
     EXPECT_EQ(TextOf(~static_cast<TUInt128>(0)), "340282366920938463463374607431768211455");
     CPic_Table table;
     table.SetPadding(0).AddRow({static_cast<TInt128>(1) << 126});
-    EXPECT_EQ(picture_test::Printed(table.Build()),
-              picture_test::Rows({"+--------------------------------------+",
-                                  "|85070591730234615865843651857942052864|",
-                                  "+--------------------------------------+"}));
+    EXPECT_EQ(picture_test::Printed(table.Build()), picture_test::Rows({"+--------------------------------------+",
+                                                                        "|85070591730234615865843651857942052864|",
+                                                                        "+--------------------------------------+"}));
 }
 #endif
 

@@ -147,8 +147,8 @@ TEST(Describe, PicturesHandedOverForTheVisitAreDescribedWhileItLasts)
 {
     const CPic pic(CPic::Make<CViewNode>(2), MakePic({"z"}), false);
     const std::string strInner = StringTags("abc") + StringTags("de");
-    const std::string strExpected = "<CPic_HCat>" + strInner + FrameTags(strInner + FrameTags(strInner)) +
-                                    StringTags("z") + "</CPic_HCat>";
+    const std::string strExpected =
+        "<CPic_HCat>" + strInner + FrameTags(strInner + FrameTags(strInner)) + StringTags("z") + "</CPic_HCat>";
     EXPECT_EQ(pic.Describe(), strExpected);
     CPic_DescribeVisitor visitor;
     pic->Accept(visitor);

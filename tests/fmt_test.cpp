@@ -77,8 +77,7 @@ const SEntryCase kEntryCases[] = {
          strOut.resize(static_cast<std::size_t>(pEnd - strOut.data()));
          return strOut;
      }},
-    {"FormattedSize",
-     [](const std::string& strBefore, const CPic& pic)
+    {"FormattedSize", [](const std::string& strBefore, const CPic& pic)
      { return std::string(fmt::formatted_size("{}{}|", strBefore, pic), '.'); }},
     {"FormatToNAll",
      [](const std::string& strBefore, const CPic& pic)

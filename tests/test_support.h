@@ -4,8 +4,8 @@
 #include "picture_model.h"
 
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace picture_test

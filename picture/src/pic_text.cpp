@@ -117,8 +117,8 @@ char* CPic::WriteText(char* pOut) const
     const int nWidth = GetWidth();
     const int nHeight = GetHeight();
     const int nBandRows = picture_detail::BandRows(static_cast<std::size_t>(nWidth) + 1, nHeight);
-    picture_detail::DrawRows(**this, 0, nHeight,
-                             picture_detail::CBand(pOut, nWidth, nBandRows, true, picture_detail::CBand::EFlow::FlowOn));
+    picture_detail::DrawRows(
+        **this, 0, nHeight, picture_detail::CBand(pOut, nWidth, nBandRows, true, picture_detail::CBand::EFlow::FlowOn));
     return pOut + nSize;
 }
 

@@ -154,47 +154,70 @@ void Narrow(SPart& part, const CPic_Base* pChild, int nRow, int nCol, int nHeigh
     part.nWidth = nClipped;
 }
 
-// A frame draws its border lines and side bars. Where the part's rows all lie
-// within the frame nDepth further in, the frames between draw only bars on
-// those rows, nDepth on each side, and the part goes to that frame straight.
+// The frame directly inside a frame, or null where its inner picture is of another kind.
+const CPic_Frame* InnerFrame(const CPic_Frame& frame) noexcept
+{
+    const CPic_Base* const pInner = NodeOf(frame.m_pic);
+    return pInner != nullptr && pInner->GetKind() == CPic_Kind::Frame ? static_cast<const CPic_Frame*>(pInner)
+                                                                      : nullptr;
+}
+
+// The border line of the frame nDepth in from the outermost of a run, which
+// is nWidth wide: "+", "-" to the corner and "+", at column nDepth, clipped
+// to the part's width.
+void DrawBorder(char* pRow, int nDepth, int nWidth, int nPartWidth)
+{
+    const int nRight = nWidth - 1 - nDepth;
+    if (nDepth >= nPartWidth)
+        return;
+    pRow[nDepth] = '+';
+    Fill(pRow + nDepth + 1, '-', std::min(nRight, nPartWidth) - nDepth - 1);
+    if (nRight < nPartWidth)
+        pRow[nRight] = '+';
+}
+
+// A run of frames directly inside each other is drawn as one: the border
+// lines of each frame whose border rows the part holds, then on each row one
+// fill of bars a side, as many as the frames around that row. The run is
+// walked by the frames' jumps wherever the part's rows lie within the frame
+// a jump reaches (no border of the frames between is in the part), so a run
+// of any length takes a logarithmic number of steps.
+//   A run of 2 around "x", rows 0 to 4:   +---+   0 bars a side, the outer border
+//                                         |+-+|   1 bar, the inner border
+//                                         ||x||   2 bars
 void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
 {
     const int nWidth = node.GetWidth();
     const int nHeight = node.GetHeight();
     const int nEnd = part.nFrom + part.nRows;
-    const CPic_FrameJump& jump = CPic_NodeAccess::Jump(node);
-    int nDepth = 1;
-    const CPic_Base* pInner = NodeOf(node.m_pic);
-    if (jump.Covers(part.nFrom, part.nRows, nHeight))
+    int nDepth = 0; // how many frames in the frame reached lies
+    const CPic_Base* pInner = nullptr;
+    for (const CPic_Frame* pFrame = &node; pFrame != nullptr; pFrame = InnerFrame(*pFrame))
     {
-        nDepth = jump.Depth();
-        pInner = jump.Target();
-    }
-    else
-    {
-        for (const int nBorderRow : {0, nHeight - 1})
+        const CPic_FrameJump& jump = CPic_NodeAccess::Jump(*pFrame);
+        if (jump.Covers(part.nFrom - nDepth, part.nRows, nHeight - 2 * nDepth))
         {
-            if (nBorderRow < part.nFrom || nBorderRow >= nEnd)
-                continue;
-            char* const pRow = RowAt(part, nBorderRow, nStride);
-            pRow[0] = '+';
-            Fill(pRow + 1, '-', std::min(nWidth - 2, part.nWidth - 1));
-            // The right corner stands only where the part's width reaches it.
-            if (nWidth - 1 < part.nWidth)
-                pRow[nWidth - 1] = '+';
+            nDepth += jump.Depth();
+            pInner = jump.Target();
+            if (pInner == nullptr || pInner->GetKind() != CPic_Kind::Frame)
+                break;
+            pFrame = static_cast<const CPic_Frame*>(pInner);
         }
+        for (const int nBorderRow : {nDepth, nHeight - 1 - nDepth})
+            if (nBorderRow >= part.nFrom && nBorderRow < nEnd)
+                DrawBorder(RowAt(part, nBorderRow, nStride), nDepth, nWidth, part.nWidth);
+        ++nDepth;
+        pInner = NodeOf(pFrame->m_pic);
     }
-    const int nInnerFrom = std::max(part.nFrom, nDepth);
-    const int nInnerEnd = std::min(nEnd, nHeight - nDepth);
-    const int nLeftBars = std::min(nDepth, part.nWidth);
-    const int nRightFrom = nWidth - nDepth;
-    const int nRightBars = std::min(nWidth, part.nWidth) - nRightFrom;
-    char* pRow = RowAt(part, nInnerFrom, nStride);
-    for (int nRow = nInnerFrom; nRow < nInnerEnd; ++nRow, pRow += nStride)
+    const int nPartWidth = std::min(nWidth, part.nWidth);
+    char* pRow = part.pAt;
+    for (int nRow = part.nFrom; nRow < nEnd; ++nRow, pRow += nStride)
     {
-        Fill(pRow, '|', nLeftBars);
-        if (nRightBars > 0)
-            Fill(pRow + nRightFrom, '|', nRightBars);
+        const int nBars = std::min({nRow, nHeight - 1 - nRow, nDepth});
+        Fill(pRow, '|', std::min(nBars, nPartWidth));
+        const int nRightFrom = nWidth - nBars;
+        if (nRightFrom < nPartWidth)
+            Fill(pRow + nRightFrom, '|', nPartWidth - nRightFrom);
     }
     Narrow(part, pInner, nDepth, nDepth, nHeight - 2 * nDepth, nWidth - 2 * nDepth, nStride);
 }
