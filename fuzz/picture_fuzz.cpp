@@ -78,6 +78,12 @@ void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRow
             Check(band.compare(static_cast<std::size_t>(i) * nStride, model.nWidth,
                                model.lines[static_cast<std::size_t>(nFirst) + static_cast<std::size_t>(i)]) == 0);
     }
+    // The whole text in one call, bands of nBandRows flowing on through it, as ToString writes.
+    std::string text(nStride * static_cast<std::size_t>(nHeight), '#');
+    picture_detail::DrawRows(*pic, 0, nHeight,
+                             picture_detail::CBand(text.data(), static_cast<int>(model.nWidth), nBandRows, true,
+                                                   picture_detail::CBand::EFlow::FlowOn));
+    Check(text == pic.ToString());
 }
 
 void CheckEntry(const SEntry& entry, int nBandRows)
@@ -95,7 +101,9 @@ void CheckEntry(const SEntry& entry, int nBandRows)
     Check(entry.pic->GetWidth() == static_cast<int>(model.nWidth));
     Check(entry.pic->GetHeight() == static_cast<int>(model.lines.size()));
     for (std::size_t i = 0; i < model.lines.size(); ++i)
-        Check(entry.pic->GetLine(static_cast<int>(i)) == model.lines[i]);
+        Check(entry.pic->GetLine(static_cast<int>(i)) == model.lines[i] &&
+              entry.pic.GetLine(static_cast<int>(i)) == model.lines[i]);
+    Check(entry.pic.ToString() == strPrinted);
     Check(entry.pic->GetLine(-1) == std::string(model.nWidth, ' '));
     CheckBands(entry.pic, model, nBandRows);
 }
@@ -140,8 +148,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
             const SEntry first = pick();
             const SEntry second = pick();
             const bool bVertical = input.Byte() % 2 == 0;
-            entry = SEntry{CPic(first.pic, second.pic, bVertical),
-                           picture_test::CatModel(first.model, second.model, bVertical)};
+            if (input.Byte() % 2 == 0)
+                entry = SEntry{CPic(first.pic, second.pic, bVertical),
+                               picture_test::CatModel(first.model, second.model, bVertical)};
+            else
+            {
+                // The join of handles handed over, which takes them only once
+                // it is made; a null one is no picture at all.
+                CPic upper = first.pic;
+                CPic lower = second.pic;
+                if (bVertical)
+                    entry.pic = Above(std::move(upper), std::move(lower));
+                else
+                    entry.pic = Beside(std::move(upper), std::move(lower));
+                // cppcheck-suppress accessMoved ; what the join leaves them as is checked
+                Check(upper.IsNull() && lower.IsNull()); // NOLINT(bugprone-use-after-move)
+                entry.model = first.pic.IsNull()    ? second.model
+                              : second.pic.IsNull() ? first.model
+                                                    : picture_test::CatModel(first.model, second.model, bVertical);
+            }
             break;
         }
         default:

@@ -2,12 +2,16 @@
 
 #include "picture/pic.h"
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,7 +43,7 @@ char* WriteInteger(TInteger number, char* pOut) noexcept
 {
     using TUnsigned = std::make_unsigned_t<TInteger>;
     // The magnitude, computed in the unsigned type, so that the lowest value has one too.
-    TUnsigned nMagnitude = static_cast<TUnsigned>(number);
+    auto nMagnitude = static_cast<TUnsigned>(number);
     if constexpr (std::is_signed_v<TInteger>)
         if (number < 0)
         {
@@ -58,14 +62,64 @@ char* WriteInteger(TInteger number, char* pOut) noexcept
     return pOut;
 }
 
+// A long double is written with a double's digits: the shortest form of the
+// double nearest to it, and where no double holds it (beyond a double's
+// range, or below its normal numbers), the digits of its significand scaled
+// into a double's range, with its own exponent. Standard libraries differ in
+// how they write a long double, so this one rule holds with all of them.
+//   1e400L is "1e+400", -2.5e-4000L is "-2.5e-4000", 2.5L is "2.5"
+inline char* WriteLongDouble(long double number, char* pFirst, char* pLast) noexcept
+{
+    const long double magnitude = number < 0 ? -number : number;
+    const bool bDouble = !(magnitude > std::numeric_limits<double>::max()) && !(magnitude > 0 && magnitude < DBL_MIN);
+    if (bDouble)
+    {
+        const std::to_chars_result result = std::to_chars(pFirst, pLast, static_cast<double>(number));
+        return result.ec == std::errc() ? result.ptr : pFirst;
+    }
+    auto nExponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    auto significand = static_cast<double>(number / std::pow(10.0L, static_cast<long double>(nExponent)));
+    if (significand >= 10 || significand <= -10)
+    {
+        significand /= 10;
+        ++nExponent;
+    }
+    // The significand's digits as "d.ddde+00", then the exponent of the whole.
+    const std::to_chars_result result = std::to_chars(pFirst, pLast, significand, std::chars_format::scientific);
+    if (result.ec != std::errc())
+        return pFirst;
+    char* pOut = std::find(pFirst, result.ptr, 'e');
+    *pOut++ = 'e';
+    *pOut++ = nExponent < 0 ? '-' : '+';
+    const int nDigits = nExponent < 0 ? -nExponent : nExponent;
+    if (nDigits < 10)
+        *pOut++ = '0';
+    return WriteInteger(nDigits, pOut);
+}
+
+// A number as a cell writes it, at [pFirst, pLast); the end of it returned.
+template <typename TNumber>
+char* WriteNumber(TNumber number, char* pFirst, char* pLast) noexcept
+{
+    if constexpr (std::is_integral_v<TNumber>)
+        return WriteInteger(number, pFirst);
+    else if constexpr (std::is_same_v<TNumber, long double>)
+        return WriteLongDouble(number, pFirst, pLast);
+    else
+    {
+        const std::to_chars_result result = std::to_chars(pFirst, pLast, number);
+        return result.ec == std::errc() ? result.ptr : pFirst;
+    }
+}
+
 } // namespace picture_detail
 
 // CPic_Cell: one cell of a table row, made implicitly from what a row holds:
 // a text (split into lines at '\n'), a picture, an integer (in full, 128-bit
-// ones too) or a floating-point number (written as std::to_chars writes its
-// own type in its shortest form: 2.5, -7, 0.1; a long double as a long
-// double, so it keeps its range), or a braced list of lines, which is a
-// picture of those lines:
+// ones too) or a floating-point number (written as std::to_chars writes it
+// in its shortest form: 2.5, -7, 0.1; a long double with a double's digits
+// and its own exponent, see WriteLongDouble), or a braced list of lines,
+// which is a picture of those lines:
 //   table.AddRow({"tea", 2, CPic{"p", "q"}, 2.5});
 //   table.AddRow({"total", 0});        // the number 0, not a null text
 //   table.AddRow({"x", {"p", "q"}});   // a picture cell of two lines
@@ -89,14 +143,7 @@ public:
     CPic_Cell(TNumber number) noexcept : m_eKind(EKind::Number) // NOLINT(*-explicit-*)
     {
         char* const pFirst = m_aNumber.data();
-        char* pEnd = pFirst;
-        if constexpr (std::is_integral_v<TNumber>)
-            pEnd = picture_detail::WriteInteger(number, pFirst);
-        else
-        {
-            const std::to_chars_result result = std::to_chars(pFirst, pFirst + m_aNumber.size(), number);
-            pEnd = result.ec == std::errc() ? result.ptr : pFirst;
-        }
+        char* const pEnd = picture_detail::WriteNumber(number, pFirst, pFirst + m_aNumber.size());
         m_nNumber = static_cast<std::uint8_t>(pEnd - pFirst);
     }
 

@@ -9,9 +9,9 @@ class CPic;
 
 // CPic_Frame: a border of "+", "-" and "|" one character wide around an inner
 // picture that it shares. Width and height are the inner ones plus 2, fixed at
-// construction, with a jump down the run of frames directly inside it; a null
-// inner picture counts as an empty one. A size past INT_MAX throws
-// std::length_error.
+// construction, with a jump down the run of frames directly inside it. A
+// null inner picture is a failed precondition (asserted), drawn as an empty
+// one once reported. A size past INT_MAX throws std::length_error.
 class CPic_Frame final : public CPic_Base
 {
 public:

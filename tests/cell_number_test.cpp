@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -52,6 +53,7 @@ TEST(CellNumber, FloatingPointIsItsOwnTypesShortestForm)
     EXPECT_EQ(TextOf(2.5), "2.5");
     EXPECT_EQ(TextOf(0.1F), "0.1");
     EXPECT_EQ(TextOf(2.5L), "2.5");
+    EXPECT_EQ(TextOf(static_cast<long double>(0.1)), "0.1");
     EXPECT_EQ(TextOf(-DBL_MAX), "-1.7976931348623157e+308");
 }
 
@@ -62,8 +64,9 @@ TEST(CellNumber, LongDoubleBeyondADoublesRangeIsWrittenAsItIs)
         GTEST_SKIP() << "long double is a double here";
     else
     {
-        EXPECT_EQ(TextOf(1e400L), "1e+400");
-        EXPECT_EQ(TextOf(-2.5e-4000L), "-2.5e-4000");
+        // Read at run time, as the texts stand for values no double holds.
+        EXPECT_EQ(TextOf(std::strtold("1e400", nullptr)), "1e+400");
+        EXPECT_EQ(TextOf(std::strtold("-25e-4001", nullptr)), "-2.5e-4000");
     }
 }
 

@@ -281,8 +281,11 @@ INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases)
 // rvalues as they were, as the classic constructor does.
 struct SThrowingJoinCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bVertical; // the operands too tall (else too wide) to join that way
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*pfnJoin)(CPic& first, CPic& second);
 };
 
@@ -321,12 +324,13 @@ TEST(Compose, JoinsThatSucceedReleaseTheirRvalueOperands)
     CPic b{"b"};
     CPic c{"c"};
     EXPECT_EQ(Printed(Above(std::move(a), std::move(b))), Rows({"a", "b"}));
-    EXPECT_TRUE(a.IsNull() && b.IsNull());
+    // The state a join leaves its moved operands in is what is shown.
+    EXPECT_TRUE(a.IsNull() && b.IsNull()); // NOLINT(bugprone-use-after-move)
     a = CPic{"a"};
     b = CPic{"b"};
     EXPECT_EQ(Printed(Beside(a, std::move(b), std::move(c))), Rows({"abc"}));
     EXPECT_FALSE(a.IsNull());
-    EXPECT_TRUE(b.IsNull() && c.IsNull());
+    EXPECT_TRUE(b.IsNull() && c.IsNull()); // NOLINT(bugprone-use-after-move)
 }
 
 // A null text in a range is an empty line, as in the classic constructor.

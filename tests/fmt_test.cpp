@@ -42,7 +42,9 @@ TEST(Fmt, FormatOptionsAreRefused)
 // before the picture fills them exactly, partly or past their end.
 struct SEntryCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string (*pfnFormat)(const std::string& strBefore, const CPic& pic);
 };
 
@@ -115,9 +117,10 @@ TEST_P(CFmtEntryTest, WritesThePrintedTextOnceWhateverTheBufferHolds)
             std::string strExpected = strBefore + pic.ToString() + "|";
             if (std::string(GetParam().szName) == "FormattedSize")
                 strExpected.assign(strExpected.size(), '.');
-            const std::string strOut = GetParam().pfnFormat(strBefore, pic);
-            EXPECT_EQ(strOut.size(), strExpected.size()) << nBefore << " bytes before a picture " << pic.GetHeight();
-            EXPECT_TRUE(strOut == strExpected) << nBefore << " bytes before a picture " << pic.GetHeight();
+            const std::string strFormatted = GetParam().pfnFormat(strBefore, pic);
+            EXPECT_EQ(strFormatted.size(), strExpected.size())
+                << nBefore << " bytes before a picture " << pic.GetHeight();
+            EXPECT_TRUE(strFormatted == strExpected) << nBefore << " bytes before a picture " << pic.GetHeight();
         }
 }
 
@@ -130,9 +133,9 @@ TEST(Fmt, RootOutlivesEveryBandThoughItsOnlyHandleIsDropped)
 {
     CPic pic;
     const std::string strExpected = picture_test::DropperAboveManyLines(&pic);
-    const std::string strText = fmt::format("{}", pic);
+    const std::string strFormatted = fmt::format("{}", pic);
     EXPECT_TRUE(pic.IsNull());
-    EXPECT_TRUE(strText == strExpected);
+    EXPECT_TRUE(strFormatted == strExpected);
 }
 
 // A caller's node that throws: the output holds what was written before it,
@@ -151,10 +154,10 @@ TEST(Fmt, ANodeThatThrowsLeavesOnlyWhatWasWritten)
     const CPic pic = Above(lines, CPic::Make<CThrowing>());
     fmt::memory_buffer buffer;
     EXPECT_THROW(fmt::format_to(std::back_inserter(buffer), "{}", pic), std::runtime_error);
-    const std::string strOut = fmt::to_string(buffer);
-    const std::string strText = lines.ToString();
-    EXPECT_LT(strOut.size(), strText.size());
-    EXPECT_TRUE(strText.compare(0, strOut.size(), strOut) == 0);
+    const std::string strKept = fmt::to_string(buffer);
+    const std::string strLines = lines.ToString();
+    EXPECT_LT(strKept.size(), strLines.size());
+    EXPECT_TRUE(strLines.compare(0, strKept.size(), strKept) == 0);
 }
 
 } // namespace

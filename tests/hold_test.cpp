@@ -137,7 +137,9 @@ TEST(Hold, PrintingOutlivesAStreamBufferThatDropsTheLastHandle)
 // written, though the first row drawn drops the picture's only handle.
 struct STextOutCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string (*pfnRun)(const CPic& pic);
 };
 
@@ -179,10 +181,10 @@ TEST_P(CTextOutHoldTest, RootOutlivesEveryBandThoughItsOnlyHandleIsDropped)
 {
     CPic pic;
     const std::string strExpected = picture_test::DropperAboveManyLines(&pic);
-    const std::string strText = GetParam().pfnRun(pic);
+    const std::string strWritten = GetParam().pfnRun(pic);
     EXPECT_TRUE(pic.IsNull());
-    EXPECT_EQ(strText.size(), strExpected.size());
-    EXPECT_TRUE(strText == strExpected);
+    EXPECT_EQ(strWritten.size(), strExpected.size());
+    EXPECT_TRUE(strWritten == strExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(TextOut, CTextOutHoldTest, testing::ValuesIn(kTextOutCases),

@@ -1,7 +1,8 @@
 // The heap that printing needs beyond the picture's own, counted by a
 // replacement operator new: the band of rows it renders at a time (512 KiB of
-// whole rows, or one row where a row is longer), plus 64 bytes for each part
-// that waits while another is drawn, whatever the length of the output. Each
+// whole rows, or one row where a row is longer), plus a part (32 bytes; the
+// bounds allow 64, as the renderer's stack may hold twice its count) for each
+// part that waits while another is drawn, whatever the length of the output. Each
 // shape is held to its own figure, so that doubling any of it fails. This
 // program has a test binary of its own so that the replacement counts nothing else.
 #include "table_data.h"
@@ -389,7 +390,10 @@ INSTANTIATE_TEST_SUITE_P(LargeInputs, CBoundedTest, testing::ValuesIn(kBoundedCa
 TEST(LineMemory, LineLongerThanIntMaxIsRefusedBeforeItIsCopied)
 {
     const std::size_t nLength = std::size_t{INT_MAX} + 1;
-    const std::unique_ptr<char, decltype(&std::free)> text(static_cast<char*>(std::malloc(nLength)), &std::free);
+    // From malloc, not new: untouched pages of the system's, which the counted heap does not see.
+    const std::unique_ptr<char, decltype(&std::free)> text(
+        static_cast<char*>(std::malloc(nLength)), // NOLINT(cppcoreguidelines-no-malloc)
+        &std::free);
     ASSERT_NE(text, nullptr);
     const std::string_view line(text.get(), nLength);
     const std::vector<std::string_view> lines{line};

@@ -322,11 +322,11 @@ TEST(Table, TextCellSplitsAsFromTextSplits)
 {
     for (const char* szText : {"a\n\n", "\n\n", "\n", "a\n\nb\n", "a\nb", "\na", ""})
     {
-        CPic_Table table;
-        table.SetPadding(0).AddRow({szText});
+        CPic_Table builder;
+        builder.SetPadding(0).AddRow({szText});
         const CPic lines = CPic::FromText(szText);
         const CPic expected = lines.GetHeight() == 0 ? CPic{""} : lines;
-        EXPECT_EQ(Printed(table.Build()), Printed(expected.Framed())) << testing::PrintToString(szText);
+        EXPECT_EQ(Printed(builder.Build()), Printed(expected.Framed())) << testing::PrintToString(szText);
     }
 }
 
@@ -348,9 +348,9 @@ TEST(Table, NullTextInARangeIsAnEmptyCell)
 // A row INT_MAX tall with a rule after it passes INT_MAX in all.
 TEST(Table, RuleAfterARowOfIntMaxRowsIsTooTall)
 {
-    CPic_Table table;
-    table.AddRow({CPic::Blank(1, INT_MAX)}).AddRule().AddRow({"x"});
-    EXPECT_THROW(static_cast<void>(table.Build()), std::length_error);
+    CPic_Table builder;
+    builder.AddRow({CPic::Blank(1, INT_MAX)}).AddRule().AddRow({"x"});
+    EXPECT_THROW(static_cast<void>(builder.Build()), std::length_error);
 }
 
 // Many rows with a rule after each: the separator repeats its segments.
