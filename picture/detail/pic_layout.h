@@ -43,6 +43,8 @@ public:
     int nHeight = 0;                  // its height, so that the search need not reach it to test it
     int nFork = 0;                    // rows above this one meet a side-by-side neighbour on the way
     int nSteps = 0;                   // how many child steps the jump stands for
+    // How long the jump is, in child steps.
+    [[nodiscard]] int Length() const noexcept { return nSteps; }
 };
 
 // The same kind of shortcut for a frame, down a run of frames each directly
@@ -63,6 +65,8 @@ public:
 
     const CPic_Base* pNode = nullptr; // the frame reached; null where the run ends here
     int nDepth = 0;                   // how many frames in it lies
+    // How long the jump is, in frames.
+    [[nodiscard]] int Length() const noexcept { return nDepth; }
 };
 
 // A concatenation's children's sizes, checked when it is made: the first

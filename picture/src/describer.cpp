@@ -223,7 +223,7 @@ void Walk(const CPic_Base& root, TSink& sink)
                               pending.push_back(SPending{&*cat.m_pic2, EClose::None});
                           pNext = NodeOf(cat.m_pic1);
                       },
-                      [&](SOtherNode other)
+                      [&](SCallerNode other)
                       {
                           handedOver.clear();
                           CHandedOver visitor(handedOver, held, texts);

@@ -23,7 +23,7 @@ SSize SizeOf(const CPic_Base* pNode)
                          [](const CPic_Cat& node) {
                              return SSize{node.GetWidth(), node.GetHeight()};
                          },
-                         [](SOtherNode other) {
+                         [](SCallerNode other) {
                              return SSize{NonNegative(other.node.GetWidth()), NonNegative(other.node.GetHeight())};
                          },
                      });

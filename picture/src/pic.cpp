@@ -70,13 +70,13 @@ bool CPic::Unframe()
         CPic_Ptr::operator=(inner);
         return true;
     };
-    using picture_detail::SOtherNode;
+    using picture_detail::SCallerNode;
     return picture_detail::VisitKind(**this,
                                      picture_detail::SOverloads{
                                          [&](const CPic_Frame& frame) { return take(frame.m_pic); },
                                          [](const CPic_String& /*string*/) { return false; },
                                          [](const CPic_Cat& /*cat*/) { return false; },
-                                         [&](SOtherNode other)
+                                         [&](SCallerNode other)
                                          {
                                              // Its Accept may drop the last handle of this very
                                              // picture: the hold keeps the root alive.

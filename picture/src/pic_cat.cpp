@@ -16,4 +16,4 @@ CPic_Cat::CPic_Cat(CPic_Kind eKind, CPic_Ptr&& pic1, CPic_Ptr&& pic2,
     CPIC_ASSERT(!m_pic2.IsNull());
 }
 
-std::string CPic_Cat::GetLine(int nLineIndex) const { return picture_detail::RenderLine(*this, nLineIndex); }
+std::string CPic_Cat::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }

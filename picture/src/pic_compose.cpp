@@ -4,6 +4,7 @@
 #include "picture/pic.h"
 
 #include "align.h"
+#include "refuse.h"
 #include "picture/pic_string.h"
 #include "runs.h"
 #include "size_math.h"
@@ -18,7 +19,7 @@ namespace
 void CheckSize(int nWidth, int nHeight)
 {
     if (nWidth < 0 || nHeight < 0)
-        throw std::invalid_argument("picture: a negative width or height");
+        picture_detail::RefuseArgument("a negative width or height");
 }
 
 CPic NoLines() { return CPic(std::vector<std::string>()); }
@@ -80,13 +81,11 @@ CPic CPic::Framed(std::string_view title) const
     if (title.empty())
         return Framed();
     if (title.find('\n') != std::string_view::npos)
-        throw std::invalid_argument("picture: a title holds '\\n'");
+        picture_detail::RefuseArgument("a title holds '\\n'");
     const CPic pic = OrEmpty(*this);
     const int nHeight = pic.GetHeight();
     const std::int64_t nInner = std::max<std::int64_t>(pic.GetWidth(), static_cast<std::int64_t>(title.size()) + 4);
-    if (nInner + 2 > INT_MAX)
-        throw std::length_error("picture: a titled frame would be wider than INT_MAX");
-    const int nWidth = static_cast<int>(nInner);
+    const int nWidth = picture_detail::CheckedSize(nInner + 2, "a titled frame would be wider than INT_MAX") - 2;
     const int nTitle = static_cast<int>(title.size());
     CPic sides;
     if (nHeight > 0)
@@ -187,7 +186,7 @@ CPic picture_detail::JoinAll(std::vector<CPic> pictures, bool bVertical)
 CPic picture_detail::JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap)
 {
     if (nGap < 0)
-        throw std::invalid_argument("picture: a negative gap");
+        RefuseArgument("a negative gap");
     pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }),
                    pictures.end());
     int nExtent = 0;
@@ -221,7 +220,7 @@ CPic CPic::Blank(int nWidth, int nHeight) { return Fill(' ', nWidth, nHeight); }
 CPic CPic::Fill(char ch, int nWidth, int nHeight)
 {
     if (ch == '\n')
-        throw std::invalid_argument("picture: a fill of '\\n' would break the rows");
+        picture_detail::RefuseArgument("a fill of '\\n' would break the rows");
     CheckSize(nWidth, nHeight);
     return picture_detail::Rows(ch, nWidth, nHeight);
 }

@@ -21,6 +21,6 @@ CPic_Frame::CPic_Frame(CPic_Ptr&& pic, picture_detail::SSize size) noexcept
     CPIC_ASSERT(!m_pic.IsNull());
 }
 
-std::string CPic_Frame::GetLine(int nLineIndex) const { return picture_detail::RenderLine(*this, nLineIndex); }
+std::string CPic_Frame::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }
 
 void CPic_Frame::Accept(CPic_Visitor& visitor) const { visitor.VisitFrame(*this); }

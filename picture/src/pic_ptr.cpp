@@ -4,7 +4,7 @@
 
 namespace
 {
-using picture_detail::SOtherNode;
+using picture_detail::SCallerNode;
 using picture_detail::SOverloads;
 using picture_detail::VisitKind;
 
@@ -37,7 +37,7 @@ void Delete(const CPic_Base* pNode) noexcept
                       else
                           delete static_cast<const CPic_HCat*>(&node);
                   },
-                  [](SOtherNode other) { delete &other.node; },
+                  [](SCallerNode other) { delete &other.node; },
               });
 }
 

@@ -1,12 +1,11 @@
 #include "picture/pic_string.h"
 
 #include "assert_macro.h"
+#include "refuse.h"
 #include "picture/pic_visitor.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <stdexcept>
 
 namespace
 {
@@ -14,9 +13,7 @@ namespace
 // Measured before it is copied: a line wider than an int can report is refused.
 std::size_t CheckedLength(std::size_t nLength)
 {
-    if (nLength > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error("picture: a line is longer than INT_MAX");
-    return nLength;
+    return static_cast<std::size_t>(picture_detail::CheckedSize(nLength, "a line is longer than INT_MAX"));
 }
 
 } // namespace
@@ -39,8 +36,7 @@ CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(C
 
 CPic_String::CPic_String(std::vector<std::string> lines) : CPic_Base(CPic_Kind::String, false)
 {
-    if (lines.size() > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error("picture: more than INT_MAX lines");
+    static_cast<void>(picture_detail::CheckedSize(lines.size(), "more than INT_MAX lines"));
     std::size_t nLongest = 0;
     for (const std::string& line : lines)
         nLongest = std::max(nLongest, CheckedLength(line.size()));

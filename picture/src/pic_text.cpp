@@ -2,6 +2,7 @@
 #include "picture/pic.h"
 
 #include "align.h"
+#include "refuse.h"
 #include "band.h"
 #include "layout.h"
 #include "picture/pic_lines.h"
@@ -20,7 +21,7 @@ namespace
 
 [[noreturn]] void ThrowNewline()
 {
-    throw std::invalid_argument("picture: a line holds '\\n'; CPic::FromText splits text into lines");
+    picture_detail::RefuseArgument("a line holds '\\n'; CPic::FromText splits text into lines");
 }
 
 std::vector<std::string> Checked(std::vector<std::string> lines)
@@ -46,8 +47,7 @@ std::vector<std::string> OneLine(std::string_view line)
 void picture_detail::CheckLine(std::string_view line)
 {
     // The length first: it is known without reading the line.
-    if (line.size() > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error("picture: a line is longer than INT_MAX");
+    static_cast<void>(CheckedSize(line.size(), "a line is longer than INT_MAX"));
     if (line.find('\n') != std::string_view::npos)
         ThrowNewline();
 }
@@ -70,7 +70,7 @@ CPic CPic::FromText(std::string_view text)
 CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
 {
     if (nWidth < 1)
-        throw std::invalid_argument("picture: a wrapping width below 1");
+        picture_detail::RefuseArgument("a wrapping width below 1");
     // The lines grow as they are set: a count guessed from the text's length
     // would be kept by a text of blanks, which sets far fewer lines.
     std::vector<std::string> lines;
@@ -159,6 +159,6 @@ CPic_Lines CPic::Lines() const { return CPic_Lines(*this); }
 std::string CPic::GetLine(int nLineIndex) const
 {
     if (nLineIndex < 0 || nLineIndex >= GetHeight())
-        throw std::out_of_range("picture: a line index outside the picture's rows");
-    return picture_detail::RenderLine(**this, nLineIndex);
+        picture_detail::RefuseIndex("a line index outside the picture's rows");
+    return picture_detail::DrawLine(**this, nLineIndex);
 }

@@ -91,7 +91,7 @@ char* RowAt(const SPart& part, int nRow, std::size_t nStride)
 }
 
 // Most fills are the one or two bars of a frame; a loop costs less than a call.
-void Fill(char* pDest, char ch, int nCount)
+void FillBytes(char* pDest, char ch, int nCount)
 {
     if (nCount > 8)
         std::memset(pDest, ch, static_cast<std::size_t>(nCount));
@@ -119,18 +119,6 @@ void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
     CopyRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
-// Whether a part is a string picture's, drawn at once where it meets a sibling.
-bool IsString(const SPart& part) noexcept
-{
-    return VisitKind(*part.pNode,
-                     SOverloads{
-                         [](const CPic_String& /*string*/) { return true; },
-                         [](const CPic_Frame& /*frame*/) { return false; },
-                         [](const CPic_Cat& /*cat*/) { return false; },
-                         [](SOtherNode /*other*/) { return false; },
-                     });
-}
-
 // Narrows a part of a node to a child placed at (nRow, nCol) and nHeight x
 // nWidth in it: the rows of the part that the child covers, clipped to the
 // width. Where it covers none, the part's node becomes null. Parts are changed
@@ -154,14 +142,6 @@ void Narrow(SPart& part, const CPic_Base* pChild, int nRow, int nCol, int nHeigh
     part.nWidth = nClipped;
 }
 
-// The frame directly inside a frame, or null where its inner picture is of another kind.
-const CPic_Frame* InnerFrame(const CPic_Frame& frame) noexcept
-{
-    const CPic_Base* const pInner = NodeOf(frame.m_pic);
-    return pInner != nullptr && pInner->GetKind() == CPic_Kind::Frame ? static_cast<const CPic_Frame*>(pInner)
-                                                                      : nullptr;
-}
-
 // The border line of the frame nDepth in from the outermost of a run, which
 // is nWidth wide: "+", "-" to the corner and "+", at column nDepth, clipped
 // to the part's width.
@@ -171,7 +151,7 @@ void DrawBorder(char* pRow, int nDepth, int nWidth, int nPartWidth)
     if (nDepth >= nPartWidth)
         return;
     pRow[nDepth] = '+';
-    Fill(pRow + nDepth + 1, '-', std::min(nRight, nPartWidth) - nDepth - 1);
+    FillBytes(pRow + nDepth + 1, '-', std::min(nRight, nPartWidth) - nDepth - 1);
     if (nRight < nPartWidth)
         pRow[nRight] = '+';
 }
@@ -192,16 +172,16 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
     const int nEnd = part.nFrom + part.nRows;
     int nDepth = 0; // how many frames in the frame reached lies
     const CPic_Base* pInner = nullptr;
-    for (const CPic_Frame* pFrame = &node; pFrame != nullptr; pFrame = InnerFrame(*pFrame))
+    for (const CPic_Frame* pFrame = &node; pFrame != nullptr; pFrame = As<CPic_Frame>(NodeOf(pFrame->m_pic)))
     {
         const CPic_FrameJump& jump = CPic_NodeAccess::Jump(*pFrame);
         if (jump.Covers(part.nFrom - nDepth, part.nRows, nHeight - 2 * nDepth))
         {
             nDepth += jump.Depth();
             pInner = jump.Target();
-            if (pInner == nullptr || pInner->GetKind() != CPic_Kind::Frame)
+            pFrame = As<CPic_Frame>(pInner);
+            if (pFrame == nullptr)
                 break;
-            pFrame = static_cast<const CPic_Frame*>(pInner);
         }
         for (const int nBorderRow : {nDepth, nHeight - 1 - nDepth})
             if (nBorderRow >= part.nFrom && nBorderRow < nEnd)
@@ -214,10 +194,10 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
     for (int nRow = part.nFrom; nRow < nEnd; ++nRow, pRow += nStride)
     {
         const int nBars = std::min({nRow, nHeight - 1 - nRow, nDepth});
-        Fill(pRow, '|', std::min(nBars, nPartWidth));
+        FillBytes(pRow, '|', std::min(nBars, nPartWidth));
         const int nRightFrom = nWidth - nBars;
         if (nRightFrom < nPartWidth)
-            Fill(pRow + nRightFrom, '|', nPartWidth - nRightFrom);
+            FillBytes(pRow + nRightFrom, '|', nPartWidth - nRightFrom);
     }
     Narrow(part, pInner, nDepth, nDepth, nHeight - 2 * nDepth, nWidth - 2 * nDepth, nStride);
 }
@@ -249,13 +229,13 @@ void DrawCat(const CPic_Cat& cat, SPart& part, std::size_t nStride, CPartStack& 
             part = second;
         else if (second.pNode != nullptr)
         {
-            if (IsString(part))
+            if (const CPic_String* const pString = As<CPic_String>(part.pNode))
             {
-                DrawString(static_cast<const CPic_String&>(*part.pNode), part, nStride);
+                DrawString(*pString, part, nStride);
                 part = second;
             }
-            else if (IsString(second))
-                DrawString(static_cast<const CPic_String&>(*second.pNode), second, nStride);
+            else if (const CPic_String* const pSecondString = As<CPic_String>(second.pNode))
+                DrawString(*pSecondString, second, nStride);
             else if (layout.nHeight1 >= layout.nHeight2)
             {
                 waiting.Push(part);
@@ -289,7 +269,7 @@ void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting)
                   },
                   [&](const CPic_Frame& node) { DrawFrame(node, part, nStride); },
                   [&](const CPic_Cat& node) { DrawCat(node, part, nStride, waiting); },
-                  [&](SOtherNode other)
+                  [&](SCallerNode other)
                   {
                       CopyRows(part, nStride, [&other](int nRow) { return other.node.GetLine(nRow); });
                       part.pNode = nullptr;
@@ -305,7 +285,7 @@ namespace
 // Writes rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
 // columns by nHeight rows, into pOut, whose rows are nStride bytes apart and
 // already hold blanks in the picture's columns.
-void RenderBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
+void DrawBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
                 std::size_t nStride, std::size_t& nVisits)
 {
     const int nFrom = std::max(nFirstRow, 0);
@@ -350,7 +330,7 @@ void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, c
     {
         const int nCount = std::min(band.Capacity(), nEnd - nFrom);
         Clear(band, pText, nCount);
-        RenderBand(node, band.Width(), nHeight, nFrom, nCount, pText, band.Stride(), nVisits);
+        DrawBand(node, band.Width(), nHeight, nFrom, nCount, pText, band.Stride(), nVisits);
         nFrom += nCount;
         if (sink && !sink(std::string_view(pText, band.Bytes(nCount))))
             break;
@@ -375,7 +355,7 @@ void WriteBands(const CPic_Base& root, const FBandSink& write)
     DrawRows(root, 0, size.nHeight, CBand(pBand, size.nWidth, nBandRows, true), write);
 }
 
-std::string RenderLine(const CPic_Base& node, int nLineIndex)
+std::string DrawLine(const CPic_Base& node, int nLineIndex)
 {
     const SSize size = SizeOf(&node);
     const int nHeight = size.nHeight;

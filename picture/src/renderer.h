@@ -32,6 +32,6 @@ void WriteBands(const CPic_Base& root, const FBandSink& write);
 
 // One line of a frame or concatenation; an index out of range (after the
 // failed precondition was reported) gives blanks.
-[[nodiscard]] std::string RenderLine(const CPic_Base& node, int nLineIndex);
+[[nodiscard]] std::string DrawLine(const CPic_Base& node, int nLineIndex);
 
 } // namespace picture_detail

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <climits>
+#include "refuse.h"
+
 #include <cstdint>
-#include <stdexcept>
 
 namespace picture_detail
 {
@@ -14,10 +14,7 @@ inline int NonNegative(int n) noexcept { return n < 0 ? 0 : n; }
 // never made with a width or height past INT_MAX.
 [[nodiscard]] inline int CheckedSum(int n1, int n2)
 {
-    const std::int64_t nSum = std::int64_t{n1} + std::int64_t{n2};
-    if (nSum > INT_MAX)
-        throw std::length_error("picture: a width or height would pass INT_MAX");
-    return static_cast<int>(nSum);
+    return CheckedSize(std::int64_t{n1} + std::int64_t{n2}, "a width or height would pass INT_MAX");
 }
 
 } // namespace picture_detail

@@ -1,6 +1,7 @@
 #include "picture/table.h"
 
 #include "align.h"
+#include "refuse.h"
 #include "picture/pic_string.h"
 #include "runs.h"
 #include "wrap.h"
@@ -19,9 +20,7 @@ constexpr int kRepeatedSegments = 64;
 
 int ToInt(std::int64_t nSize)
 {
-    if (nSize > INT_MAX)
-        throw std::length_error("picture: a table would be wider or taller than INT_MAX");
-    return static_cast<int>(nSize);
+    return picture_detail::CheckedSize(nSize, "a table would be wider or taller than INT_MAX");
 }
 
 // Calls line(view) for each line of a text cell: split as CPic::FromText
@@ -156,7 +155,7 @@ CPic_Table& CPic_Table::SetRowRules(bool bRowRules)
 CPic_Table::SFormat& CPic_Table::FormatAt(int nColumn)
 {
     if (nColumn < 0)
-        throw std::out_of_range("picture: a table column below 0");
+        picture_detail::RefuseIndex("a table column below 0");
     const auto it = std::lower_bound(m_formats.begin(), m_formats.end(), nColumn,
                                      [](const std::pair<int, SFormat>& entry, int n) { return entry.first < n; });
     if (it != m_formats.end() && it->first == nColumn)
@@ -195,7 +194,7 @@ CPic_Table& CPic_Table::SetVerticalAlign(int nColumn, CPic_Align eAlign)
 CPic_Table& CPic_Table::SetMaxWidth(int nColumn, int nWidth)
 {
     if (nColumn >= 0 && nWidth < 1)
-        throw std::invalid_argument("picture: a column's greatest width below 1");
+        picture_detail::RefuseArgument("a column's greatest width below 1");
     FormatAt(nColumn).nMaxWidth = nWidth;
     return *this;
 }
@@ -203,7 +202,7 @@ CPic_Table& CPic_Table::SetMaxWidth(int nColumn, int nWidth)
 CPic_Table& CPic_Table::SetMinWidth(int nColumn, int nWidth)
 {
     if (nColumn >= 0 && nWidth < 0)
-        throw std::invalid_argument("picture: a column's least width below 0");
+        picture_detail::RefuseArgument("a column's least width below 0");
     FormatAt(nColumn).nMinWidth = nWidth;
     return *this;
 }
@@ -211,7 +210,7 @@ CPic_Table& CPic_Table::SetMinWidth(int nColumn, int nWidth)
 CPic_Table& CPic_Table::SetPadding(int nPadding)
 {
     if (nPadding < 0)
-        throw std::invalid_argument("picture: a negative padding");
+        picture_detail::RefuseArgument("a negative padding");
     m_nPadding = nPadding;
     return *this;
 }
