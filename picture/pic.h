@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/detail/text_range.h"
 #include "picture/pic_align.h"
 #include "picture/pic_ptr.h"
 
@@ -15,84 +16,7 @@
 #include <utility>
 #include <vector>
 
-class CPic;
 class CPic_Lines;
-
-namespace picture_detail
-{
-
-template <typename T>
-using RemoveCvRef = std::remove_cv_t<std::remove_reference_t<T>>;
-
-template <typename TRange>
-using ElementOf = decltype(*std::begin(std::declval<const TRange&>()));
-
-// A range whose elements are texts: any container or view of strings,
-// string views or zero-terminated texts, but never a picture.
-// Traits are named as the standard library's are.
-template <typename TRange, typename = void>
-struct IsTextRange : std::false_type // NOLINT(readability-identifier-naming)
-{
-};
-template <typename TRange>
-struct IsTextRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>> // NOLINT
-    : std::bool_constant<std::is_convertible_v<ElementOf<TRange>, std::string_view> &&
-                         !std::is_base_of_v<CPic_Ptr, RemoveCvRef<TRange>>>
-{
-};
-
-// A range whose elements are pictures.
-template <typename TRange, typename = void>
-struct IsPictureRange : std::false_type // NOLINT(readability-identifier-naming)
-{
-};
-template <typename TRange>
-struct IsPictureRange<TRange,
-                      std::void_t<ElementOf<TRange>, decltype(std::end(std::declval<const TRange&>()))>> // NOLINT
-    : std::bool_constant<std::is_convertible_v<ElementOf<TRange>, const CPic&> &&
-                         !std::is_base_of_v<CPic_Ptr, RemoveCvRef<TRange>>>
-{
-};
-
-// A text of a range as a view: a null zero-terminated text is an empty one,
-// as the classic constructor and the table's cells take it.
-template <typename TText>
-[[nodiscard]] std::string_view TextOf(const TText& text) noexcept
-{
-    if constexpr (std::is_convertible_v<const TText&, const char*>)
-    {
-        const char* const szText = text;
-        return szText != nullptr ? std::string_view(szText) : std::string_view();
-    }
-    else
-        return std::string_view(text);
-}
-
-// Refuses a line before it is copied: one holding '\n' (std::invalid_argument)
-// or longer than INT_MAX (std::length_error).
-void CheckLine(std::string_view line);
-
-// Copies of texts as lines, each checked before it is copied. The vector is
-// whole before the first copy is made, so that a copy that throws leaves
-// nothing behind with every standard library (libc++ before 15 leaks from a
-// vector's constructor that throws).
-template <typename TIterator>
-[[nodiscard]] std::vector<std::string> CopyLines(TIterator first, TIterator last)
-{
-    std::vector<std::string> lines;
-    if constexpr (std::is_base_of_v<std::forward_iterator_tag,
-                                    typename std::iterator_traits<TIterator>::iterator_category>)
-        lines.reserve(static_cast<std::size_t>(std::distance(first, last)));
-    for (; first != last; ++first)
-    {
-        const std::string_view line = TextOf(*first);
-        CheckLine(line);
-        lines.emplace_back(line);
-    }
-    return lines;
-}
-
-} // namespace picture_detail
 
 // CPic: the picture handle that users hold. It is a CPic_Ptr (one pointer
 // wide, no fields of its own) with the picture operations added. Copies share
@@ -267,53 +191,57 @@ template <typename... TPics,
 
 namespace picture_detail
 {
-// Joins pictures handed in one at a time, nulls left out, into the balanced
-// tree that pairing neighbours level by level gives, keeping their order. It
-// holds one finished subtree for each power of two, as a binary counter holds
-// its digits, so it needs no list of the pictures and joins each pair while
-// its parts are fresh:
-//
-//     Add a, b, c, d, e     after d: [((a b) (c d))]   after e: [((a b) (c d)), e]
-//     Done                  (((a b) (c d)) e)
-class CJoin
-{
-public:
-    explicit CJoin(bool bVertical) noexcept : m_bVertical(bVertical) {}
-    void Add(CPic pic);
-    // The join of all pictures added, or null for none; the joiner is then empty.
-    [[nodiscard]] CPic Done();
+// Takes the next picture of a sequence into pic, or answers false at its end.
+using FNextPicture = bool (*)(void* pSequence, CPic& pic);
 
-private:
-    // Subtrees of 2^level pictures, largest first, each level at most once:
-    // the first few in place, so that a short list costs no allocation, the
-    // rest (lists of more than 255 pictures) on the heap.
-    static constexpr std::size_t kInPlace = 8;
-    CPic& Tree(std::size_t nTree) noexcept
+// The pictures of a sequence, handed over one at a time, joined in order as
+// the balanced tree that pairing neighbours level by level gives, nulls left
+// out; null for none. It needs no list of the pictures.
+[[nodiscard]] CPic JoinEach(void* pSequence, FNextPicture pfnNext, bool bVertical);
+
+// The pictures of [first, last) joined by JoinEach.
+template <typename TIterator>
+[[nodiscard]] CPic JoinRange(TIterator first, TIterator last, bool bVertical)
+{
+    struct SSequence
     {
-        if (nTree < kInPlace)
-            return m_inPlace[nTree];
-        return m_more[nTree - kInPlace];
-    }
-
-    std::array<CPic, kInPlace> m_inPlace;
-    std::vector<CPic> m_more;
-    std::array<unsigned char, 64> m_levels{};
-    std::size_t m_nTrees = 0;
-    bool m_bVertical;
-};
-
-// The pictures of a list or range joined by a CJoin.
-template <typename TRange>
-[[nodiscard]] CPic JoinRange(const TRange& pictures, bool bVertical)
-{
-    CJoin join(bVertical);
-    for (const CPic& pic : pictures)
-        join.Add(pic);
-    return join.Done();
+        TIterator it;
+        TIterator end;
+    } sequence{first, last};
+    return JoinEach(
+        &sequence,
+        [](void* pSequence, CPic& pic)
+        {
+            auto& rest = *static_cast<SSequence*>(pSequence);
+            if (rest.it == rest.end)
+                return false;
+            pic = *rest.it;
+            ++rest.it;
+            return true;
+        },
+        bVertical);
 }
 
 [[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
 [[nodiscard]] CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap);
+
+// Steps through pointers to pictures, reading the pictures.
+class CIndirect
+{
+public:
+    explicit CIndirect(const CPic* const* ppPic) noexcept : m_ppPic(ppPic) {}
+    [[nodiscard]] const CPic& operator*() const noexcept { return **m_ppPic; }
+    CIndirect& operator++() noexcept
+    {
+        ++m_ppPic;
+        return *this;
+    }
+    [[nodiscard]] bool operator==(const CIndirect& other) const noexcept { return m_ppPic == other.m_ppPic; }
+    [[nodiscard]] bool operator!=(const CIndirect& other) const noexcept { return m_ppPic != other.m_ppPic; }
+
+private:
+    const CPic* const* m_ppPic;
+};
 
 // An operand handed over as an rvalue handle is left null once its join is made.
 template <typename TPic>
@@ -328,9 +256,8 @@ void Release(TPic&& pic) noexcept
 template <typename... TPics>
 [[nodiscard]] CPic JoinMany(bool bVertical, TPics&&... pictures)
 {
-    CJoin join(bVertical);
-    (join.Add(pictures), ...);
-    CPic joined = join.Done();
+    const std::array<const CPic*, sizeof...(TPics)> apPictures{&static_cast<const CPic&>(pictures)...};
+    CPic joined = JoinRange(CIndirect{apPictures.data()}, CIndirect{apPictures.data() + apPictures.size()}, bVertical);
     (Release(std::forward<TPics>(pictures)), ...);
     return joined;
 }
@@ -352,12 +279,12 @@ CPic Beside(TPics&&... pictures)
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures)
 {
-    return picture_detail::JoinRange(pictures, true);
+    return picture_detail::JoinRange(std::begin(pictures), std::end(pictures), true);
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Beside(const TRange& pictures)
 {
-    return picture_detail::JoinRange(pictures, false);
+    return picture_detail::JoinRange(std::begin(pictures), std::end(pictures), false);
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Above(const TRange& pictures, CPic_Align eHorizontal, int nGap = 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/detail/table_store.h"
 #include "picture/pic.h"
 #include "picture/pic_align.h"
 #include "picture/pic_cell.h"
@@ -91,24 +92,8 @@ public:
     [[nodiscard]] CPic Build() const;
 
 private:
-    // A column's cells, one a row: the texts end to end with where each ends,
-    // and the rows whose cell is a picture (its text left empty).
-    struct SColumn
-    {
-        std::string strText;
-        std::vector<std::size_t> ends;
-        std::vector<std::pair<std::size_t, CPic>> pictures;
-    };
-    // How a column is laid out.
-    struct SFormat
-    {
-        CPic_Align eAlign = CPic_Align::Start;
-        CPic_Align eHeaderAlign = CPic_Align::Start;
-        bool bHeaderAlign = false; // else the header follows eAlign
-        CPic_Align eVertical = CPic_Align::Start;
-        int nMaxWidth = 0; // 0: no limit
-        int nMinWidth = 0;
-    };
+    using SColumn = picture_detail::STableColumn;
+    using SFormat = picture_detail::STableFormat;
     struct SLayout;
 
     // Adds a row of cells; where adding throws, the builder is left as it was.

@@ -86,8 +86,9 @@ CPic_FrameJump MakeFrameJump(const CPic_Base* pInner) noexcept
     if (As<CPic_Frame>(pInner) == nullptr)
         return {};
     return SkewJump(CPic_FrameJump{pInner, 1}, FrameJump,
-                    [](const CPic_FrameJump& first, const CPic_FrameJump& second)
-                    { return CPic_FrameJump{second.pNode, 1 + first.nDepth + second.nDepth}; });
+                    [](const CPic_FrameJump& first, const CPic_FrameJump& second) {
+                        return CPic_FrameJump{second.pNode, 1 + first.nDepth + second.nDepth};
+                    });
 }
 
 } // namespace picture_detail

@@ -4,8 +4,8 @@
 #include "picture/pic.h"
 
 #include "align.h"
-#include "refuse.h"
 #include "picture/pic_string.h"
+#include "refuse.h"
 #include "runs.h"
 #include "size_math.h"
 
@@ -123,9 +123,15 @@ CPic Beside(const CPic& left, const CPic& right) { return Join(CPic(left), CPic(
 
 CPic Beside(CPic&& left, CPic&& right) { return Join(std::move(left), std::move(right), false); }
 
-CPic Above(std::initializer_list<CPic> pictures) { return picture_detail::JoinRange(pictures, true); }
+CPic Above(std::initializer_list<CPic> pictures)
+{
+    return picture_detail::JoinRange(pictures.begin(), pictures.end(), true);
+}
 
-CPic Beside(std::initializer_list<CPic> pictures) { return picture_detail::JoinRange(pictures, false); }
+CPic Beside(std::initializer_list<CPic> pictures)
+{
+    return picture_detail::JoinRange(pictures.begin(), pictures.end(), false);
+}
 
 CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGap)
 {
@@ -135,84 +141,6 @@ CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGa
 CPic Beside(std::initializer_list<CPic> pictures, CPic_Align eVertical, int nGap)
 {
     return picture_detail::JoinAligned(pictures, false, eVertical, nGap);
-}
-
-// A new picture is a tree of one; two trees of the same size are joined into
-// one of twice the size, as a carry.
-void picture_detail::CJoin::Add(CPic pic)
-{
-    if (pic.IsNull())
-        return;
-    unsigned char nLevel = 0;
-    while (m_nTrees > 0 && m_levels[m_nTrees - 1] == nLevel)
-    {
-        pic = CPic(std::move(Tree(m_nTrees - 1)), std::move(pic), m_bVertical);
-        --m_nTrees;
-        ++nLevel;
-    }
-    if (m_nTrees >= kInPlace && m_more.size() <= m_nTrees - kInPlace)
-        m_more.emplace_back();
-    Tree(m_nTrees) = std::move(pic);
-    m_levels[m_nTrees] = nLevel;
-    ++m_nTrees;
-}
-
-// The trees left are joined from the right: the largest stands first, as
-// pairing level by level leaves it.
-CPic picture_detail::CJoin::Done()
-{
-    if (m_nTrees == 0)
-        return {};
-    CPic joined = std::move(Tree(--m_nTrees));
-    while (m_nTrees > 0)
-    {
-        joined = CPic(std::move(Tree(m_nTrees - 1)), std::move(joined), m_bVertical);
-        --m_nTrees;
-    }
-    return joined;
-}
-
-CPic picture_detail::JoinAll(std::vector<CPic> pictures, bool bVertical)
-{
-    CJoin join(bVertical);
-    for (CPic& pic : pictures)
-        join.Add(std::move(pic));
-    return join.Done();
-}
-
-// A stack already fills its narrower pictures on the right and a row its
-// shorter ones below, so Start needs no padding of its own: with no gap the
-// result is the plain join, node for node.
-CPic picture_detail::JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap)
-{
-    if (nGap < 0)
-        RefuseArgument("a negative gap");
-    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }),
-                   pictures.end());
-    int nExtent = 0;
-    for (const CPic& pic : pictures)
-        nExtent = std::max(nExtent, bVertical ? pic.GetWidth() : pic.GetHeight());
-    if (eAlign != CPic_Align::Start)
-        std::transform(pictures.begin(), pictures.end(), pictures.begin(),
-                       [&](const CPic& pic)
-                       {
-                           return bVertical ? pic.Aligned(nExtent, pic.GetHeight(), eAlign, CPic_Align::Start)
-                                            : pic.Aligned(pic.GetWidth(), nExtent, CPic_Align::Start, eAlign);
-                       });
-    if (nGap > 0 && pictures.size() > 1)
-    {
-        const CPic gap = bVertical ? CPic::Blank(nExtent, nGap) : CPic::Blank(nGap, nExtent);
-        std::vector<CPic> spaced;
-        spaced.reserve(2 * pictures.size() - 1);
-        for (CPic& pic : pictures)
-        {
-            if (!spaced.empty())
-                spaced.push_back(gap);
-            spaced.push_back(std::move(pic));
-        }
-        pictures = std::move(spaced);
-    }
-    return JoinAll(std::move(pictures), bVertical);
 }
 
 CPic CPic::Blank(int nWidth, int nHeight) { return Fill(' ', nWidth, nHeight); }

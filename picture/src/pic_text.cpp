@@ -2,11 +2,11 @@
 #include "picture/pic.h"
 
 #include "align.h"
-#include "refuse.h"
 #include "band.h"
 #include "layout.h"
 #include "picture/pic_lines.h"
 #include "picture/pic_string.h"
+#include "refuse.h"
 #include "renderer.h"
 #include "wrap.h"
 

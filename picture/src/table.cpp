@@ -1,8 +1,8 @@
 #include "picture/table.h"
 
 #include "align.h"
-#include "refuse.h"
 #include "picture/pic_string.h"
+#include "refuse.h"
 #include "runs.h"
 #include "wrap.h"
 
