@@ -10,12 +10,14 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <type_traits>
 
 // A picture formats as its printed text. It takes no width, fill or other
 // option: a width or fill would apply to the text as a whole, not to its
-// lines. The text is written a band at a time through {fmt}'s own string
-// formatter, so every output {fmt} writes to (its buffers, iterators,
-// format_to_n's limit, formatted_size) takes it as it takes a string.
+// lines. The text is written through {fmt}'s own string formatter, so every
+// output {fmt} writes to (its buffers, iterators, format_to_n's limit,
+// formatted_size) takes it as it takes a string; where making the text
+// throws, what was written is a prefix of it.
 template <>
 struct fmt::formatter<CPic>
 {
@@ -34,8 +36,16 @@ struct fmt::formatter<CPic>
     auto format(const CPic& pic, TFormatContext& ctx) const -> decltype(ctx.out())
     {
         const fmt::formatter<fmt::string_view> text;
-        pic.ForEachBand([&](std::string_view band)
-                        { ctx.advance_to(text.format(fmt::string_view(band.data(), band.size()), ctx)); });
+        const auto write = [&](std::string_view bytes)
+        { ctx.advance_to(text.format(fmt::string_view(bytes.data(), bytes.size()), ctx)); };
+        // {fmt}'s memory buffer (fmt::format, fmt::print, format_to an
+        // appender) holds the whole text in any case, and grows by half at
+        // each write: the text is made whole first and written once, so the
+        // buffer grows once. Elsewhere the text goes a band at a time.
+        if constexpr (std::is_same_v<decltype(ctx.out()), fmt::appender>)
+            write(pic.ToString());
+        else
+            pic.ForEachBand(write);
         return ctx.out();
     }
 };
