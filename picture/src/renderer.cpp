@@ -165,29 +165,34 @@ void DrawBorder(char* pRow, int nDepth, int nWidth, int nPartWidth)
 //   A run of 2 around "x", rows 0 to 4:   +---+   0 bars a side, the outer border
 //                                         |+-+|   1 bar, the inner border
 //                                         ||x||   2 bars
-void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride)
+void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride, std::size_t& nVisits)
 {
     const int nWidth = node.GetWidth();
     const int nHeight = node.GetHeight();
     const int nEnd = part.nFrom + part.nRows;
     int nDepth = 0; // how many frames in the frame reached lies
     const CPic_Base* pInner = nullptr;
-    for (const CPic_Frame* pFrame = &node; pFrame != nullptr; pFrame = As<CPic_Frame>(NodeOf(pFrame->m_pic)))
+    for (const CPic_Frame* pFrame = &node; pFrame != nullptr; pFrame = As<CPic_Frame>(pInner))
     {
+        // Each frame of the run reached is a node visited, as a part that went there would be.
+        if (pFrame != &node)
+            ++nVisits;
         const CPic_FrameJump& jump = CPic_NodeAccess::Jump(*pFrame);
         if (jump.Covers(part.nFrom - nDepth, part.nRows, nHeight - 2 * nDepth))
         {
+            // The frames between have no border in the part; the one reached may have.
             nDepth += jump.Depth();
             pInner = jump.Target();
-            pFrame = As<CPic_Frame>(pInner);
-            if (pFrame == nullptr)
-                break;
+            continue;
         }
         for (const int nBorderRow : {nDepth, nHeight - 1 - nDepth})
             if (nBorderRow >= part.nFrom && nBorderRow < nEnd)
                 DrawBorder(RowAt(part, nBorderRow, nStride), nDepth, nWidth, part.nWidth);
         ++nDepth;
         pInner = NodeOf(pFrame->m_pic);
+        // No row of the part lies within the frames further in.
+        if (part.nFrom >= nHeight - nDepth || nEnd <= nDepth)
+            break;
     }
     const int nPartWidth = std::min(nWidth, part.nWidth);
     char* pRow = part.pAt;
@@ -258,7 +263,7 @@ void DrawCat(const CPic_Cat& cat, SPart& part, std::size_t nStride, CPartStack& 
 }
 
 // Draws the part and turns it into the part drawn next, or into none.
-void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting)
+void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting, std::size_t& nVisits)
 {
     VisitKind(*part.pNode,
               SOverloads{
@@ -267,7 +272,7 @@ void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting)
                       DrawString(node, part, nStride);
                       part.pNode = nullptr;
                   },
-                  [&](const CPic_Frame& node) { DrawFrame(node, part, nStride); },
+                  [&](const CPic_Frame& node) { DrawFrame(node, part, nStride, nVisits); },
                   [&](const CPic_Cat& node) { DrawCat(node, part, nStride, waiting); },
                   [&](SCallerNode other)
                   {
@@ -297,7 +302,7 @@ void DrawBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int
     while (part.pNode != nullptr)
     {
         ++nVisits;
-        DrawPart(part, nStride, waiting);
+        DrawPart(part, nStride, waiting, nVisits);
         if (part.pNode == nullptr && !waiting.Pop(part))
             break;
     }
