@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CNullCatTest,
                          ::testing::Values(SNullCatCase{"First", true, false, {"!m_pic1.IsNull()"}},
                                            SNullCatCase{"Second", false, true, {"!m_pic2.IsNull()"}},
                                            SNullCatCase{"Both", true, true, {"!m_pic1.IsNull()", "!m_pic2.IsNull()"}}),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+                         picture_test::SCaseName());
 
 TEST(Assert, SetHandlerReturnsThePreviousAndNullRestoresTheDefault)
 {

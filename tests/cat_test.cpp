@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SCatCase{"NoLinesAbove", {}, k3x2, true, 3, k3x2},
                       SCatCase{"NoLinesBelow", k3x2, {}, true, 3, k3x2}, SCatCase{"NoLinesEither", {}, {}, true, 0, {}},
                       SCatCase{"WidthZeroLinesBecomeBlanks", k0x2, k3x2, true, 3, {"   ", "   ", "abc", "def"}}),
-    [](const auto& testInfo) { return testInfo.param.szName; });
+    picture_test::SCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     SideBySide, CCatTest,
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SCatCase{"NoLinesEither", {}, {}, false, 0, {}},
                       SCatCase{"WidthZeroOnTheLeft", {"", "", ""}, k3x2, false, 3, {"abc", "def", "   "}},
                       SCatCase{"WidthZeroOnTheRight", k3x2, {"", "", ""}, false, 3, {"abc", "def", "   "}}),
-    [](const auto& testInfo) { return testInfo.param.szName; });
+    picture_test::SCaseName());
 
 TEST(Cat, StackedLinesSwitchChildAtTheUpperHeight)
 {

@@ -110,8 +110,7 @@ TEST_P(CComposeTest, DrawsItsRows)
     EXPECT_EQ(pic.GetHeight(), static_cast<int>(GetParam().rows.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, CComposeTest, testing::ValuesIn(kRowsCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Pictures, CComposeTest, testing::ValuesIn(kRowsCases), picture_test::SCaseName());
 
 constexpr unsigned kSeeds = 100;
 
@@ -255,27 +254,13 @@ class CBadComposeTest : public testing::TestWithParam<SBadCase>
 
 TEST_P(CBadComposeTest, IsRefusedSayingWhy)
 {
-    const auto expectSays = [](const std::exception& error)
-    { EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().szMessage)); };
-    try
-    {
-        GetParam().run();
-        ADD_FAILURE() << "nothing thrown";
-    }
-    catch (const std::length_error& error)
-    {
-        EXPECT_TRUE(GetParam().bLengthError);
-        expectSays(error);
-    }
-    catch (const std::invalid_argument& error)
-    {
-        EXPECT_FALSE(GetParam().bLengthError);
-        expectSays(error);
-    }
+    picture_test::ExpectRefused(GetParam().run,
+                                GetParam().bLengthError ? picture_test::ERefusal::LengthError
+                                                        : picture_test::ERefusal::InvalidArgument,
+                                GetParam().szMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases), picture_test::SCaseName());
 
 // A join that throws (here past INT_MAX) leaves the handles given to it as
 // rvalues as they were, as the classic constructor does.
@@ -315,8 +300,7 @@ TEST_P(CThrowingJoinTest, LeavesMovedOperandsAsTheyWere)
     EXPECT_EQ(&*b, &*bBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Joins, CThrowingJoinTest, testing::ValuesIn(kThrowingJoinCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Joins, CThrowingJoinTest, testing::ValuesIn(kThrowingJoinCases), picture_test::SCaseName());
 
 TEST(Compose, JoinsThatSucceedReleaseTheirRvalueOperands)
 {

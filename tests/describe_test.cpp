@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "<CPic_VCat>" + FrameTags(StringTags("Paris   in the")) +
                           FrameTags(StringTags("Paris   in the")) + "</CPic_VCat>"},
         SDescribeCase{"NullHandleIsEmpty", [] { return CPic(); }, ""}),
-    [](const auto& testInfo) { return testInfo.param.szName; });
+    picture_test::SCaseName());
 
 TEST(Describe, WorkedExampleIs66Characters)
 {

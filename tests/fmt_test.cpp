@@ -124,8 +124,7 @@ TEST_P(CFmtEntryTest, WritesThePrintedTextOnceWhateverTheBufferHolds)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, CFmtEntryTest, testing::ValuesIn(kEntryCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Entries, CFmtEntryTest, testing::ValuesIn(kEntryCases), picture_test::SCaseName());
 
 // A caller's node that drops the picture's only handle as it is drawn: the
 // formatter holds the root until the last band, as printing does.

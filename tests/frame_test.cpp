@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         SFrameCase{"NoLinesTwice", {}, 2, {"+--+", "|++|", "|++|", "+--+"}},
         SFrameCase{"EmptyLinesGiveBarsOnly", {"", ""}, 1, {"++", "||", "||", "++"}},
         SFrameCase{"InnerLineIsFilledFirst", {"a", "bcd"}, 1, {"+---+", "|a  |", "|bcd|", "+---+"}}),
-    [](const auto& testInfo) { return testInfo.param.szName; });
+    picture_test::SCaseName());
 
 TEST(Frame, FramingAHandleLeavesItsCopiesUnframed)
 {

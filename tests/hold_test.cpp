@@ -187,10 +187,8 @@ TEST_P(CTextOutHoldTest, RootOutlivesEveryBandThoughItsOnlyHandleIsDropped)
     EXPECT_TRUE(strWritten == strExpected);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextOut, CTextOutHoldTest, testing::ValuesIn(kTextOutCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(TextOut, CTextOutHoldTest, testing::ValuesIn(kTextOutCases), picture_test::SCaseName());
 
-INSTANTIATE_TEST_SUITE_P(Calls, CHoldTest, testing::ValuesIn(kDropCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Calls, CHoldTest, testing::ValuesIn(kDropCases), picture_test::SCaseName());
 
 } // namespace

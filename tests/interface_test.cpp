@@ -115,8 +115,7 @@ TEST_P(CFormTest, NewFormGivesWhatTheOperationsGive)
     EXPECT_EQ(made.Describe(), expected.Describe());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CFormTest, testing::ValuesIn(kFormCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Forms, CFormTest, testing::ValuesIn(kFormCases), picture_test::SCaseName());
 
 struct SPictureCase
 {
@@ -167,8 +166,7 @@ TEST_P(CPictureTest, DrawsItsRows)
     EXPECT_EQ(pic.GetHeight(), static_cast<int>(GetParam().rows.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, CPictureTest, testing::ValuesIn(kPictureCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Pictures, CPictureTest, testing::ValuesIn(kPictureCases), picture_test::SCaseName());
 
 constexpr unsigned kSeeds = 200;
 
@@ -315,8 +313,7 @@ TEST_P(CBadInputTest, IsRefusedAndChangesNothing)
     EXPECT_EQ(A()->GetRefCount(), nCountBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, CBadInputTest, testing::ValuesIn(kBadCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(BadInput, CBadInputTest, testing::ValuesIn(kBadCases), picture_test::SCaseName());
 
 TEST(Interface, FieldWidthPadsNoLineAndIsReset)
 {

@@ -90,7 +90,6 @@ TEST_P(CJumpTest, RowIsFoundInLogarithmicallyManyVisits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CJumpTest, testing::ValuesIn(kJumpCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Shapes, CJumpTest, testing::ValuesIn(kJumpCases), picture_test::SCaseName());
 
 } // namespace

@@ -277,8 +277,7 @@ TEST_P(CSmallPictureTest, HoldsLittleHeap)
     RecordProperty("held_bytes", std::to_string(nHeld));
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, CSmallPictureTest, testing::ValuesIn(kSmallCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Blocks, CSmallPictureTest, testing::ValuesIn(kSmallCases), picture_test::SCaseName());
 
 TEST(SmallPictureMemory, PrintingABlankOfFewNodesWritesEveryByte)
 {
@@ -381,8 +380,7 @@ TEST_P(CBoundedTest, PeakAndKeptHeapAreAboutWhatThePictureShows)
     RecordProperty("kept_bytes", std::to_string(nKept));
 }
 
-INSTANTIATE_TEST_SUITE_P(LargeInputs, CBoundedTest, testing::ValuesIn(kBoundedCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(LargeInputs, CBoundedTest, testing::ValuesIn(kBoundedCases), picture_test::SCaseName());
 
 // A line longer than INT_MAX is refused before any of it is copied, in every
 // form that takes lines. Its bytes are the system's untouched pages, which

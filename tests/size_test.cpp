@@ -56,8 +56,7 @@ TEST_P(CSizeTest, SizesUpToIntMaxFitAndLargerAreRefused)
     EXPECT_EQ(pic->GetHeight(), c.nHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CSizeTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SSizeCase>& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Cases, CSizeTest, testing::ValuesIn(kCases), picture_test::SCaseName());
 
 TEST(Size, RefusedFrameLeavesTheHandleAndItsNodeAsTheyWere)
 {

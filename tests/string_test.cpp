@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         SStringCase{"TrailingBlanksCount", {"a  ", "bc"}, 3, {"a  ", "bc "}},
         SStringCase{"OnlyBlanks", {"   ", ""}, 3, {"   ", "   "}},
         SStringCase{"BytesAreNotInterpreted", {"\t<x>\x01", "\xc3\xa9"}, 5, {"\t<x>\x01", "\xc3\xa9   "}}),
-    [](const auto& testInfo) { return testInfo.param.szName; });
+    picture_test::SCaseName());
 
 TEST(StringPicture, CountBelowOneGivesNoLines)
 {

@@ -390,8 +390,7 @@ class CTableTest : public testing::TestWithParam<STableCase>
 
 TEST_P(CTableTest, DrawsItsRows) { EXPECT_EQ(Printed(GetParam().make().Build()), Rows(GetParam().rows)); }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, CTableTest, testing::ValuesIn(kTableCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Layouts, CTableTest, testing::ValuesIn(kTableCases), picture_test::SCaseName());
 
 TEST(Table, OneColumnWithoutPaddingOrHeaderUnframedIsTheLinesStacked)
 {
@@ -430,13 +429,8 @@ struct SBadTableCase
     const char* szName;
     // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void(CPic_Table&)> run;
-    enum class EError
-    {
-        OutOfRange,
-        InvalidArgument,
-        LengthError,
-        // cppcheck-suppress unusedStructMember ; read through GetParam()
-    } eError;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    picture_test::ERefusal eError;
     // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szMessage; // what the error must say
 };
@@ -445,8 +439,8 @@ void PrintTo(const SBadTableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadTableCase kBadTableCases[] = {
     {"NegativeColumnToAlign", [](CPic_Table& target) { target.SetAlign(-1, CPic_Align::End); },
-     SBadTableCase::EError::OutOfRange, "a table column below 0"},
-    {"NegativePadding", [](CPic_Table& target) { target.SetPadding(-2); }, SBadTableCase::EError::InvalidArgument,
+     picture_test::ERefusal::OutOfRange, "a table column below 0"},
+    {"NegativePadding", [](CPic_Table& target) { target.SetPadding(-2); }, picture_test::ERefusal::InvalidArgument,
      "a negative padding"},
     {"WiderThanIntMax",
      [](CPic_Table& target)
@@ -454,32 +448,32 @@ const SBadTableCase kBadTableCases[] = {
          target.AddRow({CPic::Make<picture_test::CSizedNode>(INT_MAX - 3, 1)});
          static_cast<void>(target.Build());
      },
-     SBadTableCase::EError::LengthError, "wider or taller than INT_MAX"},
+     picture_test::ERefusal::LengthError, "wider or taller than INT_MAX"},
     {"TallerThanIntMax",
      [](CPic_Table& target)
      {
          target.AddRow({CPic::Make<picture_test::CSizedNode>(1, INT_MAX - 4)});
          static_cast<void>(target.Build());
      },
-     SBadTableCase::EError::LengthError, "wider or taller than INT_MAX"},
+     picture_test::ERefusal::LengthError, "wider or taller than INT_MAX"},
 
     {"NegativeColumnToAlignTheHeader", [](CPic_Table& target) { target.SetHeaderAlign(-1, CPic_Align::End); },
-     SBadTableCase::EError::OutOfRange, "a table column below 0"},
+     picture_test::ERefusal::OutOfRange, "a table column below 0"},
     {"NegativeColumnToAlignVertically", [](CPic_Table& target) { target.SetVerticalAlign(-2, CPic_Align::Center); },
-     SBadTableCase::EError::OutOfRange, "a table column below 0"},
-    {"NegativeColumnToLimit", [](CPic_Table& target) { target.SetMaxWidth(-1, 3); }, SBadTableCase::EError::OutOfRange,
+     picture_test::ERefusal::OutOfRange, "a table column below 0"},
+    {"NegativeColumnToLimit", [](CPic_Table& target) { target.SetMaxWidth(-1, 3); }, picture_test::ERefusal::OutOfRange,
      "a table column below 0"},
-    {"MaxWidthBelowOne", [](CPic_Table& target) { target.SetMaxWidth(0, 0); }, SBadTableCase::EError::InvalidArgument,
+    {"MaxWidthBelowOne", [](CPic_Table& target) { target.SetMaxWidth(0, 0); }, picture_test::ERefusal::InvalidArgument,
      "a column's greatest width below 1"},
-    {"MinWidthBelowZero", [](CPic_Table& target) { target.SetMinWidth(0, -1); }, SBadTableCase::EError::InvalidArgument,
-     "a column's least width below 0"},
+    {"MinWidthBelowZero", [](CPic_Table& target) { target.SetMinWidth(0, -1); },
+     picture_test::ERefusal::InvalidArgument, "a column's least width below 0"},
     {"MinWidthPastIntMax",
      [](CPic_Table& target)
      {
          target.SetMinWidth(0, INT_MAX - 2);
          static_cast<void>(target.Build());
      },
-     SBadTableCase::EError::LengthError, "wider or taller than INT_MAX"},
+     picture_test::ERefusal::LengthError, "wider or taller than INT_MAX"},
 };
 
 class CBadTableTest : public testing::TestWithParam<SBadTableCase>
@@ -492,36 +486,14 @@ TEST_P(CBadTableTest, IsRefusedAndChangesNothingBuilt)
     builder.AddRow({"cell"});
     const CPic before = builder.Build();
     const std::string strBefore = Printed(before);
-    const auto expectSays = [](const std::exception& error)
-    { EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().szMessage)); };
-    try
-    {
-        GetParam().run(builder);
-        ADD_FAILURE() << "nothing thrown";
-    }
-    catch (const std::out_of_range& error)
-    {
-        EXPECT_EQ(GetParam().eError, SBadTableCase::EError::OutOfRange);
-        expectSays(error);
-    }
-    catch (const std::invalid_argument& error)
-    {
-        EXPECT_EQ(GetParam().eError, SBadTableCase::EError::InvalidArgument);
-        expectSays(error);
-    }
-    catch (const std::length_error& error)
-    {
-        EXPECT_EQ(GetParam().eError, SBadTableCase::EError::LengthError);
-        expectSays(error);
-    }
+    picture_test::ExpectRefused([&builder] { GetParam().run(builder); }, GetParam().eError, GetParam().szMessage);
     EXPECT_EQ(Printed(before), strBefore);
-    if (GetParam().eError != SBadTableCase::EError::LengthError)
+    if (GetParam().eError != picture_test::ERefusal::LengthError)
     {
         EXPECT_EQ(Printed(builder.Build()), strBefore);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, CBadTableTest, testing::ValuesIn(kBadTableCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(BadInput, CBadTableTest, testing::ValuesIn(kBadTableCases), picture_test::SCaseName());
 
 } // namespace

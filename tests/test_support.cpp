@@ -1,7 +1,10 @@
 #include "test_support.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 namespace picture_test
 {
@@ -58,6 +61,33 @@ std::string DropperAboveManyLines(CPic* pPic)
     }
     *pPic = Above(CPic::Make<CDroppingNode>(pPic, "dropper"), CPic(std::move(lines)));
     return strText;
+}
+
+void ExpectRefused(const std::function<void()>& run, ERefusal eRefusal, const char* szMessage)
+{
+    const auto says = testing::HasSubstr(szMessage);
+    switch (eRefusal)
+    {
+    case ERefusal::InvalidArgument:
+        EXPECT_THAT(run, testing::ThrowsMessage<std::invalid_argument>(says));
+        break;
+    case ERefusal::LengthError:
+        EXPECT_THAT(run, testing::ThrowsMessage<std::length_error>(says));
+        break;
+    case ERefusal::OutOfRange:
+        EXPECT_THAT(run, testing::ThrowsMessage<std::out_of_range>(says));
+        break;
+    }
+}
+
+void ForEachSeed(unsigned nSeeds, const std::function<void(CGenerator& random)>& check)
+{
+    for (unsigned nSeed = 1; nSeed <= nSeeds; ++nSeed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(nSeed));
+        CGenerator random(nSeed);
+        check(random);
+    }
 }
 
 std::string Printed(const CPic& pic)

@@ -3,6 +3,10 @@
 #include "picture/picture.h"
 #include "picture_model.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -146,6 +150,33 @@ private:
 // A picture whose only handle is *pPic: a CDroppingNode that empties it,
 // above 100,000 lines (several bands of text); its printed text is returned.
 std::string DropperAboveManyLines(CPic* pPic);
+
+// The name of a parameterised case: the szName of its case, as every table of
+// cases here has one.
+//   INSTANTIATE_TEST_SUITE_P(Cases, CSomeTest, testing::ValuesIn(kCases), picture_test::SCaseName());
+struct SCaseName
+{
+    template <typename TCase>
+    std::string operator()(const testing::TestParamInfo<TCase>& info) const
+    {
+        return info.param.szName;
+    }
+};
+
+// The refusals a case may expect, each of its standard exception.
+enum class ERefusal : std::uint8_t
+{
+    InvalidArgument, // std::invalid_argument
+    LengthError,     // std::length_error
+    OutOfRange,      // std::out_of_range
+};
+
+// Expects run() to throw the exception of eRefusal with szMessage in its text.
+void ExpectRefused(const std::function<void()>& run, ERefusal eRefusal, const char* szMessage);
+
+// Runs check(random) for nSeeds seeded generators in turn, each failure
+// traced with its seed.
+void ForEachSeed(unsigned nSeeds, const std::function<void(CGenerator& random)>& check);
 
 // Installs a handler that records assertion reports instead of aborting, for
 // the lifetime of the object.

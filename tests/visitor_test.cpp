@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Frame"},
                       SAcceptCase{"VCat", [] { return CPic(MakePic({"a"}), MakePic({"b"}), true); }, "VCat"},
                       SAcceptCase{"HCat", [] { return CPic(MakePic({"a"}), MakePic({"b"}), false); }, "HCat"}),
-    [](const auto& testInfo) { return testInfo.param.szName; });
+    picture_test::SCaseName());
 
 TEST(Visitor, CompositesDoNotVisitTheirChildren)
 {

@@ -59,8 +59,7 @@ TEST_P(CWrapTest, SetsItsLines)
     EXPECT_EQ(Printed(CPic::Wrapped(c.szText, c.nWidth, c.eAlign)), Rows(c.rows));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CWrapTest, testing::ValuesIn(kWrapCases),
-                         [](const auto& testInfo) { return testInfo.param.szName; });
+INSTANTIATE_TEST_SUITE_P(Texts, CWrapTest, testing::ValuesIn(kWrapCases), picture_test::SCaseName());
 
 // Blanks collapsed: the words of a line joined by one blank.
 std::string Collapsed(const std::string& strLine)

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <numeric>
 #include <stdexcept>
 
 namespace
@@ -35,9 +37,9 @@ CPic OrEmpty(const CPic& pic) { return pic.IsNull() ? NoLines() : pic; }
 template <typename TParts>
 CPic LineOf(const TParts& parts)
 {
-    std::size_t nSize = 0;
-    for (const std::string_view part : parts)
-        nSize += part.size();
+    const std::size_t nSize =
+        std::accumulate(std::begin(parts), std::end(parts), std::size_t{0},
+                        [](std::size_t nSum, std::string_view part) { return nSum + part.size(); });
     std::vector<std::string> lines;
     lines.reserve(1);
     std::string& strLine = lines.emplace_back();
