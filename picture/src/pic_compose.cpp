@@ -8,6 +8,7 @@
 #include "refuse.h"
 #include "runs.h"
 #include "size_math.h"
+#include "text_block.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,9 +87,10 @@ CPic CPic::Framed(std::string_view title) const
         picture_detail::RefuseArgument("a title holds '\\n'");
     const CPic pic = OrEmpty(*this);
     const int nHeight = pic.GetHeight();
-    const std::int64_t nInner = std::max<std::int64_t>(pic.GetWidth(), static_cast<std::int64_t>(title.size()) + 4);
+    const std::int64_t nInner =
+        std::max<std::int64_t>(pic.GetWidth(), static_cast<std::int64_t>(picture_detail::ColumnsOf(title)) + 4);
     const int nWidth = picture_detail::CheckedSize(nInner + 2, "a titled frame would be wider than INT_MAX") - 2;
-    const int nTitle = static_cast<int>(title.size());
+    const int nTitle = static_cast<int>(picture_detail::ColumnsOf(title));
     CPic sides;
     if (nHeight > 0)
     {

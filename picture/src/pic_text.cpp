@@ -8,7 +8,7 @@
 #include "picture/pic_string.h"
 #include "refuse.h"
 #include "renderer.h"
-#include "wrap.h"
+#include "text_block.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,23 +76,17 @@ CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
     std::vector<std::string> lines;
     std::string strLine;
     std::size_t nLongest = 0;
-    picture_detail::ForEachParagraph(text,
-                                     [&](std::string_view paragraph)
-                                     {
-                                         picture_detail::WrapParagraph(paragraph, static_cast<std::size_t>(nWidth),
-                                                                       strLine,
-                                                                       [&](std::string_view line)
-                                                                       {
-                                                                           lines.emplace_back(line);
-                                                                           nLongest = std::max(nLongest, line.size());
-                                                                       });
-                                     });
+    picture_detail::ForEachWrappedLine(text, static_cast<std::size_t>(nWidth), picture_detail::EWrap::Every, strLine,
+                                       [&](std::string_view line)
+                                       {
+                                           lines.emplace_back(line);
+                                           nLongest = std::max(nLongest, picture_detail::ColumnsOf(line));
+                                       });
     // A string picture fills on the right itself; other alignments put blanks first.
     if (eAlign != CPic_Align::Start)
         for (std::string& line : lines)
             line.insert(
-                0,
-                static_cast<std::size_t>(picture_detail::GapBefore(eAlign, static_cast<int>(nLongest - line.size()))),
+                0, static_cast<std::size_t>(picture_detail::BlanksBefore(line, static_cast<int>(nLongest), eAlign)),
                 ' ');
     return CPic(AdoptNew(new CPic_String(std::move(lines))));
 }

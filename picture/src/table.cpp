@@ -4,7 +4,7 @@
 #include "picture/pic_string.h"
 #include "refuse.h"
 #include "runs.h"
-#include "wrap.h"
+#include "text_block.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,32 +31,23 @@ template <typename FLine>
 void ForEachCellLine(std::string_view text, int nMaxWidth, std::string& strLine, FLine&& line)
 {
     if (text.empty())
-    {
         line(text);
-        return;
-    }
-    picture_detail::ForEachParagraph(text,
-                                     [&](std::string_view part)
-                                     {
-                                         if (nMaxWidth > 0 && part.size() > static_cast<std::size_t>(nMaxWidth))
-                                             picture_detail::WrapParagraph(part, static_cast<std::size_t>(nMaxWidth),
-                                                                           strLine, line);
-                                         else
-                                             line(part);
-                                     });
+    else
+        picture_detail::ForEachWrappedLine(text, static_cast<std::size_t>(nMaxWidth), picture_detail::EWrap::Longer,
+                                           strLine, line);
 }
 
 // Whether a text is one line as it stands: no '\n' and no wrapping.
 bool IsOneLine(std::string_view text, int nMaxWidth)
 {
     return text.find('\n') == std::string_view::npos &&
-           (nMaxWidth == 0 || text.size() <= static_cast<std::size_t>(nMaxWidth));
+           (nMaxWidth == 0 || picture_detail::ColumnsOf(text) <= static_cast<std::size_t>(nMaxWidth));
 }
 
 // Where a line starts in the column: the padding, then the line aligned in the inner width.
 int LeftOf(std::string_view line, int nInner, int nPadding, CPic_Align eAlign)
 {
-    return nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(line.size()));
+    return nPadding + picture_detail::BlanksBefore(line, nInner, eAlign);
 }
 
 // A column drawn from the top: runs of lines become one string picture, and

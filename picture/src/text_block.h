@@ -1,11 +1,27 @@
 #pragma once
 
+// The one text block: how a text is measured, split into lines, wrapped to a
+// width and how a line is placed in a width. The constructors, FromText,
+// Wrapped, titled frames and the table all go through these rules.
+
+#include "align.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace picture_detail
 {
+
+// How many columns a line takes: one a byte, as the classic kinds count.
+[[nodiscard]] inline std::size_t ColumnsOf(std::string_view line) noexcept { return line.size(); }
+
+// The blanks before a line placed in nWidth columns by eAlign (it fits them).
+[[nodiscard]] inline int BlanksBefore(std::string_view line, int nWidth, CPic_Align eAlign) noexcept
+{
+    return GapBefore(eAlign, nWidth - static_cast<int>(ColumnsOf(line)));
+}
 
 // Calls line(text) for each line of text split at '\n'; a final '\n' ends
 // the last line and adds none, so "" gives no lines.
@@ -102,6 +118,31 @@ void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& 
         paragraph.remove_prefix(paragraph[nEnd] == ' ' ? nEnd + 1 : nEnd);
     }
     line(paragraph);
+}
+
+// Which paragraphs wrapping sets: every one (Wrapped: blanks collapse even
+// where a paragraph fits), or only those longer than the width (a table's
+// cells: lines within it are kept as they stand).
+enum class EWrap : std::uint8_t
+{
+    Every,
+    Longer,
+};
+
+// Calls line(view) for each line of a text: split at '\n' as
+// ForEachParagraph splits, and where nWidth is above 0, the paragraphs eWrap
+// names set by WrapParagraph's rule. strLine is the buffer wrapped lines are set in.
+template <typename FLine>
+void ForEachWrappedLine(std::string_view text, std::size_t nWidth, EWrap eWrap, std::string& strLine, FLine&& line)
+{
+    ForEachParagraph(text,
+                     [&](std::string_view paragraph)
+                     {
+                         if (nWidth > 0 && (eWrap == EWrap::Every || ColumnsOf(paragraph) > nWidth))
+                             WrapParagraph(paragraph, nWidth, strLine, line);
+                         else
+                             line(paragraph);
+                     });
 }
 
 } // namespace picture_detail
