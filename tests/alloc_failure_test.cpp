@@ -4,6 +4,7 @@
 // every handle and picture as it was (the strong guarantee), printing turns
 // a failure into badbit as inserters do, and destruction allocates nothing.
 // A program of its own, so that the replacement sees only these operations.
+#include "counting_heap.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,30 +18,7 @@
 namespace
 {
 
-long s_nLiveBlocks = 0;
-long s_nAllocations = 0;
-long s_nFailAt = -1; // the number of allocations still to succeed, or -1
-
-void* Allocate(std::size_t nSize)
-{
-    if (s_nFailAt >= 0 && s_nFailAt-- == 0)
-        throw std::bad_alloc();
-    void* const pBlock =
-        std::malloc(nSize == 0 ? 1 : nSize); // NOLINT(cppcoreguidelines-no-malloc): this is operator new
-    if (pBlock == nullptr)
-        throw std::bad_alloc();
-    ++s_nLiveBlocks;
-    ++s_nAllocations;
-    return pBlock;
-}
-
-void Free(void* pBlock) noexcept
-{
-    if (pBlock == nullptr)
-        return;
-    --s_nLiveBlocks;
-    std::free(pBlock); // NOLINT(cppcoreguidelines-no-malloc): this is operator delete
-}
+using Heap = picture_test::CCountingHeap;
 
 // Everything a caller can observe of the pictures that an operation must not change.
 struct SSnapshot
@@ -79,8 +57,8 @@ protected:
         for (long k = 0;; ++k)
         {
             const SSnapshot before = Snapshot();
-            const long nLiveBefore = s_nLiveBlocks;
-            s_nFailAt = k;
+            const long nLiveBefore = Heap::LiveBlocks();
+            Heap::FailAfter(k);
             bool bFailed = false;
             try
             {
@@ -90,9 +68,9 @@ protected:
             {
                 bFailed = true;
             }
-            const bool bRanThrough = s_nFailAt >= 0;
-            s_nFailAt = -1;
-            EXPECT_EQ(s_nLiveBlocks, nLiveBefore) << "allocation " << k << " failing leaks";
+            const bool bRanThrough = Heap::FailureToCome();
+            Heap::FailAfter(-1);
+            EXPECT_EQ(Heap::LiveBlocks(), nLiveBefore) << "allocation " << k << " failing leaks";
             EXPECT_TRUE(Snapshot() == before) << "allocation " << k << " failing changes a picture";
             EXPECT_NE(bFailed, bRanThrough) << "allocation " << k;
             if (bRanThrough || HasFailure())
@@ -240,18 +218,11 @@ TEST_F(CAllocFailureTest, PrintingTurnsAFailureIntoBadbitAndAPrefix)
 
 TEST_F(CAllocFailureTest, DestroyingPicturesAllocatesNothing)
 {
-    const long nBefore = s_nAllocations;
+    const std::size_t nBefore = Heap::Allocations();
     m_s = CPic();
     m_r = CPic();
     m_q = CPic();
-    EXPECT_EQ(s_nAllocations, nBefore);
+    EXPECT_EQ(Heap::Allocations(), nBefore);
 }
 
 } // namespace
-
-void* operator new(std::size_t nSize) { return Allocate(nSize); }
-void* operator new[](std::size_t nSize) { return Allocate(nSize); }
-void operator delete(void* pBlock) noexcept { Free(pBlock); }
-void operator delete[](void* pBlock) noexcept { Free(pBlock); }
-void operator delete(void* pBlock, std::size_t /*nSize*/) noexcept { Free(pBlock); }
-void operator delete[](void* pBlock, std::size_t /*nSize*/) noexcept { Free(pBlock); }

@@ -5,6 +5,7 @@
 // part that waits while another is drawn, whatever the length of the output. Each
 // shape is held to its own figure, so that doubling any of it fails. This
 // program has a test binary of its own so that the replacement counts nothing else.
+#include "counting_heap.h"
 #include "table_data.h"
 #include "test_support.h"
 
@@ -21,33 +22,7 @@
 namespace
 {
 
-std::size_t s_nInUse = 0;
-std::size_t s_nPeak = 0;
-std::size_t s_nAllocations = 0;
-
-// Each block carries its size in front, at the strictest fundamental alignment.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(std::size_t nSize)
-{
-    void* const pBlock = std::malloc(nSize + kHeader); // NOLINT(cppcoreguidelines-no-malloc): this is operator new
-    if (pBlock == nullptr)
-        throw std::bad_alloc();
-    *static_cast<std::size_t*>(pBlock) = nSize;
-    ++s_nAllocations;
-    s_nInUse += nSize;
-    s_nPeak = std::max(s_nPeak, s_nInUse);
-    return static_cast<char*>(pBlock) + kHeader;
-}
-
-void Free(void* pData) noexcept
-{
-    if (pData == nullptr)
-        return;
-    void* const pBlock = static_cast<char*>(pData) - kHeader;
-    s_nInUse -= *static_cast<std::size_t*>(pBlock);
-    std::free(pBlock); // NOLINT(cppcoreguidelines-no-malloc): this is operator delete
-}
+using Heap = picture_test::CCountingHeap;
 
 // A stream that keeps nothing of what it is given.
 class CDiscard final : public std::streambuf
@@ -132,13 +107,12 @@ TEST_P(CPrintMemoryTest, ExtraHeapIsTheBandNotTheOutput)
 
     CDiscard discard;
     std::ostream os(&discard);
-    const std::size_t nBefore = s_nInUse;
-    s_nPeak = nBefore;
+    const std::size_t nBefore = Heap::ResetPeak();
     os << pic;
-    const std::size_t nExtra = s_nPeak - nBefore;
+    const std::size_t nExtra = Heap::Peak() - nBefore;
 
     EXPECT_TRUE(os.good());
-    EXPECT_EQ(s_nInUse, nBefore) << "printing keeps nothing";
+    EXPECT_EQ(Heap::InUse(), nBefore) << "printing keeps nothing";
     // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
     EXPECT_LE(nExtra, nBound) << shape.szName << ": output " << nRowBytes * static_cast<std::size_t>(pic->GetHeight())
                               << " bytes";
@@ -156,8 +130,7 @@ TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
     // Two bands and the blocks that share them between iterators.
     const std::size_t nBound = 2 * (BandBytes(pic, nWidth) + 128) + 64 * static_cast<std::size_t>(shape.nWaiting);
 
-    const std::size_t nBefore = s_nInUse;
-    s_nPeak = nBefore;
+    const std::size_t nBefore = Heap::ResetPeak();
     std::size_t nRows = 0;
     std::size_t nBytes = 0;
     for (const std::string_view line : pic.Lines())
@@ -165,10 +138,10 @@ TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
         ++nRows;
         nBytes += line.size();
     }
-    const std::size_t nExtra = s_nPeak - nBefore;
+    const std::size_t nExtra = Heap::Peak() - nBefore;
     EXPECT_EQ(nRows, nHeight);
     EXPECT_EQ(nBytes, nRows * nWidth);
-    EXPECT_EQ(s_nInUse, nBefore) << "reading keeps nothing";
+    EXPECT_EQ(Heap::InUse(), nBefore) << "reading keeps nothing";
     // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
     EXPECT_LE(nExtra, nBound) << shape.szName;
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
@@ -179,15 +152,14 @@ TEST_P(CPrintMemoryTest, ReadingLinesHoldsTheBandNotThePicture)
 TEST_P(CPrintMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
 {
     const CPic pic = GetParam().make();
-    const std::size_t nBefore = s_nInUse;
-    const std::size_t nAllocationsBefore = s_nAllocations;
-    s_nPeak = nBefore;
+    const std::size_t nBefore = Heap::ResetPeak();
+    const std::size_t nAllocationsBefore = Heap::Allocations();
     const std::string text = pic.ToString();
-    EXPECT_EQ(s_nAllocations - nAllocationsBefore, 1U);
+    EXPECT_EQ(Heap::Allocations() - nAllocationsBefore, 1U);
     // cppcheck-suppress unsignedLessThanZero ; a comparison of two sizes, not a sign test
-    EXPECT_GE(s_nPeak - nBefore, text.size() + 1);
+    EXPECT_GE(Heap::Peak() - nBefore, text.size() + 1);
     // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
-    EXPECT_LE(s_nPeak - nBefore, text.size() + 32);
+    EXPECT_LE(Heap::Peak() - nBefore, text.size() + 32);
     EXPECT_EQ(text.size(),
               static_cast<std::size_t>(pic->GetHeight()) * (static_cast<std::size_t>(pic->GetWidth()) + 1));
 }
@@ -201,9 +173,9 @@ TEST(ToStringMemory, ManyPartsWaitingCostOneMoreAllocation)
         CPic row = picture_test::Framed(OneLine("x"));
         for (int i = 1; i < nFrames; ++i)
             row = Beside(picture_test::Framed(OneLine("x")), row);
-        const std::size_t nAllocationsBefore = s_nAllocations;
+        const std::size_t nAllocationsBefore = Heap::Allocations();
         const std::string text = row.ToString();
-        EXPECT_EQ(s_nAllocations - nAllocationsBefore, nAllocations) << nFrames << " frames";
+        EXPECT_EQ(Heap::Allocations() - nAllocationsBefore, nAllocations) << nFrames << " frames";
         EXPECT_EQ(text.size(), 3 * (3 * static_cast<std::size_t>(nFrames) + 1));
     }
 }
@@ -222,10 +194,9 @@ TEST(TableMemory, BuilderPeakHeapIsWithinTwoAndAHalfTimesTheHandMadeForms)
     std::ostream os(&discard);
     const auto peakOf = [&](CPic (*pfnMake)(const std::vector<picture_test::TableRow>&))
     {
-        const std::size_t nBefore = s_nInUse;
-        s_nPeak = nBefore;
+        const std::size_t nBefore = Heap::ResetPeak();
         os << pfnMake(rows);
-        return s_nPeak - nBefore;
+        return Heap::Peak() - nBefore;
     };
     const std::size_t nHandMade = peakOf(picture_test::HandMadeTable);
     const std::size_t nBuilder = peakOf(picture_test::BuilderTable);
@@ -238,9 +209,9 @@ TEST(TableMemory, BuilderPeakHeapIsWithinTwoAndAHalfTimesTheHandMadeForms)
 template <typename FMake>
 std::size_t HeldBy(FMake&& make, CPic& pic)
 {
-    const std::size_t nBefore = s_nInUse;
+    const std::size_t nBefore = Heap::InUse();
     pic = make();
-    return s_nInUse - nBefore;
+    return Heap::InUse() - nBefore;
 }
 
 struct SSmallCase
@@ -300,13 +271,12 @@ TEST(TableMemory, TallRowHoldsAboutWhatItsCellsHold)
     const CPic tall = CPic::Blank(1, 20000000);
     CPic_Table table{"h", "i"};
     table.SetVerticalAlign(1, CPic_Align::Center).AddRow({tall, "x"}).AddRow({"y", tall});
-    const std::size_t nBefore = s_nInUse;
-    s_nPeak = nBefore;
+    const std::size_t nBefore = Heap::ResetPeak();
     CPic built = table.Build();
     // cppcheck-suppress unsignedPositive ; a comparison of two sizes, not a sign test
-    EXPECT_LE(s_nPeak - nBefore, std::size_t{16} << 20);
+    EXPECT_LE(Heap::Peak() - nBefore, std::size_t{16} << 20);
     EXPECT_EQ(built.GetHeight(), 40000004);
-    RecordProperty("build_peak_bytes", std::to_string(s_nPeak - nBefore));
+    RecordProperty("build_peak_bytes", std::to_string(Heap::Peak() - nBefore));
 }
 
 // What making a picture of a large input takes at its peak and keeps, beyond
@@ -369,11 +339,10 @@ class CBoundedTest : public testing::TestWithParam<SBoundedCase>
 TEST_P(CBoundedTest, PeakAndKeptHeapAreAboutWhatThePictureShows)
 {
     GetParam().make(); // the inputs made once, outside the count
-    const std::size_t nBefore = s_nInUse;
-    s_nPeak = nBefore;
+    const std::size_t nBefore = Heap::ResetPeak();
     CPic pic = GetParam().make();
-    const std::size_t nPeak = s_nPeak - nBefore;
-    const std::size_t nKept = s_nInUse - nBefore;
+    const std::size_t nPeak = Heap::Peak() - nBefore;
+    const std::size_t nKept = Heap::InUse() - nBefore;
     EXPECT_LE(nPeak, GetParam().nPeak);
     EXPECT_LE(nKept, GetParam().nKept);
     RecordProperty("peak_bytes", std::to_string(nPeak));
@@ -395,29 +364,21 @@ TEST(LineMemory, LineLongerThanIntMaxIsRefusedBeforeItIsCopied)
     ASSERT_NE(text, nullptr);
     const std::string_view line(text.get(), nLength);
     const std::vector<std::string_view> lines{line};
-    const std::size_t nBefore = s_nInUse;
-    s_nPeak = nBefore;
+    const std::size_t nBefore = Heap::ResetPeak();
     EXPECT_THROW(static_cast<void>(CPic(line)), std::length_error);
     EXPECT_THROW(static_cast<void>(CPic{line, line}), std::length_error);
     EXPECT_THROW(static_cast<void>(CPic(lines)), std::length_error);
-    EXPECT_LE(s_nPeak - nBefore, 1024U);
-    EXPECT_EQ(s_nInUse, nBefore);
+    EXPECT_LE(Heap::Peak() - nBefore, 1024U);
+    EXPECT_EQ(Heap::InUse(), nBefore);
 }
 
 // Settings of a column that has no cell cost nothing in proportion to its number.
 TEST(TableMemory, SettingAFarColumnAllocatesLittle)
 {
     CPic_Table table;
-    const std::size_t nBefore = s_nInUse;
+    const std::size_t nBefore = Heap::InUse();
     table.SetAlign(1000000000, CPic_Align::End).SetMaxWidth(999999999, 4).SetMinWidth(INT_MAX, 3);
-    EXPECT_LE(s_nInUse - nBefore, 1024U);
+    EXPECT_LE(Heap::InUse() - nBefore, 1024U);
 }
 
 } // namespace
-
-void* operator new(std::size_t nSize) { return Allocate(nSize); }
-void* operator new[](std::size_t nSize) { return Allocate(nSize); }
-void operator delete(void* pData) noexcept { Free(pData); }
-void operator delete[](void* pData) noexcept { Free(pData); }
-void operator delete(void* pData, std::size_t /*nSize*/) noexcept { Free(pData); }
-void operator delete[](void* pData, std::size_t /*nSize*/) noexcept { Free(pData); }
