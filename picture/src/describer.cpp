@@ -19,30 +19,21 @@ namespace picture_detail
 namespace
 {
 
-constexpr std::string_view kOpenString = "<CPic_String>";
-constexpr std::string_view kCloseString = "</CPic_String>";
-constexpr std::string_view kOpenFrame = "<CPic_Frame>";
-constexpr std::string_view kCloseFrame = "</CPic_Frame>";
-constexpr std::string_view kOpenVCat = "<CPic_VCat>";
-constexpr std::string_view kCloseVCat = "</CPic_VCat>";
-constexpr std::string_view kOpenHCat = "<CPic_HCat>";
-constexpr std::string_view kCloseHCat = "</CPic_HCat>";
-
-// What is still to come: a node to describe, or the closing tag of one.
-enum class EClose : std::uint8_t
+// What is still to come: a node to describe, the closing tag of one, or the
+// description of a node handed over that no handle holds, made at once.
+enum class EEntry : std::uint8_t
 {
-    None, // not a closing: a node to describe
-    Frame,
-    VCat,
-    HCat,
-    Text, // the description of a node no handle holds, made while it was handed over
+    Node,
+    Close,
+    Text,
 };
 
 struct SPending
 {
     // cppcheck-suppress unusedStructMember ; read field by field from the stack's back
-    const CPic_Base* pNode; // null for a closing tag
-    EClose eClose;
+    const CPic_Base* pNode; // the node to describe, for a Node
+    EEntry eEntry;
+    CPic_Kind eKind = CPic_Kind::Other; // whose tag closes, for a Close
     int nRepeat = 1; // closing tags of one kind in a row, as a run of frames leaves them; a Text's index
 };
 
@@ -72,13 +63,13 @@ private:
         if (!pic.IsNull())
         {
             m_held.push_back(std::move(pic));
-            m_handedOver.push_back(SPending{&node, EClose::None});
+            m_handedOver.push_back(SPending{&node, EEntry::Node});
             return;
         }
         std::string strText;
         AppendDescription(node, strText);
         m_texts.push_back(std::move(strText));
-        m_handedOver.push_back(SPending{nullptr, EClose::Text, static_cast<int>(m_texts.size() - 1)});
+        m_handedOver.push_back(SPending{nullptr, EEntry::Text, CPic_Kind::Other, static_cast<int>(m_texts.size() - 1)});
     }
 
     std::vector<SPending>& m_handedOver;
@@ -144,12 +135,15 @@ void Walk(const CPic_Base& root, TSink& sink)
     std::vector<SPending> handedOver;
     std::vector<CPic_Ptr> held;
     std::vector<std::string> texts;
-    const auto closeLater = [&pending](EClose eClose)
+    // The closing tag of a node of kind eKind, after what is still to come in
+    // it; a run of frames, which nothing comes between, leaves one entry.
+    const auto closeLater = [&pending](CPic_Kind eKind)
     {
-        if (eClose == EClose::Frame && !pending.empty() && pending.back().eClose == EClose::Frame)
+        if (eKind == CPic_Kind::Frame && !pending.empty() && pending.back().eEntry == EEntry::Close &&
+            pending.back().eKind == eKind)
             ++pending.back().nRepeat;
         else
-            pending.push_back(SPending{nullptr, eClose});
+            pending.push_back(SPending{nullptr, EEntry::Close, eKind});
     };
     const CPic_Base* pNext = &root;
     for (;;)
@@ -161,28 +155,15 @@ void Walk(const CPic_Base& root, TSink& sink)
             // Field by field, as they were stored: a load of the whole entry
             // just after its two stores would stall the processor.
             pNext = pending.back().pNode;
-            const EClose eClose = pending.back().eClose;
+            const EEntry eEntry = pending.back().eEntry;
+            const CPic_Kind eKind = pending.back().eKind;
             const int nRepeat = pending.back().nRepeat;
             pending.pop_back();
-            // Each tag is put as a constant, so that its copy is a few moves.
-            switch (eClose)
-            {
-            case EClose::None:
-                break;
-            case EClose::Frame:
+            if (eEntry == EEntry::Close)
                 for (int i = 0; i < nRepeat; ++i)
-                    sink.Put(kCloseFrame);
-                break;
-            case EClose::VCat:
-                sink.Put(kCloseVCat);
-                break;
-            case EClose::HCat:
-                sink.Put(kCloseHCat);
-                break;
-            case EClose::Text:
+                    PutTag<ETag::Close>(eKind, [&sink](std::string_view tag) { sink.Put(tag); });
+            else if (eEntry == EEntry::Text)
                 sink.Put(texts[static_cast<std::size_t>(nRepeat)]);
-                break;
-            }
             continue;
         }
         const CPic_Base& node = *pNext;
@@ -191,36 +172,29 @@ void Walk(const CPic_Base& root, TSink& sink)
                   SOverloads{
                       [&](const CPic_String& string)
                       {
+                          constexpr STags kTags = STagText<kStringName>::kTags;
                           const auto nWidth = static_cast<std::size_t>(string.GetWidth());
-                          sink.Put(kOpenString);
+                          sink.Put(kTags.open);
                           for (int i = 0; i < string.GetHeight(); ++i)
                           {
                               const std::string_view text = string.GetText(i);
                               sink.Put(text);
                               sink.PutBlanks(nWidth - text.size());
                           }
-                          sink.Put(kCloseString);
+                          sink.Put(kTags.close);
                       },
                       [&](const CPic_Frame& frame)
                       {
-                          sink.Put(kOpenFrame);
-                          closeLater(EClose::Frame);
+                          sink.Put(STagText<kFrameName>::kTags.open);
+                          closeLater(CPic_Kind::Frame);
                           pNext = NodeOf(frame.m_pic);
                       },
                       [&](const CPic_Cat& cat)
                       {
-                          if (cat.IsVertical())
-                          {
-                              sink.Put(kOpenVCat);
-                              closeLater(EClose::VCat);
-                          }
-                          else
-                          {
-                              sink.Put(kOpenHCat);
-                              closeLater(EClose::HCat);
-                          }
+                          PutTag<ETag::Open>(cat.GetKind(), [&sink](std::string_view tag) { sink.Put(tag); });
+                          closeLater(cat.GetKind());
                           if (!cat.m_pic2.IsNull())
-                              pending.push_back(SPending{&*cat.m_pic2, EClose::None});
+                              pending.push_back(SPending{&*cat.m_pic2, EEntry::Node});
                           pNext = NodeOf(cat.m_pic1);
                       },
                       [&](SCallerNode other)

@@ -89,10 +89,13 @@ CPic CJoin::Done()
 CPic JoinEach(void* pSequence, FNextPicture pfnNext, bool bVertical)
 {
     CJoin join(bVertical);
-    CPic pic;
-    while (pfnNext(pSequence, pic))
+    for (;;)
+    {
+        CPic pic;
+        if (!pfnNext(pSequence, pic))
+            return join.Done();
         join.Add(std::move(pic));
-    return join.Done();
+    }
 }
 
 CPic JoinAll(std::vector<CPic> pictures, bool bVertical)

@@ -12,14 +12,14 @@ namespace
 // A concatenation's jump; null for the other kinds.
 const CPic_Jump* CatJump(const CPic_Base& node) noexcept
 {
-    const CPic_Cat* const pCat = As<CPic_Cat>(&node);
+    const auto* const pCat = As<CPic_Cat>(&node);
     return pCat != nullptr ? &CPic_NodeAccess::Layout(*pCat).jump : nullptr;
 }
 
 // A frame's jump; null for the other kinds.
 const CPic_FrameJump* FrameJump(const CPic_Base& node) noexcept
 {
-    const CPic_Frame* const pFrame = As<CPic_Frame>(&node);
+    const auto* const pFrame = As<CPic_Frame>(&node);
     return pFrame != nullptr ? &CPic_NodeAccess::Jump(*pFrame) : nullptr;
 }
 

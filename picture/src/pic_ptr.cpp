@@ -6,7 +6,6 @@ namespace
 {
 using picture_detail::SCallerNode;
 using picture_detail::SOverloads;
-using picture_detail::VisitKind;
 
 // Nodes whose count has fallen to 0 are deleted by one loop instead of inside
 // their parent's destructor, so freeing a tree of any depth uses a fixed
@@ -26,19 +25,12 @@ thread_local SDeletionQueue t_queue;
 // needs no virtual call.
 void Delete(const CPic_Base* pNode) noexcept
 {
-    VisitKind(*pNode,
-              SOverloads{
-                  [](const CPic_String& node) { delete &node; },
-                  [](const CPic_Frame& node) { delete &node; },
-                  [](const CPic_Cat& node)
-                  {
-                      if (node.IsVertical())
-                          delete static_cast<const CPic_VCat*>(&node);
-                      else
-                          delete static_cast<const CPic_HCat*>(&node);
-                  },
-                  [](SCallerNode other) { delete &other.node; },
-              });
+    // Each library node is deleted as its own final class, without a virtual call.
+    picture_detail::VisitClass(*pNode,
+                               SOverloads{
+                                   [](SCallerNode other) { delete &other.node; },
+                                   [](const auto& node) { delete &node; },
+                               });
 }
 
 } // namespace

@@ -234,12 +234,12 @@ void DrawCat(const CPic_Cat& cat, SPart& part, std::size_t nStride, CPartStack& 
             part = second;
         else if (second.pNode != nullptr)
         {
-            if (const CPic_String* const pString = As<CPic_String>(part.pNode))
+            if (const auto* const pString = As<CPic_String>(part.pNode))
             {
                 DrawString(*pString, part, nStride);
                 part = second;
             }
-            else if (const CPic_String* const pSecondString = As<CPic_String>(second.pNode))
+            else if (const auto* const pSecondString = As<CPic_String>(second.pNode))
                 DrawString(*pSecondString, second, nStride);
             else if (layout.nHeight1 >= layout.nHeight2)
             {

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "node_access.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace picture_detail
+{
+
+// One of the library's node kinds: the kind it reports, its class, the class
+// traversals see it as (both concatenations are one CPic_Cat to them), and
+// the name its description's tags carry.
+template <CPic_Kind eKind, typename TClass, typename TSeenAs, const char* szName>
+struct SKind
+{
+    static constexpr CPic_Kind kKind = eKind;
+    using TNode = TClass;
+    using TSeen = TSeenAs;
+    static constexpr const char* kName = szName;
+};
+
+template <typename... TKinds>
+struct SKindList
+{
+};
+
+inline constexpr char kStringName[] = "CPic_String";
+inline constexpr char kFrameName[] = "CPic_Frame";
+inline constexpr char kVCatName[] = "CPic_VCat";
+inline constexpr char kHCatName[] = "CPic_HCat";
+
+// The library's node kinds, stated once, the most common inner nodes first,
+// as the dispatch tests them in this order. The one dispatch on a node's kind,
+// the typed cast, the deleter and the description's tags are made from this
+// list, so a kind added to CPic_Kind and here (its name beside it) is then an
+// error at every traversal with no overload for its class.
+using TLibraryKinds = SKindList<SKind<CPic_Kind::VCat, CPic_VCat, CPic_Cat, kVCatName>,
+                                SKind<CPic_Kind::HCat, CPic_HCat, CPic_Cat, kHCatName>,
+                                SKind<CPic_Kind::Frame, CPic_Frame, CPic_Frame, kFrameName>,
+                                SKind<CPic_Kind::String, CPic_String, CPic_String, kStringName>>;
+
+// The opening and closing tags of a kind's description, "<name>" and
+// "</name>", made from its name when the program is compiled.
+struct STags
+{
+    std::string_view open;
+    std::string_view close;
+};
+
+template <const char* szName, typename TIndices = std::make_index_sequence<std::char_traits<char>::length(szName)>>
+struct STagText;
+template <const char* szName, std::size_t... nIndices>
+struct STagText<szName, std::index_sequence<nIndices...>>
+{
+    static constexpr char kOpen[] = {'<', szName[nIndices]..., '>'};
+    static constexpr char kClose[] = {'<', '/', szName[nIndices]..., '>'};
+    static constexpr STags kTags{{kOpen, sizeof kOpen}, {kClose, sizeof kClose}};
+};
+
+// The tags of a library kind; none for a caller's.
+template <typename... TKinds>
+[[nodiscard]] constexpr STags TagsAmong(CPic_Kind eKind, SKindList<TKinds...> /*kinds*/) noexcept
+{
+    STags tags{};
+    static_cast<void>(((eKind == TKinds::kKind ? (tags = STagText<TKinds::kName>::kTags, true) : false) || ...));
+    return tags;
+}
+[[nodiscard]] constexpr STags TagsOf(CPic_Kind eKind) noexcept { return TagsAmong(eKind, TLibraryKinds{}); }
+
+// Puts the opening or closing tag of a library kind through put, each tag a
+// constant of its own, so that copying it is a few moves.
+enum class ETag : std::uint8_t
+{
+    Open,
+    Close,
+};
+template <ETag eTag, typename FPut, typename... TKinds>
+void PutTagAmong(CPic_Kind eKind, FPut&& put, SKindList<TKinds...> /*kinds*/)
+{
+    static_cast<void>(((eKind == TKinds::kKind ? (put(eTag == ETag::Open ? STagText<TKinds::kName>::kTags.open
+                                                                         : STagText<TKinds::kName>::kTags.close),
+                                                  true)
+                                               : false) ||
+                       ...));
+}
+template <ETag eTag, typename FPut>
+void PutTag(CPic_Kind eKind, FPut&& put)
+{
+    PutTagAmong<eTag>(eKind, put, TLibraryKinds{});
+}
+
+} // namespace picture_detail
