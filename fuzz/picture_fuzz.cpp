@@ -6,7 +6,7 @@
 // that most pictures span several bands.
 #include "picture/picture.h"
 #include "picture_model.h"
-#include "renderer.h"
+#include "out/renderer.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "describer.h"
+#include "out/describer.h"
 
-#include "hold.h"
+#include "model/hold.h"
 #include "picture/pic_ptr.h"
 #include "picture/pic_visitor.h"
-#include "visit_kind.h"
+#include "model/visit_kind.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "node_access.h"
+#include "model/node_access.h"
 #include "picture/pic_ptr.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "picture/pic_lines.h"
 
-#include "band.h"
-#include "renderer.h"
+#include "out/band.h"
+#include "out/renderer.h"
 
 // A band of rows, drawn once and never changed, so that the iterators that
 // share it may read it from any thread. An iterator that moves past it draws

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refuse.h"
+#include "model/refuse.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "picture/pic_frame.h"
 
-#include "assert_macro.h"
-#include "jump.h"
-#include "layout.h"
-#include "node_access.h"
+#include "model/assert_macro.h"
+#include "model/jump.h"
+#include "model/layout.h"
+#include "model/node_access.h"
 #include "picture/pic_visitor.h"
-#include "renderer.h"
+#include "out/renderer.h"
 
 using picture_detail::NodeOf;
 

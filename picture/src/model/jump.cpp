@@ -1,6 +1,6 @@
-#include "jump.h"
+#include "model/jump.h"
 
-#include "visit_kind.h"
+#include "model/visit_kind.h"
 
 #include <algorithm>
 

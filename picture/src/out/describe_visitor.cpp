@@ -1,6 +1,6 @@
 #include "picture/describe_visitor.h"
 
-#include "describer.h"
+#include "out/describer.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"

@@ -1,7 +1,7 @@
 #include "picture/pic_hcat.h"
 
-#include "layout.h"
-#include "node_access.h"
+#include "model/layout.h"
+#include "model/node_access.h"
 #include "picture/pic_visitor.h"
 
 using picture_detail::NodeOf;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kind_list.h"
-#include "node_access.h"
+#include "model/kind_list.h"
+#include "model/node_access.h"
 
 #include <type_traits>
 

@@ -1,10 +1,10 @@
 #include "picture/table.h"
 
-#include "align.h"
+#include "make/align.h"
 #include "picture/pic_string.h"
-#include "refuse.h"
-#include "runs.h"
-#include "text_block.h"
+#include "model/refuse.h"
+#include "make/runs.h"
+#include "make/text_block.h"
 
 #include <algorithm>
 #include <climits>

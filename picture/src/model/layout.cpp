@@ -1,7 +1,7 @@
-#include "layout.h"
+#include "model/layout.h"
 
-#include "jump.h"
-#include "visit_kind.h"
+#include "model/jump.h"
+#include "model/visit_kind.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "runs.h"
+#include "make/runs.h"
 
 #include <string>
 #include <vector>

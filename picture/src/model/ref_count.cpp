@@ -1,6 +1,6 @@
 #include "picture/ref_count.h"
 
-#include "assert_macro.h"
+#include "model/assert_macro.h"
 
 std::int32_t CRefCount::ReportSaturated(std::int32_t nOldCount) noexcept
 {

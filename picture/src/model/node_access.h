@@ -4,7 +4,7 @@
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
-#include "size_math.h"
+#include "model/size_math.h"
 
 namespace picture_detail
 {

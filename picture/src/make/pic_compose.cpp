@@ -3,12 +3,12 @@
 // spaced joins, blanks, fills and alignment, all made of the four node kinds.
 #include "picture/pic.h"
 
-#include "align.h"
+#include "make/align.h"
 #include "picture/pic_string.h"
-#include "refuse.h"
-#include "runs.h"
-#include "size_math.h"
-#include "text_block.h"
+#include "model/refuse.h"
+#include "make/runs.h"
+#include "model/size_math.h"
+#include "make/text_block.h"
 
 #include <algorithm>
 #include <cstdint>

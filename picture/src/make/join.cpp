@@ -1,8 +1,8 @@
 // Lists of pictures joined as balanced trees, plain or aligned and spaced.
 #include "picture/pic.h"
 
-#include "align.h"
-#include "refuse.h"
+#include "make/align.h"
+#include "model/refuse.h"
 
 #include <algorithm>
 #include <array>

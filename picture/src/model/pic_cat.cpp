@@ -1,8 +1,8 @@
 #include "picture/pic_cat.h"
 
-#include "assert_macro.h"
-#include "node_access.h"
-#include "renderer.h"
+#include "model/assert_macro.h"
+#include "model/node_access.h"
+#include "out/renderer.h"
 
 CPic_Cat::CPic_Cat(CPic_Kind eKind, CPic_Ptr&& pic1, CPic_Ptr&& pic2,
                    const picture_detail::CPic_CatLayout& layout) noexcept

@@ -1,4 +1,4 @@
-#include "refuse.h"
+#include "model/refuse.h"
 
 #include <climits>
 #include <stdexcept>

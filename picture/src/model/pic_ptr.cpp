@@ -1,6 +1,6 @@
 #include "picture/pic_ptr.h"
 
-#include "visit_kind.h"
+#include "model/visit_kind.h"
 
 namespace
 {

@@ -7,12 +7,12 @@
 // nodes' jumps, so a row is found in a logarithmic number of steps. Nodes of a
 // caller's own kind are drawn from their GetLine, clipped to the width and
 // rows their parent recorded.
-#include "renderer.h"
+#include "out/renderer.h"
 
-#include "assert_macro.h"
-#include "hold.h"
-#include "layout.h"
-#include "visit_kind.h"
+#include "model/assert_macro.h"
+#include "model/hold.h"
+#include "model/layout.h"
+#include "model/visit_kind.h"
 
 #include <algorithm>
 #include <array>
@@ -290,7 +290,7 @@ namespace
 // Writes rows [nFirstRow, nFirstRow + nRowCount) of root, taken as nWidth
 // columns by nHeight rows, into pOut, whose rows are nStride bytes apart and
 // already hold blanks in the picture's columns.
-void DrawBand(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
+void DrawParts(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
               std::size_t nStride, std::size_t& nVisits)
 {
     const int nFrom = std::max(nFirstRow, 0);
@@ -335,7 +335,7 @@ void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, c
     {
         const int nCount = std::min(band.Capacity(), nEnd - nFrom);
         Clear(band, pText, nCount);
-        DrawBand(node, band.Width(), nHeight, nFrom, nCount, pText, band.Stride(), nVisits);
+        DrawParts(node, band.Width(), nHeight, nFrom, nCount, pText, band.Stride(), nVisits);
         nFrom += nCount;
         if (sink && !sink(std::string_view(pText, band.Bytes(nCount))))
             break;

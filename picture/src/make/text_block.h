@@ -4,7 +4,7 @@
 // width and how a line is placed in a width. The constructors, FromText,
 // Wrapped, titled frames and the table all go through these rules.
 
-#include "align.h"
+#include "make/align.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "band.h"
+#include "out/band.h"
 
 #include <cstddef>
 #include <functional>
