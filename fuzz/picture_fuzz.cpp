@@ -4,9 +4,9 @@
 // every line, the printed text, the description and the answer of Unframe,
 // and its rows as the renderer draws them in bands of a few rows each, so
 // that most pictures span several bands.
+#include "out/renderer.h"
 #include "picture/picture.h"
 #include "picture_model.h"
-#include "out/renderer.h"
 
 #include <algorithm>
 #include <cstddef>

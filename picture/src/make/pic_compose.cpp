@@ -4,11 +4,11 @@
 #include "picture/pic.h"
 
 #include "make/align.h"
-#include "picture/pic_string.h"
-#include "model/refuse.h"
 #include "make/runs.h"
-#include "model/size_math.h"
 #include "make/text_block.h"
+#include "model/refuse.h"
+#include "model/size_math.h"
+#include "picture/pic_string.h"
 
 #include <algorithm>
 #include <cstdint>

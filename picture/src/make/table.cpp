@@ -1,10 +1,10 @@
 #include "picture/table.h"
 
 #include "make/align.h"
-#include "picture/pic_string.h"
-#include "model/refuse.h"
 #include "make/runs.h"
 #include "make/text_block.h"
+#include "model/refuse.h"
+#include "picture/pic_string.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,9 +2,9 @@
 #include "picture/pic.h"
 
 #include "make/align.h"
-#include "picture/pic_string.h"
-#include "model/refuse.h"
 #include "make/text_block.h"
+#include "model/refuse.h"
+#include "picture/pic_string.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/size_math.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
 #include "picture/pic_vcat.h"
-#include "model/size_math.h"
 
 namespace picture_detail
 {

@@ -1,10 +1,10 @@
 #include "picture/pic.h"
 
-#include "out/describer.h"
 #include "model/hold.h"
 #include "model/layout.h"
-#include "picture/unframe_visitor.h"
 #include "model/visit_kind.h"
+#include "out/describer.h"
+#include "picture/unframe_visitor.h"
 
 #include <ostream>
 #include <utility>

@@ -4,8 +4,8 @@
 #include "model/jump.h"
 #include "model/layout.h"
 #include "model/node_access.h"
-#include "picture/pic_visitor.h"
 #include "out/renderer.h"
+#include "picture/pic_visitor.h"
 
 using picture_detail::NodeOf;
 

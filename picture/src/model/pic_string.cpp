@@ -1,8 +1,8 @@
 #include "picture/pic_string.h"
 
 #include "model/assert_macro.h"
-#include "picture/pic_visitor.h"
 #include "model/refuse.h"
+#include "picture/pic_visitor.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "out/describer.h"
 
 #include "model/hold.h"
+#include "model/visit_kind.h"
 #include "picture/pic_ptr.h"
 #include "picture/pic_visitor.h"
-#include "model/visit_kind.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -291,7 +291,7 @@ namespace
 // columns by nHeight rows, into pOut, whose rows are nStride bytes apart and
 // already hold blanks in the picture's columns.
 void DrawParts(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, int nRowCount, char* pOut,
-              std::size_t nStride, std::size_t& nVisits)
+               std::size_t nStride, std::size_t& nVisits)
 {
     const int nFrom = std::max(nFirstRow, 0);
     const auto nEnd = static_cast<int>(std::min<std::int64_t>(std::int64_t{nFirstRow} + nRowCount, nHeight));

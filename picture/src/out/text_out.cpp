@@ -2,11 +2,11 @@
 // ForEachBand, printing, Lines and GetLine, all drawn through DrawRows.
 #include "picture/pic.h"
 
-#include "out/band.h"
 #include "model/layout.h"
-#include "picture/pic_lines.h"
 #include "model/refuse.h"
+#include "out/band.h"
 #include "out/renderer.h"
+#include "picture/pic_lines.h"
 
 #include <ostream>
 
