@@ -63,7 +63,7 @@ CPic Border(std::initializer_list<std::string_view> left, char ch, int nCount, s
         return LineOf(parts);
     }
     const CPic first = LineOf(left);
-    const CPic run = picture_detail::Row(ch, nCount);
+    const CPic run = picture_detail::RunOf(ch, nCount);
     const CPic last = LineOf(std::initializer_list<std::string_view>{right});
     return Beside({first, run, last});
 }
@@ -154,7 +154,7 @@ CPic CPic::Fill(char ch, int nWidth, int nHeight)
     if (ch == '\n')
         picture_detail::RefuseArgument("a fill of '\\n' would break the rows");
     CheckSize(nWidth, nHeight);
-    return picture_detail::Rows(ch, nWidth, nHeight);
+    return picture_detail::BlockOf(ch, nWidth, nHeight);
 }
 
 // Rows are added first, since a picture without rows has no width to widen.

@@ -32,15 +32,15 @@ CPic Repeated(CPic unit, int nCount, bool bVertical)
     }
 }
 
-CPic Row(char ch, int nWidth)
+CPic RunOf(char ch, int nWidth)
 {
     if (nWidth <= kRunBytes)
         return CPic(std::string(static_cast<std::size_t>(nWidth), ch));
     const int nRest = nWidth % kRunBytes;
-    return Beside(Repeated(Row(ch, kRunBytes), nWidth / kRunBytes, false), nRest > 0 ? Row(ch, nRest) : CPic());
+    return Beside(Repeated(RunOf(ch, kRunBytes), nWidth / kRunBytes, false), nRest > 0 ? RunOf(ch, nRest) : CPic());
 }
 
-CPic Rows(char ch, int nWidth, int nHeight)
+CPic BlockOf(char ch, int nWidth, int nHeight)
 {
     if (nHeight == 0)
         return CPic(std::vector<std::string>());
@@ -48,8 +48,8 @@ CPic Rows(char ch, int nWidth, int nHeight)
     {
         // Blanks below the first row come from the row's own join.
         if (ch == ' ' && nHeight > 1)
-            return Beside(Row(' ', nWidth), Rows(' ', 0, nHeight));
-        return Repeated(Row(ch, nWidth), nHeight, true);
+            return Beside(RunOf(' ', nWidth), BlockOf(' ', 0, nHeight));
+        return Repeated(RunOf(ch, nWidth), nHeight, true);
     }
     // A string costs its bytes and its own size, so a unit of rows is about kRunBytes.
     const std::string strRow(static_cast<std::size_t>(nWidth), ch);
@@ -57,7 +57,7 @@ CPic Rows(char ch, int nWidth, int nHeight)
     if (nHeight <= nUnit)
         return Copies(strRow, nHeight);
     if (ch == ' ' && nWidth > 0)
-        return Beside(Row(' ', nWidth), Rows(' ', 0, nHeight));
+        return Beside(RunOf(' ', nWidth), BlockOf(' ', 0, nHeight));
     const int nRest = nHeight % nUnit;
     return Above(Repeated(Copies(strRow, nUnit), nHeight / nUnit, true), nRest > 0 ? Copies(strRow, nRest) : CPic());
 }

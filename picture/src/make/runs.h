@@ -15,11 +15,11 @@ inline constexpr int kRunBytes = 4096;
 // 2 log2(nCount) nodes however many rows or columns they show. nCount > 0.
 [[nodiscard]] CPic Repeated(CPic unit, int nCount, bool bVertical);
 
-// nWidth copies of ch on one line.
-[[nodiscard]] CPic Row(char ch, int nWidth);
+// A run: nWidth copies of ch on one line.
+[[nodiscard]] CPic RunOf(char ch, int nWidth);
 
-// nHeight rows of nWidth copies of ch; a picture with no rows has no width.
+// A block: nHeight rows of nWidth copies of ch; a picture with no rows has no width.
 // The sizes are not negative.
-[[nodiscard]] CPic Rows(char ch, int nWidth, int nHeight);
+[[nodiscard]] CPic BlockOf(char ch, int nWidth, int nHeight);
 
 } // namespace picture_detail
