@@ -108,6 +108,35 @@ void CheckEntry(const SEntry& entry, int nBandRows)
     CheckBands(entry.pic, model, nBandRows);
 }
 
+// A table of one column of text cells, without padding: each cell is the
+// lines FromText makes of its text (at least one), and the table is their
+// stack filled to the widest, framed.
+void CheckTextColumn(CInput& input)
+{
+    std::vector<std::string> texts(1 + input.Byte() % 3);
+    for (std::string& text : texts)
+        for (unsigned n = input.Byte() % 6; n > 0; --n)
+            text += "ab \n"[input.Byte() % 4];
+    CPic_Table table;
+    table.SetPadding(0);
+    std::vector<std::string> lines;
+    for (const std::string& text : texts)
+    {
+        table.AddRow({text});
+        // Split at each '\n', a final one adding no line; an empty text is one empty line.
+        const std::size_t nFirst = lines.size();
+        for (std::size_t nAt = 0; nAt < text.size();)
+        {
+            const std::size_t nEnd = std::min(text.find('\n', nAt), text.size());
+            lines.push_back(text.substr(nAt, nEnd - nAt));
+            nAt = nEnd + 1;
+        }
+        if (lines.size() == nFirst)
+            lines.emplace_back();
+    }
+    Check(table.Build().ToString() == CPic(lines).Framed().ToString());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
@@ -120,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         const unsigned nIndex = input.Byte();
         return nIndex < entries.size() ? entries[nIndex] : SEntry{CPic(), NullModel()};
     };
+    if (input.Byte() % 4 == 0)
+        CheckTextColumn(input);
     for (int nStep = 0; nStep < kMaxSteps && !input.Empty(); ++nStep)
     {
         SEntry entry;
