@@ -51,7 +51,8 @@ public:
     explicit CPic(std::string_view line);
     explicit CPic(std::vector<std::string> lines);
     template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value, int> = 0>
-    explicit CPic(const TRange& lines) : CPic(picture_detail::CopyLines(std::begin(lines), std::end(lines)))
+    explicit CPic(const TRange& lines)
+        : CPic(picture_detail::CopyLines(std::begin(lines), std::end(lines)), SCheckedLines{})
     {
     }
     // The lines of a text, split at '\n': a final '\n' ends the last line and
@@ -143,6 +144,13 @@ public:
     // its inner picture and the answer is true; otherwise nothing changes and
     // the answer is false (also for a null handle).
     bool Unframe();
+
+private:
+    // Lines CopyLines checked as it copied them, taken as they are.
+    struct SCheckedLines
+    {
+    };
+    CPic(std::vector<std::string> lines, SCheckedLines /*checked*/);
 };
 
 // Writes every line of the picture followed by "\n"; a null handle writes

@@ -48,7 +48,13 @@ void picture_detail::CheckLine(std::string_view line)
 
 CPic::CPic(std::vector<std::string> lines) : CPic_Ptr(AdoptNew(new CPic_String(Checked(std::move(lines))))) {}
 
-CPic::CPic(std::initializer_list<std::string_view> lines) : CPic(picture_detail::CopyLines(lines.begin(), lines.end()))
+CPic::CPic(std::vector<std::string> lines, SCheckedLines /*checked*/)
+    : CPic_Ptr(AdoptNew(new CPic_String(std::move(lines))))
+{
+}
+
+CPic::CPic(std::initializer_list<std::string_view> lines)
+    : CPic(picture_detail::CopyLines(lines.begin(), lines.end()), SCheckedLines{})
 {
 }
 

@@ -16,15 +16,6 @@ std::size_t CheckedLength(std::size_t nLength)
     return static_cast<std::size_t>(picture_detail::CheckedSize(nLength, "a line is longer than INT_MAX"));
 }
 
-// Lines an int can count, none wider than an int can report.
-std::vector<std::string> CheckedLines(std::vector<std::string> lines)
-{
-    static_cast<void>(picture_detail::CheckedSize(lines.size(), "more than INT_MAX lines"));
-    for (const std::string& line : lines)
-        static_cast<void>(CheckedLength(line.size()));
-    return lines;
-}
-
 } // namespace
 
 CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(CPic_Kind::String, false)
@@ -43,13 +34,16 @@ CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(C
     m_nWidth = static_cast<int>(nLongest);
 }
 
+// The lines are taken first and checked where they stand: more than INT_MAX
+// of them, or one longer, is refused.
 CPic_String::CPic_String(std::vector<std::string> lines)
     : CPic_Base(CPic_Kind::String, false),
-      m_lines(CheckedLines(std::move(lines)))
+      m_lines(std::move(lines))
 {
+    static_cast<void>(picture_detail::CheckedSize(m_lines.size(), "more than INT_MAX lines"));
     std::size_t nLongest = 0;
     for (const std::string& line : m_lines)
-        nLongest = std::max(nLongest, line.size());
+        nLongest = std::max(nLongest, CheckedLength(line.size()));
     m_nWidth = static_cast<int>(nLongest);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,7 +17,17 @@ namespace picture_detail
 // The one rule for sizes: a width, height or count a picture reports fits an
 // int. A size computed wider is returned as an int where it fits, and
 // refused with std::length_error, saying szWhy, where it passes INT_MAX.
-[[nodiscard]] int CheckedSize(std::int64_t nSize, const char* szWhy);
-[[nodiscard]] int CheckedSize(std::size_t nSize, const char* szWhy);
+[[nodiscard]] inline int CheckedSize(std::int64_t nSize, const char* szWhy)
+{
+    if (nSize > INT_MAX)
+        RefuseLength(szWhy);
+    return static_cast<int>(nSize);
+}
+[[nodiscard]] inline int CheckedSize(std::size_t nSize, const char* szWhy)
+{
+    if (nSize > static_cast<std::size_t>(INT_MAX))
+        RefuseLength(szWhy);
+    return static_cast<int>(nSize);
+}
 
 } // namespace picture_detail
