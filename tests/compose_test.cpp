@@ -155,61 +155,62 @@ TEST(Compose, ListJoinIsNeighboursPairedLevelByLevel)
 // With Start and no gap the aligned joins are the plain joins, node for node.
 TEST(Compose, StartWithoutAGapIsThePlainJoinOnGeneratedPictures)
 {
-    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
-    {
-        CGenerator random(nSeed);
-        const std::vector<CPic> pictures = GeneratedList(random);
-        EXPECT_EQ(Above(pictures, CPic_Align::Start).Describe(), Above(pictures).Describe()) << "seed " << nSeed;
-        EXPECT_EQ(Beside(pictures, CPic_Align::Start).Describe(), Beside(pictures).Describe()) << "seed " << nSeed;
-    }
+    picture_test::ForEachSeed(kSeeds,
+                              [&](CGenerator& random)
+                              {
+                                  const std::vector<CPic> pictures = GeneratedList(random);
+                                  EXPECT_EQ(Above(pictures, CPic_Align::Start).Describe(), Above(pictures).Describe());
+                                  EXPECT_EQ(Beside(pictures, CPic_Align::Start).Describe(),
+                                            Beside(pictures).Describe());
+                              });
 }
 
 // Every picture of an aligned join keeps its own rows, placed by the rule of Aligned.
 TEST(Compose, AlignedJoinPlacesEachPictureAsAlignedDoesOnGeneratedPictures)
 {
-    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
-    {
-        CGenerator random(nSeed);
-        const CPic first = random.Picture(3);
-        const CPic second = random.Picture(3);
-        const int nWidth = std::max(first.GetWidth(), second.GetWidth());
-        const int nHeight = std::max(first.GetHeight(), second.GetHeight());
-        for (const CPic_Align eAlign : {CPic_Align::Center, CPic_Align::End})
+    picture_test::ForEachSeed(
+        kSeeds,
+        [&](CGenerator& random)
         {
-            EXPECT_EQ(Printed(Above({first, second}, eAlign, 1)),
-                      Printed(Above({first.Aligned(nWidth, 0, eAlign, CPic_Align::Start), CPic::Blank(nWidth, 1),
-                                     second.Aligned(nWidth, 0, eAlign, CPic_Align::Start)})))
-                << "seed " << nSeed;
-            EXPECT_EQ(Printed(Beside({first, second}, eAlign, 2)),
-                      Printed(Beside({first.Aligned(0, nHeight, CPic_Align::Start, eAlign), CPic::Blank(2, nHeight),
-                                      second.Aligned(0, nHeight, CPic_Align::Start, eAlign)})))
-                << "seed " << nSeed;
-        }
-    }
+            const CPic first = random.Picture(3);
+            const CPic second = random.Picture(3);
+            const int nWidth = std::max(first.GetWidth(), second.GetWidth());
+            const int nHeight = std::max(first.GetHeight(), second.GetHeight());
+            for (const CPic_Align eAlign : {CPic_Align::Center, CPic_Align::End})
+            {
+                EXPECT_EQ(Printed(Above({first, second}, eAlign, 1)),
+                          Printed(Above({first.Aligned(nWidth, 0, eAlign, CPic_Align::Start), CPic::Blank(nWidth, 1),
+                                         second.Aligned(nWidth, 0, eAlign, CPic_Align::Start)})));
+                EXPECT_EQ(Printed(Beside({first, second}, eAlign, 2)),
+                          Printed(Beside({first.Aligned(0, nHeight, CPic_Align::Start, eAlign), CPic::Blank(2, nHeight),
+                                          second.Aligned(0, nHeight, CPic_Align::Start, eAlign)})));
+            }
+        });
 }
 
 // Below its title row a titled frame is the plain frame of the picture
 // filled to the title's width, and Unframe leaves it as it is.
 TEST(Compose, TitledFrameIsThePlainFrameBelowItsTitleOnGeneratedPictures)
 {
-    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
-    {
-        CGenerator random(nSeed);
-        const CPic pic = random.Picture(4);
-        const std::string strTitle(static_cast<std::size_t>(random.Below(6) + 1), 't');
-        CPic titled = pic.Framed(strTitle);
-        const int nInner = std::max(pic.GetWidth(), static_cast<int>(strTitle.size()) + 4);
-        // A picture without rows cannot be widened: its frame is the border lines alone.
-        const std::string strPlain =
-            pic.GetHeight() == 0
-                ? Rows({"", "+" + std::string(static_cast<std::size_t>(nInner), '-') + "+"})
-                : Printed(pic.Aligned(nInner, pic.GetHeight(), CPic_Align::Start, CPic_Align::Start).Framed());
-        const std::string strTitled = Printed(titled);
-        EXPECT_EQ(strTitled.substr(strTitled.find('\n')), strPlain.substr(strPlain.find('\n'))) << "seed " << nSeed;
-        EXPECT_EQ(strTitled.substr(0, 4 + strTitle.size()), "+- " + strTitle + " ") << "seed " << nSeed;
-        EXPECT_FALSE(titled.Unframe());
-        EXPECT_EQ(Printed(titled), strTitled);
-    }
+    picture_test::ForEachSeed(
+        kSeeds,
+        [&](CGenerator& random)
+        {
+            const CPic pic = random.Picture(4);
+            const std::string strTitle(static_cast<std::size_t>(random.Below(6) + 1), 't');
+            CPic titled = pic.Framed(strTitle);
+            const int nInner = std::max(pic.GetWidth(), static_cast<int>(strTitle.size()) + 4);
+            // A picture without rows cannot be widened: its frame is the border lines alone.
+            const std::string strPlain =
+                pic.GetHeight() == 0
+                    ? Rows({"", "+" + std::string(static_cast<std::size_t>(nInner), '-') + "+"})
+                    : Printed(pic.Aligned(nInner, pic.GetHeight(), CPic_Align::Start, CPic_Align::Start).Framed());
+            const std::string strTitled = Printed(titled);
+            EXPECT_EQ(strTitled.substr(strTitled.find('\n')), strPlain.substr(strPlain.find('\n')));
+            EXPECT_EQ(strTitled.substr(0, 4 + strTitle.size()), "+- " + strTitle + " ");
+            EXPECT_FALSE(titled.Unframe());
+            EXPECT_EQ(Printed(titled), strTitled);
+        });
 }
 
 struct SBadCase

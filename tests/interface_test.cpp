@@ -172,23 +172,23 @@ constexpr unsigned kSeeds = 200;
 
 TEST(Interface, TextOutAgreesWithPrintingOnGeneratedPictures)
 {
-    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
-    {
-        CGenerator random(nSeed);
-        const CPic pic = random.Picture(8);
-        std::string strJoined;
-        for (const std::string_view line : pic.Lines())
-            strJoined.append(line).append("\n");
-        EXPECT_EQ(pic.ToString(), Printed(pic)) << "seed " << nSeed;
-        EXPECT_EQ(strJoined, Printed(pic)) << "seed " << nSeed;
-        std::string strByIndex;
-        for (int i = 0; i < pic.GetHeight(); ++i)
-            strByIndex.append(pic.GetLine(i)).append("\n");
-        EXPECT_EQ(strByIndex, Printed(pic)) << "seed " << nSeed;
-        EXPECT_EQ(pic.GetWidth(), pic->GetWidth());
-        EXPECT_EQ(pic.GetHeight(), pic->GetHeight());
-        EXPECT_EQ(pic.Lines().size(), static_cast<std::size_t>(pic->GetHeight()));
-    }
+    picture_test::ForEachSeed(kSeeds,
+                              [&](CGenerator& random)
+                              {
+                                  const CPic pic = random.Picture(8);
+                                  std::string strJoined;
+                                  for (const std::string_view line : pic.Lines())
+                                      strJoined.append(line).append("\n");
+                                  EXPECT_EQ(pic.ToString(), Printed(pic));
+                                  EXPECT_EQ(strJoined, Printed(pic));
+                                  std::string strByIndex;
+                                  for (int i = 0; i < pic.GetHeight(); ++i)
+                                      strByIndex.append(pic.GetLine(i)).append("\n");
+                                  EXPECT_EQ(strByIndex, Printed(pic));
+                                  EXPECT_EQ(pic.GetWidth(), pic->GetWidth());
+                                  EXPECT_EQ(pic.GetHeight(), pic->GetHeight());
+                                  EXPECT_EQ(pic.Lines().size(), static_cast<std::size_t>(pic->GetHeight()));
+                              });
 }
 
 // A view of a line lives in its iterator's band, so the iterators say they
@@ -228,16 +228,17 @@ TEST(Interface, TextOutOfPicturesOfManyBandsAgreesWithPrinting)
 
 TEST(Interface, NullPictureIsAnIdentityForTheJoinsOnGeneratedPictures)
 {
-    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed)
-    {
-        CGenerator random(nSeed);
-        const CPic pic = random.Picture(6);
-        for (const CPic& joined : {Above(CPic(), pic), Above(pic, CPic()), Beside(CPic(), pic), Beside(pic, CPic()),
-                                   Above({pic}), Beside({CPic(), pic, CPic()})})
-            EXPECT_EQ(&*joined, &*pic) << "seed " << nSeed;
-        EXPECT_EQ(Printed(pic.Aligned(pic.GetWidth(), pic.GetHeight(), CPic_Align::Center, CPic_Align::End)),
-                  Printed(pic));
-    }
+    picture_test::ForEachSeed(
+        kSeeds,
+        [&](CGenerator& random)
+        {
+            const CPic pic = random.Picture(6);
+            for (const CPic& joined : {Above(CPic(), pic), Above(pic, CPic()), Beside(CPic(), pic), Beside(pic, CPic()),
+                                       Above({pic}), Beside({CPic(), pic, CPic()})})
+                EXPECT_EQ(&*joined, &*pic);
+            EXPECT_EQ(Printed(pic.Aligned(pic.GetWidth(), pic.GetHeight(), CPic_Align::Center, CPic_Align::End)),
+                      Printed(pic));
+        });
 }
 
 TEST(Interface, EmptyListsAndNullPicturesGiveNullPictures)
