@@ -24,6 +24,7 @@
 #include "picture/pic_base.h"
 #include "picture/pic_cat.h"
 #include "picture/pic_cell.h"
+#include "picture/pic_display_width.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_lines.h"
