@@ -163,16 +163,6 @@ private:
     std::size_t m_nLimit;
 };
 
-// A node of the caller's own whose lines cannot be produced.
-class CThrowingNode final : public CPic_Base
-{
-public:
-    [[nodiscard]] int GetWidth() const override { return 3; }
-    [[nodiscard]] int GetHeight() const override { return 2; }
-    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { throw std::runtime_error("no line"); }
-    void Accept(CPic_Visitor& /*visitor*/) const override {}
-};
-
 CPic TallPicture()
 {
     std::vector<std::string> lines(40000, "0123456789");
@@ -202,7 +192,7 @@ TEST(Display, FailingBufferSetsBadbitAndLeavesAPrefixOfTheText)
 
 TEST(Display, TextThatCannotBeProducedSetsBadbitAndRethrowsOnlyIfAsked)
 {
-    const CPic pic(MakePic({"abc"}), CPic(CPic_Ptr(new CThrowingNode)), true);
+    const CPic pic(MakePic({"abc"}), CPic::Make<picture_test::CThrowingNode>(2), true);
     std::ostringstream quiet;
     EXPECT_NO_THROW(quiet << pic);
     EXPECT_TRUE(quiet.bad());

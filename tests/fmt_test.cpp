@@ -141,16 +141,8 @@ TEST(Fmt, RootOutlivesEveryBandThoughItsOnlyHandleIsDropped)
 // as printing leaves a prefix, and not the full size with blank rows.
 TEST(Fmt, ANodeThatThrowsLeavesOnlyWhatWasWritten)
 {
-    class CThrowing final : public CPic_Base
-    {
-    public:
-        [[nodiscard]] int GetWidth() const override { return 3; }
-        [[nodiscard]] int GetHeight() const override { return 1; }
-        [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { throw std::runtime_error("no line"); }
-        void Accept(CPic_Visitor& /*visitor*/) const override {}
-    };
     const CPic lines(picture_test::WideRows(6));
-    const CPic pic = Above(lines, CPic::Make<CThrowing>());
+    const CPic pic = Above(lines, CPic::Make<picture_test::CThrowingNode>(1));
     fmt::memory_buffer buffer;
     EXPECT_THROW(fmt::format_to(std::back_inserter(buffer), "{}", pic), std::runtime_error);
     const std::string strKept = fmt::to_string(buffer);

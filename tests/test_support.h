@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +146,22 @@ public:
 private:
     CPic* m_pVictim;
     std::string m_strLine;
+};
+
+// A node of the test's own, 3 columns wide, whose lines cannot be produced:
+// GetLine throws std::runtime_error.
+class CThrowingNode final : public CPic_Base
+{
+public:
+    explicit CThrowingNode(int nHeight) : m_nHeight(nHeight) {}
+
+    [[nodiscard]] int GetWidth() const override { return 3; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { throw std::runtime_error("no line"); }
+    void Accept(CPic_Visitor& /*visitor*/) const override {}
+
+private:
+    int m_nHeight;
 };
 
 // A picture whose only handle is *pPic: a CDroppingNode that empties it,

@@ -7,8 +7,6 @@
 #include "picture/pic_string.h"
 
 #include <algorithm>
-#include <climits>
-#include <stdexcept>
 
 namespace
 {

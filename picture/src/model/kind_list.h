@@ -61,16 +61,6 @@ struct STagText<szName, std::index_sequence<nIndices...>>
     static constexpr STags kTags{{kOpen, sizeof kOpen}, {kClose, sizeof kClose}};
 };
 
-// The tags of a library kind; none for a caller's.
-template <typename... TKinds>
-[[nodiscard]] constexpr STags TagsAmong(CPic_Kind eKind, SKindList<TKinds...> /*kinds*/) noexcept
-{
-    STags tags{};
-    static_cast<void>(((eKind == TKinds::kKind ? (tags = STagText<TKinds::kName>::kTags, true) : false) || ...));
-    return tags;
-}
-[[nodiscard]] constexpr STags TagsOf(CPic_Kind eKind) noexcept { return TagsAmong(eKind, TLibraryKinds{}); }
-
 // Puts the opening or closing tag of a library kind through put, each tag a
 // constant of its own, so that copying it is a few moves.
 enum class ETag : std::uint8_t

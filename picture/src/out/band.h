@@ -59,8 +59,6 @@ public:
     {
         return Stride() * static_cast<std::size_t>(std::max(nRows, 0));
     }
-    // The first nRows rows as text.
-    [[nodiscard]] std::string_view Text(int nRows) const noexcept { return {m_pText, Bytes(nRows)}; }
 
 private:
     char* m_pText;
