@@ -2,7 +2,9 @@
 
 #include "picture/detail/text_range.h"
 #include "picture/pic_align.h"
+#include "picture/pic_frame_style.h"
 #include "picture/pic_ptr.h"
+#include "picture/pic_style.h"
 
 #include <array>
 #include <cstddef>
@@ -17,6 +19,7 @@
 #include <vector>
 
 class CPic_Lines;
+class CPic_Plain;
 
 // CPic: the picture handle that users hold. It is a CPic_Ptr (one pointer
 // wide, no fields of its own) with the picture operations added. Copies share
@@ -76,6 +79,37 @@ public:
     [[nodiscard]] static CPic Blank(int nWidth, int nHeight);
     [[nodiscard]] static CPic Fill(char ch, int nWidth, int nHeight);
 
+    // Pictures of display text: lines read as UTF-8 and measured in display
+    // columns (see CPic_DisplayWidth), wide characters 2, marks 0. Each line
+    // is made safe to print as it is read: ill-formed bytes, controls, DEL
+    // and ESC become U+FFFD, a tab the blanks to the next multiple of 8
+    // columns, and a mark at the start of a line follows a blank. Lines are
+    // filled with blanks on the right to the widest, in columns. A line
+    // holding '\n' throws std::invalid_argument (Utf8FromText splits at it);
+    // one longer than INT_MAX std::length_error, checked before it is read.
+    // Such a picture, and every picture that holds one, prints by the
+    // display path: its rows differ in byte length, and GetTextSize is the
+    // sum of them.
+    //   CPic::Utf8({"Zürich", "東京"}) is 6 columns wide: "Zürich", "東京  "
+    [[nodiscard]] static CPic Utf8(std::string_view line);
+    [[nodiscard]] static CPic Utf8(std::initializer_list<std::string_view> lines);
+    template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value, int> = 0>
+    [[nodiscard]] static CPic Utf8(const TRange& lines)
+    {
+        return Utf8Lines(picture_detail::CopyLines(std::begin(lines), std::end(lines)));
+    }
+    // The lines of a text split at '\n' as FromText splits, read as UTF-8.
+    [[nodiscard]] static CPic Utf8FromText(std::string_view text);
+    // Wrapped's rule in display columns: words are set in lines of at most
+    // nWidth columns and a word wider is cut between characters, never
+    // within one; a wide character that does not fit starts the next piece,
+    // so at width 1 it stands alone and the picture is 2 wide.
+    [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign = CPic_Align::Start);
+    // A rectangle of one glyph of one column ("█", "─"), in a few nodes
+    // however large, as Fill of a byte is. A glyph of other than one column
+    // (after reading) throws std::invalid_argument, as does a negative size.
+    [[nodiscard]] static CPic Fill(std::string_view glyph, int nWidth, int nHeight);
+
     // A node of a kind of the caller's own, made with its constructor's arguments.
     template <typename TNode, typename... TArgs>
     [[nodiscard]] static CPic Make(TArgs&&... args)
@@ -107,6 +141,34 @@ public:
     // holding '\n' throws std::invalid_argument, a width past INT_MAX
     // std::length_error.
     [[nodiscard]] CPic Framed(std::string_view title) const;
+    // A framed copy with a border of a style: Ascii is Framed(), node for
+    // node; the others are a CPic_StyledFrame of box-drawing glyphs, which
+    // Unframe removes as it removes a plain frame.
+    //   CPic::Utf8("ab").Framed(CPic_FrameStyle::Rounded)   ╭──╮
+    //                                                       │ab│
+    //                                                       ╰──╯
+    [[nodiscard]] CPic Framed(CPic_FrameStyle eStyle) const;
+    // The same with glyphs of the caller's, each of one column (else
+    // std::invalid_argument); the sides and corners are used.
+    [[nodiscard]] CPic Framed(const CPic_FrameGlyphs& glyphs) const;
+    // A titled frame of a style, laid out as Framed(title) lays it out, with
+    // the title read as UTF-8 and measured in columns:
+    //   CPic::Utf8("abc").Framed("t", CPic_FrameStyle::Light)   ┌─ t ─┐
+    //                                                           │abc  │
+    //                                                           └─────┘
+    // With Ascii and a title of printable ASCII it is Framed(title).
+    [[nodiscard]] CPic Framed(std::string_view title, CPic_FrameStyle eStyle) const;
+
+    // A copy whose every row is written in a style: its escape before the
+    // row, "\x1b[0m" after it, and the escape again after an inner styled
+    // piece before the rest of the row. Escapes take no columns:
+    //   CPic("ok").Styled(CPic_Style().Fg(CPic_Color::Green).Bold()).ToString() == "\x1b[1;32mok\x1b[0m\n"
+    // An empty style gives the picture as it is.
+    [[nodiscard]] CPic Styled(const CPic_Style& style) const;
+    // The same text without any escape, for a file or a pipe: the picture
+    // as it stands, written with its styles left out.
+    //   std::cout << pic.Plain();
+    [[nodiscard]] CPic_Plain Plain() const;
 
     // The picture in a box of at least nWidth x nHeight, padded with blanks
     // and never cropped: a smaller box leaves it as it is. A null picture is
@@ -146,6 +208,7 @@ public:
     bool Unframe();
 
 private:
+    [[nodiscard]] static CPic Utf8Lines(std::vector<std::string> lines);
     // Lines CopyLines checked as it copied them, taken as they are.
     struct SCheckedLines
     {

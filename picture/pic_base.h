@@ -23,6 +23,9 @@ enum class CPic_Kind : std::uint8_t // NOLINT(readability-identifier-naming): th
     Frame,
     VCat,
     HCat,
+    Utf8,
+    StyledFrame,
+    Styled,
 };
 
 // CPic_Base: the abstract, immutable node of a picture tree.
@@ -56,15 +59,27 @@ private:
     friend class CPic_String;
     friend class CPic_Frame;
     friend class CPic_Cat;
+    friend class CPic_Utf8;
+    friend class CPic_StyledFrame;
+    friend class CPic_Styled;
     friend class CPic_Ptr;
     friend class picture_detail::CPic_NodeAccess;
-    CPic_Base(CPic_Kind eKind, bool bReachesOther) noexcept : m_eKind(eKind), m_bReachesOther(bReachesOther) {}
+    CPic_Base(CPic_Kind eKind, bool bReachesOther, bool bDisplay = false) noexcept
+        : m_eKind(eKind),
+          m_bReachesOther(bReachesOther),
+          m_bDisplay(bDisplay)
+    {
+    }
 
     // Declared before the pointer, so that they fill the counter's padding.
     const CPic_Kind m_eKind = CPic_Kind::Other;
     // Whether a node of a caller's own kind is this one or lies below it: only
     // then can a traversal run code that might drop the picture under it.
     const bool m_bReachesOther = true;
+    // Whether text in display columns (UTF-8, a styled border, colour) is
+    // this node or lies below it: only then is it printed by the display
+    // path, which writes rows of their own byte lengths.
+    const bool m_bDisplay = false;
     // Links a node whose count has fallen to 0 into the queue of nodes that
     // wait for deletion, so that freeing a deep tree needs neither recursion
     // nor memory.

@@ -4,6 +4,9 @@ class CPic_String;
 class CPic_Frame;
 class CPic_VCat;
 class CPic_HCat;
+class CPic_Utf8;
+class CPic_StyledFrame;
+class CPic_Styled;
 
 // CPic_Visitor: one operation per node kind, called by the node's Accept with
 // the node itself. Every operation does nothing by default, so a visitor
@@ -22,5 +25,9 @@ public:
     virtual void VisitFrame(const CPic_Frame& /*node*/) {}
     virtual void VisitVCat(const CPic_VCat& /*node*/) {}
     virtual void VisitHCat(const CPic_HCat& /*node*/) {}
+    // The display kinds: text in display columns, a border of glyphs, colour.
+    virtual void VisitUtf8(const CPic_Utf8& /*node*/) {}
+    virtual void VisitStyledFrame(const CPic_StyledFrame& /*node*/) {}
+    virtual void VisitStyled(const CPic_Styled& /*node*/) {}
     virtual ~CPic_Visitor() = default;
 };

@@ -3,7 +3,8 @@
 #include "picture/pic_ptr.h"
 #include "picture/pic_visitor.h"
 
-// CPic_UnframeVisitor: captures the inner picture of a frame node and ignores
+// CPic_UnframeVisitor: captures the inner picture of a frame node (of either
+// kind) and ignores
 // every other kind, so that a handle can tell whether its root is a frame.
 // It holds at most one reference: that of the frame visited last.
 class CPic_UnframeVisitor : public CPic_Visitor
@@ -15,6 +16,7 @@ public:
     [[nodiscard]] CPic_Ptr GetInner() const { return m_picInner; }
 
     void VisitFrame(const CPic_Frame& node) override;
+    void VisitStyledFrame(const CPic_StyledFrame& node) override;
 
 private:
     CPic_Ptr m_picInner;

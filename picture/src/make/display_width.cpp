@@ -2,11 +2,13 @@
 #include "picture/pic_display_width.h"
 
 #include "make/display_widths.h"
+#include "make/utf8_text.h"
 #include "model/refuse.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 namespace picture_detail
 {
@@ -80,25 +82,120 @@ std::size_t ColumnsOfCode(std::uint32_t nCode) noexcept
     return IsIn(nCode, kTwoColumns) ? 2 : 1;
 }
 
-} // namespace
-} // namespace picture_detail
-
-std::size_t CPic_DisplayWidth(std::string_view text)
+// Whether a line prints as it stands and takes a column a byte: printable ASCII alone.
+bool IsPlainAscii(std::string_view line) noexcept
 {
-    if (text.find('\n') != std::string_view::npos)
-        picture_detail::RefuseArgument("a line holds '\\n'; CPic::FromText splits text into lines");
+    unsigned nOutside = 0;
+    for (const char ch : line)
+        nOutside |= static_cast<unsigned>(static_cast<unsigned char>(ch) - 0x20U > 0x5EU);
+    return nOutside == 0;
+}
+
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+constexpr std::string_view kTabBlanks = "        ";
+
+// The one walk of the rules: put(bytes, nColumns) for each character as it
+// prints, in order; returns the columns of the line.
+template <typename FPut>
+std::size_t ForEachPrinted(std::string_view line, FPut&& put)
+{
     std::size_t nColumns = 0;
-    for (std::size_t nAt = 0; nAt < text.size();)
+    for (std::size_t nAt = 0; nAt < line.size();)
     {
-        const std::uint32_t nCode = picture_detail::NextCode(text, nAt);
+        const std::size_t nFrom = nAt;
+        const std::uint32_t nCode = NextCode(line, nAt);
         if (nCode == '\t')
-            nColumns += picture_detail::kTabStop - nColumns % picture_detail::kTabStop;
-        else
         {
-            const std::size_t nWidth = picture_detail::ColumnsOfCode(nCode);
-            // A mark with nothing before it stands on a blank of its own.
-            nColumns += nWidth == 0 && nColumns == 0 ? 1 : nWidth;
+            const std::size_t nBlanks = kTabStop - nColumns % kTabStop;
+            put(kTabBlanks.substr(0, nBlanks), nBlanks);
+            nColumns += nBlanks;
+            continue;
         }
+        const bool bReplaced = nCode == kReplacement || nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0);
+        const std::size_t nWidth = ColumnsOfCode(nCode);
+        // A mark with nothing before it stands on a blank of its own.
+        if (nWidth == 0 && nColumns == 0)
+        {
+            put(std::string_view(" "), 1);
+            ++nColumns;
+        }
+        put(bReplaced ? kReplacementBytes : line.substr(nFrom, nAt - nFrom), nWidth);
+        nColumns += nWidth;
     }
     return nColumns;
 }
+
+} // namespace
+
+std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
+{
+    static_cast<void>(CheckedSize(line.size(), "a line is longer than INT_MAX"));
+    if (line.find('\n') != std::string_view::npos)
+        RefuseArgument("a line holds '\\n'; CPic::Utf8FromText splits text into lines");
+    if (IsPlainAscii(line))
+    {
+        if (pOut != nullptr)
+            pOut->append(line);
+        return line.size();
+    }
+    if (pOut == nullptr)
+        return ForEachPrinted(line, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
+    // Measured first, so that a line that would print past INT_MAX bytes changes nothing.
+    std::size_t nBytes = 0;
+    ForEachPrinted(line, [&nBytes](std::string_view bytes, std::size_t /*nColumns*/) { nBytes += bytes.size(); });
+    static_cast<void>(CheckedSize(nBytes, "a line would print longer than INT_MAX"));
+    pOut->reserve(pOut->size() + nBytes);
+    return ForEachPrinted(line, [pOut](std::string_view bytes, std::size_t /*nColumns*/) { pOut->append(bytes); });
+}
+
+void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& strOut)
+{
+    std::size_t nTaken = 0;
+    if (IsPlainAscii(line))
+    {
+        nTaken = std::min(line.size(), nColumns);
+        strOut.append(line.substr(0, nTaken));
+    }
+    else
+    {
+        bool bCut = false;
+        ForEachPrinted(line,
+                       [&](std::string_view bytes, std::size_t nWidth)
+                       {
+                           bCut = bCut || nTaken + nWidth > nColumns;
+                           if (bCut)
+                               return;
+                           strOut.append(bytes);
+                           nTaken += nWidth;
+                       });
+    }
+    strOut.append(nColumns - std::min(nTaken, nColumns), ' ');
+}
+
+std::size_t ColumnsOfClean(std::string_view clean) noexcept
+{
+    if (IsPlainAscii(clean))
+        return clean.size();
+    return ForEachPrinted(clean, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
+}
+
+std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept
+{
+    std::size_t nTaken = 0;
+    std::size_t nAt = 0;
+    while (nAt < clean.size())
+    {
+        std::size_t nNext = nAt;
+        const std::size_t nWidth = ColumnsOfCode(NextCode(clean, nNext));
+        // A mark goes with the character before it; the first character is always taken.
+        if (nWidth > 0 && nAt > 0 && nTaken + nWidth > nColumns)
+            break;
+        nTaken += nWidth == 0 && nAt == 0 ? 1 : nWidth;
+        nAt = nNext;
+    }
+    return nAt;
+}
+
+} // namespace picture_detail
+
+std::size_t CPic_DisplayWidth(std::string_view text) { return picture_detail::ReadDisplayLine(text, nullptr); }

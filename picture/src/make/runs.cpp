@@ -1,5 +1,7 @@
 #include "make/runs.h"
 
+#include "picture/pic_utf8.h"
+
 #include <string>
 #include <vector>
 
@@ -8,13 +10,36 @@ namespace picture_detail
 namespace
 {
 
-CPic Copies(const std::string& strLine, int nCount)
+// nCount lines of strRow, a string picture, or a display one of nColumns columns a line.
+CPic Copies(const std::string& strRow, const SGlyph& glyph, int nColumns, int nCount)
 {
+    if (glyph.bDisplay)
+    {
+        SUtf8Lines lines;
+        lines.lines.reserve(static_cast<std::size_t>(nCount));
+        for (int i = 0; i < nCount; ++i)
+            lines.AddClean(strRow, nColumns);
+        return CPic::Make<CPic_Utf8>(std::move(lines));
+    }
     // Assigned, not constructed, so that a copy that throws leaves nothing behind with every standard library.
     std::vector<std::string> lines;
-    lines.assign(static_cast<std::size_t>(nCount), strLine);
+    lines.assign(static_cast<std::size_t>(nCount), strRow);
     return CPic(std::move(lines));
 }
+
+std::string RowOf(const SGlyph& glyph, int nWidth)
+{
+    if (glyph.bytes.size() == 1)
+        return std::string(static_cast<std::size_t>(nWidth), glyph.bytes[0]);
+    std::string strRow;
+    strRow.reserve(glyph.bytes.size() * static_cast<std::size_t>(nWidth));
+    for (int i = 0; i < nWidth; ++i)
+        strRow.append(glyph.bytes);
+    return strRow;
+}
+
+// The most copies of the glyph kept in one line.
+int RunColumns(const SGlyph& glyph) { return std::max(1, kRunBytes / static_cast<int>(glyph.bytes.size())); }
 
 } // namespace
 
@@ -32,34 +57,44 @@ CPic Repeated(CPic unit, int nCount, bool bVertical)
     }
 }
 
-CPic RunOf(char ch, int nWidth)
+CPic RunOf(const SGlyph& glyph, int nWidth)
 {
-    if (nWidth <= kRunBytes)
-        return CPic(std::string(static_cast<std::size_t>(nWidth), ch));
-    const int nRest = nWidth % kRunBytes;
-    return Beside(Repeated(RunOf(ch, kRunBytes), nWidth / kRunBytes, false), nRest > 0 ? RunOf(ch, nRest) : CPic());
+    const int nRun = RunColumns(glyph);
+    if (nWidth <= nRun)
+        return Copies(RowOf(glyph, nWidth), glyph, nWidth, 1);
+    const int nRest = nWidth % nRun;
+    return Beside(Repeated(RunOf(glyph, nRun), nWidth / nRun, false), nRest > 0 ? RunOf(glyph, nRest) : CPic());
 }
 
-CPic BlockOf(char ch, int nWidth, int nHeight)
+CPic BlockOf(const SGlyph& glyph, int nWidth, int nHeight)
 {
     if (nHeight == 0)
         return CPic(std::vector<std::string>());
-    if (nWidth > kRunBytes)
+    const bool bBlank = glyph.bytes == " " && !glyph.bDisplay;
+    if (nWidth > RunColumns(glyph))
     {
         // Blanks below the first row come from the row's own join.
-        if (ch == ' ' && nHeight > 1)
-            return Beside(RunOf(' ', nWidth), BlockOf(' ', 0, nHeight));
-        return Repeated(RunOf(ch, nWidth), nHeight, true);
+        if (bBlank && nHeight > 1)
+            return Beside(RunOf(glyph, nWidth), BlockOf(glyph, 0, nHeight));
+        return Repeated(RunOf(glyph, nWidth), nHeight, true);
     }
     // A string costs its bytes and its own size, so a unit of rows is about kRunBytes.
-    const std::string strRow(static_cast<std::size_t>(nWidth), ch);
-    const int nUnit = std::max(1, kRunBytes / static_cast<int>(static_cast<std::size_t>(nWidth) + sizeof(std::string)));
+    const std::string strRow = RowOf(glyph, nWidth);
+    const int nUnit = std::max(1, kRunBytes / static_cast<int>(strRow.size() + sizeof(std::string)));
     if (nHeight <= nUnit)
-        return Copies(strRow, nHeight);
-    if (ch == ' ' && nWidth > 0)
-        return Beside(RunOf(' ', nWidth), BlockOf(' ', 0, nHeight));
+        return Copies(strRow, glyph, nWidth, nHeight);
+    if (bBlank && nWidth > 0)
+        return Beside(RunOf(glyph, nWidth), BlockOf(glyph, 0, nHeight));
     const int nRest = nHeight % nUnit;
-    return Above(Repeated(Copies(strRow, nUnit), nHeight / nUnit, true), nRest > 0 ? Copies(strRow, nRest) : CPic());
+    return Above(Repeated(Copies(strRow, glyph, nWidth, nUnit), nHeight / nUnit, true),
+                 nRest > 0 ? Copies(strRow, glyph, nWidth, nRest) : CPic());
+}
+
+CPic RunOf(char ch, int nWidth) { return RunOf(SGlyph{std::string_view(&ch, 1), false}, nWidth); }
+
+CPic BlockOf(char ch, int nWidth, int nHeight)
+{
+    return BlockOf(SGlyph{std::string_view(&ch, 1), false}, nWidth, nHeight);
 }
 
 } // namespace picture_detail

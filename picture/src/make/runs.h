@@ -2,6 +2,8 @@
 
 #include "picture/pic.h"
 
+#include <string_view>
+
 namespace picture_detail
 {
 
@@ -15,7 +17,21 @@ inline constexpr int kRunBytes = 4096;
 // 2 log2(nCount) nodes however many rows or columns they show. nCount > 0.
 [[nodiscard]] CPic Repeated(CPic unit, int nCount, bool bVertical);
 
-// A run: nWidth copies of ch on one line.
+// What a run is made of: a byte of a string picture, or a glyph of one
+// column (already read by the display rules) of a display picture.
+struct SGlyph
+{
+    std::string_view bytes;
+    bool bDisplay;
+};
+
+// A run: nWidth copies of a glyph on one line.
+[[nodiscard]] CPic RunOf(const SGlyph& glyph, int nWidth);
+// A block: nHeight rows of nWidth copies of a glyph; a picture with no rows has no width.
+// The sizes are not negative.
+[[nodiscard]] CPic BlockOf(const SGlyph& glyph, int nWidth, int nHeight);
+
+// The same of a byte.
 [[nodiscard]] CPic RunOf(char ch, int nWidth);
 
 // A block: nHeight rows of nWidth copies of ch; a picture with no rows has no width.

@@ -6,6 +6,8 @@
 
 #include "make/align.h"
 
+#include <algorithm>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,10 +19,24 @@ namespace picture_detail
 // How many columns a line takes: one a byte, as the classic kinds count.
 [[nodiscard]] inline std::size_t ColumnsOf(std::string_view line) noexcept { return line.size(); }
 
-// The blanks before a line placed in nWidth columns by eAlign (it fits them).
-[[nodiscard]] inline int BlanksBefore(std::string_view line, int nWidth, CPic_Align eAlign) noexcept
+// How the block counts the classic kinds' text: a column a byte. Display text
+// has a measure of its own (SUtf8Measure) with the same two questions: the
+// columns of a text, and the bytes of its longest start within some columns
+// (one character at the least).
+struct SByteMeasure
 {
-    return GapBefore(eAlign, nWidth - static_cast<int>(ColumnsOf(line)));
+    [[nodiscard]] static std::size_t Columns(std::string_view line) noexcept { return ColumnsOf(line); }
+    [[nodiscard]] static std::size_t Fit(std::string_view line, std::size_t nColumns) noexcept
+    {
+        return std::min(line.size(), std::max<std::size_t>(nColumns, 1));
+    }
+};
+
+// The blanks before a line placed in nWidth columns by eAlign (it fits them).
+template <typename TMeasure = SByteMeasure>
+[[nodiscard]] int BlanksBefore(std::string_view line, int nWidth, CPic_Align eAlign) noexcept
+{
+    return GapBefore(eAlign, nWidth - static_cast<int>(TMeasure::Columns(line)));
 }
 
 // Calls line(text) for each line of text split at '\n'; a final '\n' ends
@@ -47,10 +63,11 @@ void ForEachParagraph(std::string_view text, FLine&& line)
 }
 
 // WrapParagraph's rule a word at a time, collapsing blanks into strLine.
-template <typename FLine>
+template <typename TMeasure, typename FLine>
 void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
 {
     strLine.clear();
+    std::size_t nLineColumns = 0;
     bool bWords = false;
     std::size_t i = 0;
     for (;;)
@@ -63,31 +80,37 @@ void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strL
         i = nEnd;
         bWords = true;
         // Words are never empty, so a line in the buffer has a word in it.
-        if (!strLine.empty() && strLine.size() + 1 + word.size() <= nWidth)
+        const std::size_t nWordColumns = TMeasure::Columns(word);
+        if (!strLine.empty() && nLineColumns + 1 + nWordColumns <= nWidth)
         {
             strLine.push_back(' ');
             strLine.append(word);
+            nLineColumns += 1 + nWordColumns;
             continue;
         }
         if (!strLine.empty())
             line(std::string_view(strLine));
-        for (; word.size() > nWidth; word.remove_prefix(nWidth))
-            line(word.substr(0, nWidth));
+        for (std::size_t nFit = TMeasure::Fit(word, nWidth); nFit < word.size(); nFit = TMeasure::Fit(word, nWidth))
+        {
+            line(word.substr(0, nFit));
+            word.remove_prefix(nFit);
+        }
         strLine.assign(word);
+        nLineColumns = TMeasure::Columns(word);
     }
     if (!strLine.empty() || !bWords)
         line(std::string_view(strLine));
 }
 
 // Sets the words of one paragraph (its runs of bytes other than ' ') in lines
-// of at most nWidth bytes, greedily, one blank between words; a longer word is
+// of at most nWidth columns, as TMeasure counts them, greedily, one blank between words; a longer word is
 // cut into pieces of nWidth, and the words after it may share the line of its
 // last piece. A paragraph without words is one empty line. Calls line(view)
 // for each line; the view lives until the next call. strLine is the buffer
 // lines are set in where blanks must be collapsed, kept by the caller so that
 // paragraphs share it.
 //   "abcdefgh ij" at 3: "abc", "def", "gh", "ij"
-template <typename FLine>
+template <typename TMeasure, typename FLine>
 void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
 {
     const std::size_t nFirst = paragraph.find_first_not_of(' ');
@@ -99,20 +122,21 @@ void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& 
     paragraph = paragraph.substr(nFirst, paragraph.find_last_not_of(' ') + 1 - nFirst);
     if (HasDoubleBlank(paragraph))
     {
-        WrapWords(paragraph, nWidth, strLine, line);
+        WrapWords<TMeasure>(paragraph, nWidth, strLine, line);
         return;
     }
     // With one blank between words, a line is the source itself up to the
     // last blank that leaves it within the width, or a piece of a long word.
-    while (paragraph.size() > nWidth)
+    for (std::size_t nFit = TMeasure::Fit(paragraph, nWidth); nFit < paragraph.size();
+         nFit = TMeasure::Fit(paragraph, nWidth))
     {
-        std::size_t nEnd = nWidth;
-        if (paragraph[nWidth] != ' ')
+        std::size_t nEnd = nFit;
+        if (paragraph[nFit] != ' ')
         {
             while (nEnd > 0 && paragraph[nEnd] != ' ')
                 --nEnd;
             if (nEnd == 0)
-                nEnd = nWidth; // a word longer than the line: its first piece
+                nEnd = nFit; // a word longer than the line: its first piece
         }
         line(paragraph.substr(0, nEnd));
         paragraph.remove_prefix(paragraph[nEnd] == ' ' ? nEnd + 1 : nEnd);
@@ -132,14 +156,14 @@ enum class EWrap : std::uint8_t
 // Calls line(view) for each line of a text: split at '\n' as
 // ForEachParagraph splits, and where nWidth is above 0, the paragraphs eWrap
 // names set by WrapParagraph's rule. strLine is the buffer wrapped lines are set in.
-template <typename FLine>
+template <typename TMeasure = SByteMeasure, typename FLine>
 void ForEachWrappedLine(std::string_view text, std::size_t nWidth, EWrap eWrap, std::string& strLine, FLine&& line)
 {
     ForEachParagraph(text,
                      [&](std::string_view paragraph)
                      {
-                         if (nWidth > 0 && (eWrap == EWrap::Every || ColumnsOf(paragraph) > nWidth))
-                             WrapParagraph(paragraph, nWidth, strLine, line);
+                         if (nWidth > 0 && (eWrap == EWrap::Every || TMeasure::Columns(paragraph) > nWidth))
+                             WrapParagraph<TMeasure>(paragraph, nWidth, strLine, line);
                          else
                              line(paragraph);
                      });

@@ -32,6 +32,9 @@ inline constexpr char kStringName[] = "CPic_String";
 inline constexpr char kFrameName[] = "CPic_Frame";
 inline constexpr char kVCatName[] = "CPic_VCat";
 inline constexpr char kHCatName[] = "CPic_HCat";
+inline constexpr char kUtf8Name[] = "CPic_Utf8";
+inline constexpr char kStyledFrameName[] = "CPic_StyledFrame";
+inline constexpr char kStyledName[] = "CPic_Styled";
 
 // The library's node kinds, stated once, the most common inner nodes first,
 // as the dispatch tests them in this order. The one dispatch on a node's kind,
@@ -41,7 +44,10 @@ inline constexpr char kHCatName[] = "CPic_HCat";
 using TLibraryKinds = SKindList<SKind<CPic_Kind::VCat, CPic_VCat, CPic_Cat, kVCatName>,
                                 SKind<CPic_Kind::HCat, CPic_HCat, CPic_Cat, kHCatName>,
                                 SKind<CPic_Kind::Frame, CPic_Frame, CPic_Frame, kFrameName>,
-                                SKind<CPic_Kind::String, CPic_String, CPic_String, kStringName>>;
+                                SKind<CPic_Kind::String, CPic_String, CPic_String, kStringName>,
+                                SKind<CPic_Kind::Utf8, CPic_Utf8, CPic_Utf8, kUtf8Name>,
+                                SKind<CPic_Kind::StyledFrame, CPic_StyledFrame, CPic_StyledFrame, kStyledFrameName>,
+                                SKind<CPic_Kind::Styled, CPic_Styled, CPic_Styled, kStyledName>>;
 
 // The opening and closing tags of a kind's description, "<name>" and
 // "</name>", made from its name when the program is compiled.

@@ -23,6 +23,15 @@ SSize SizeOf(const CPic_Base* pNode)
                          [](const CPic_Cat& node) {
                              return SSize{node.GetWidth(), node.GetHeight()};
                          },
+                         [](const CPic_Utf8& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
+                         },
+                         [](const CPic_StyledFrame& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
+                         },
+                         [](const CPic_Styled& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
+                         },
                          [](SCallerNode other) {
                              return SSize{NonNegative(other.node.GetWidth()), NonNegative(other.node.GetHeight())};
                          },

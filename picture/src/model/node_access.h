@@ -4,6 +4,9 @@
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
+#include "picture/pic_styled.h"
+#include "picture/pic_styled_frame.h"
+#include "picture/pic_utf8.h"
 #include "picture/pic_vcat.h"
 
 namespace picture_detail
@@ -18,6 +21,8 @@ class CPic_NodeAccess
 public:
     static bool ReachesOther(const CPic_Base& node) noexcept { return node.m_bReachesOther; }
     static bool ReachesOther(const CPic_Ptr& pic) noexcept { return !pic.IsNull() && pic->m_bReachesOther; }
+    static bool IsDisplay(const CPic_Base& node) noexcept { return node.m_bDisplay; }
+    static bool IsDisplay(const CPic_Ptr& pic) noexcept { return !pic.IsNull() && pic->m_bDisplay; }
     static const CPic_FrameJump& Jump(const CPic_Frame& node) noexcept { return node.m_jump; }
     static const CPic_CatLayout& Layout(const CPic_Cat& node) noexcept { return node.m_layout; }
 };

@@ -56,7 +56,7 @@ std::string CPic::Describe() const
     return strDesc;
 }
 
-// The root alone is looked at: a frame hands over its inner picture, the other
+// The root alone is looked at: a frame of either kind hands over its inner picture, the other
 // kinds of the library's none, and a node of a caller's own kind answers
 // through its Accept.
 bool CPic::Unframe()
@@ -74,7 +74,10 @@ bool CPic::Unframe()
     return picture_detail::VisitKind(**this,
                                      picture_detail::SOverloads{
                                          [&](const CPic_Frame& frame) { return take(frame.m_pic); },
+                                         [&](const CPic_StyledFrame& frame) { return take(frame.m_pic); },
                                          [](const CPic_String& /*string*/) { return false; },
+                                         [](const CPic_Utf8& /*string*/) { return false; },
+                                         [](const CPic_Styled& /*styled*/) { return false; },
                                          [](const CPic_Cat& /*cat*/) { return false; },
                                          [&](SCallerNode other)
                                          {
@@ -87,32 +90,4 @@ bool CPic::Unframe()
                                              return take(visitor.GetInner());
                                          },
                                      });
-}
-
-std::ostream& operator<<(std::ostream& os, const CPic& pic)
-{
-    const std::ostream::sentry sentry(os);
-    if (!sentry)
-        return os;
-    os.width(0);
-    if (pic.IsNull())
-        return os;
-    try
-    {
-        pic->Display(os);
-    }
-    catch (...)
-    {
-        // setstate throws when the mask has badbit; the first exception is the one that goes on.
-        try
-        {
-            os.setstate(std::ios_base::badbit);
-        }
-        catch (...)
-        {
-        }
-        if ((os.exceptions() & std::ios_base::badbit) != 0)
-            throw;
-    }
-    return os;
 }

@@ -6,8 +6,10 @@
 
 CPic_Cat::CPic_Cat(CPic_Kind eKind, CPic_Ptr&& pic1, CPic_Ptr&& pic2,
                    const picture_detail::CPic_CatLayout& layout) noexcept
-    : CPic_Base(eKind, picture_detail::CPic_NodeAccess::ReachesOther(pic1) ||
-                           picture_detail::CPic_NodeAccess::ReachesOther(pic2)),
+    : CPic_Base(eKind,
+                picture_detail::CPic_NodeAccess::ReachesOther(pic1) ||
+                    picture_detail::CPic_NodeAccess::ReachesOther(pic2),
+                picture_detail::CPic_NodeAccess::IsDisplay(pic1) || picture_detail::CPic_NodeAccess::IsDisplay(pic2)),
       m_pic1(std::move(pic1)),
       m_pic2(std::move(pic2)),
       m_layout(layout)

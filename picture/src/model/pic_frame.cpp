@@ -12,7 +12,8 @@ using picture_detail::NodeOf;
 CPic_Frame::CPic_Frame(CPic_Ptr pic) : CPic_Frame(std::move(pic), picture_detail::FramedSize(NodeOf(pic))) {}
 
 CPic_Frame::CPic_Frame(CPic_Ptr&& pic, picture_detail::SSize size) noexcept
-    : CPic_Base(CPic_Kind::Frame, picture_detail::CPic_NodeAccess::ReachesOther(pic)),
+    : CPic_Base(CPic_Kind::Frame, picture_detail::CPic_NodeAccess::ReachesOther(pic),
+                picture_detail::CPic_NodeAccess::IsDisplay(pic)),
       m_pic(std::move(pic)),
       m_nWidth(size.nWidth),
       m_nHeight(size.nHeight),

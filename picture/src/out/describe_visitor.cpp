@@ -4,6 +4,9 @@
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
+#include "picture/pic_styled.h"
+#include "picture/pic_styled_frame.h"
+#include "picture/pic_utf8.h"
 #include "picture/pic_vcat.h"
 
 namespace
@@ -25,3 +28,9 @@ void CPic_DescribeVisitor::VisitFrame(const CPic_Frame& node) { DescribeFrom(nod
 void CPic_DescribeVisitor::VisitVCat(const CPic_VCat& node) { DescribeFrom(node, m_strDesc); }
 
 void CPic_DescribeVisitor::VisitHCat(const CPic_HCat& node) { DescribeFrom(node, m_strDesc); }
+
+void CPic_DescribeVisitor::VisitUtf8(const CPic_Utf8& node) { DescribeFrom(node, m_strDesc); }
+
+void CPic_DescribeVisitor::VisitStyledFrame(const CPic_StyledFrame& node) { DescribeFrom(node, m_strDesc); }
+
+void CPic_DescribeVisitor::VisitStyled(const CPic_Styled& node) { DescribeFrom(node, m_strDesc); }

@@ -55,6 +55,9 @@ public:
     void VisitFrame(const CPic_Frame& node) override { Take(node); }
     void VisitVCat(const CPic_VCat& node) override { Take(node); }
     void VisitHCat(const CPic_HCat& node) override { Take(node); }
+    void VisitUtf8(const CPic_Utf8& node) override { Take(node); }
+    void VisitStyledFrame(const CPic_StyledFrame& node) override { Take(node); }
+    void VisitStyled(const CPic_Styled& node) override { Take(node); }
 
 private:
     void Take(const CPic_Base& node)
@@ -136,11 +139,10 @@ void Walk(const CPic_Base& root, TSink& sink)
     std::vector<CPic_Ptr> held;
     std::vector<std::string> texts;
     // The closing tag of a node of kind eKind, after what is still to come in
-    // it; a run of frames, which nothing comes between, leaves one entry.
+    // it; a run of frames (or styles), which nothing comes between, leaves one entry.
     const auto closeLater = [&pending](CPic_Kind eKind)
     {
-        if (eKind == CPic_Kind::Frame && !pending.empty() && pending.back().eEntry == EEntry::Close &&
-            pending.back().eKind == eKind)
+        if (!pending.empty() && pending.back().eEntry == EEntry::Close && pending.back().eKind == eKind)
             ++pending.back().nRepeat;
         else
             pending.push_back(SPending{nullptr, EEntry::Close, eKind});
@@ -188,6 +190,29 @@ void Walk(const CPic_Base& root, TSink& sink)
                           sink.Put(STagText<kFrameName>::kTags.open);
                           closeLater(CPic_Kind::Frame);
                           pNext = NodeOf(frame.m_pic);
+                      },
+                      [&](const CPic_Utf8& text)
+                      {
+                          constexpr STags kTags = STagText<kUtf8Name>::kTags;
+                          sink.Put(kTags.open);
+                          for (int i = 0; i < text.GetHeight(); ++i)
+                          {
+                              sink.Put(text.GetText(i));
+                              sink.PutBlanks(static_cast<std::size_t>(text.GetWidth() - text.GetColumns(i)));
+                          }
+                          sink.Put(kTags.close);
+                      },
+                      [&](const CPic_StyledFrame& frame)
+                      {
+                          sink.Put(STagText<kStyledFrameName>::kTags.open);
+                          closeLater(CPic_Kind::StyledFrame);
+                          pNext = NodeOf(frame.m_pic);
+                      },
+                      [&](const CPic_Styled& styled)
+                      {
+                          sink.Put(STagText<kStyledName>::kTags.open);
+                          closeLater(CPic_Kind::Styled);
+                          pNext = NodeOf(styled.m_pic);
                       },
                       [&](const CPic_Cat& cat)
                       {

@@ -1,6 +1,8 @@
 #include "picture/pic_lines.h"
 
+#include "model/node_access.h"
 #include "out/band.h"
+#include "out/display_renderer.h"
 #include "out/renderer.h"
 
 // A band of rows, drawn once and never changed, so that the iterators that
@@ -11,6 +13,9 @@ struct CPic_Lines::CIterator::SBand
     int nFirst = 0;
     int nRows = 0;
     std::unique_ptr<char[]> text; // NOLINT(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays): filled at once
+    // A display picture's rows differ in byte length: their text, and where each ends.
+    std::string strRows;
+    std::vector<std::size_t> ends;
 };
 
 CPic_Lines::CPic_Lines(CPic pic) : m_pic(std::move(pic)), m_nWidth(m_pic.GetWidth()), m_nHeight(m_pic.GetHeight()) {}
@@ -33,6 +38,12 @@ std::string_view CPic_Lines::CIterator::operator*() const noexcept
 {
     if (m_band == nullptr)
         return {};
+    if (m_band->text == nullptr)
+    {
+        const auto nIndex = static_cast<std::size_t>(m_nRow - m_band->nFirst);
+        const std::size_t nBegin = nIndex == 0 ? 0 : m_band->ends[nIndex - 1];
+        return std::string_view(m_band->strRows).substr(nBegin, m_band->ends[nIndex] - nBegin);
+    }
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
     return {m_band->text.get() + static_cast<std::size_t>(m_nRow - m_band->nFirst) * nWidth, nWidth};
 }
@@ -57,12 +68,18 @@ CPic_Lines::CIterator CPic_Lines::CIterator::operator++(int)
 
 std::shared_ptr<const CPic_Lines::CIterator::SBand> CPic_Lines::CIterator::DrawBand(int nFirst) const
 {
-    if (m_nWidth <= 0)
+    if (m_nWidth <= 0 && !picture_detail::CPic_NodeAccess::IsDisplay(*m_pNode))
         return nullptr;
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
     auto band = std::make_shared<SBand>();
     band->nFirst = nFirst;
     band->nRows = std::min(picture_detail::BandRows(nWidth, m_nHeight), m_nHeight - nFirst);
+    if (picture_detail::CPic_NodeAccess::IsDisplay(*m_pNode))
+    {
+        band->ends.reserve(static_cast<std::size_t>(band->nRows));
+        picture_detail::DrawDisplayRows(*m_pNode, nFirst, band->nRows, band->strRows, band->ends);
+        return band;
+    }
     // No need to zero what is drawn next.
     band->text.reset(
         new char[static_cast<std::size_t>(band->nRows) * nWidth]); // NOLINT(cppcoreguidelines-owning-memory)

@@ -13,6 +13,8 @@
 #include "model/hold.h"
 #include "model/layout.h"
 #include "model/visit_kind.h"
+#include "out/display_renderer.h"
+#include "out/small_stack.h"
 
 #include <algorithm>
 #include <array>
@@ -35,55 +37,7 @@ struct SPart
     int nWidth;             // columns drawn
 };
 
-// Parts waiting to be drawn, the last first: the first few in place, so that
-// most pictures need no allocation for them. Slots are written before they are read.
-class CPartStack
-{
-public:
-    // cppcheck-suppress uninitMemberVar
-    CPartStack() noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
-    CPartStack(const CPartStack&) = delete;
-    CPartStack& operator=(const CPartStack&) = delete;
-    CPartStack(CPartStack&&) = delete;
-    CPartStack& operator=(CPartStack&&) = delete;
-    ~CPartStack() = default;
-
-    void Push(const SPart& part)
-    {
-        if (m_nCount < kInPlace)
-            m_aInPlace[m_nCount] = part;
-        else
-        {
-            // The first spill takes room for many, so that a wide picture costs one allocation here.
-            if (m_more.capacity() == 0)
-                m_more.reserve(kFirstSpill);
-            m_more.push_back(part);
-        }
-        ++m_nCount;
-    }
-
-    // Takes the part drawn next; false when none waits.
-    bool Pop(SPart& part)
-    {
-        if (m_nCount == 0)
-            return false;
-        if (m_nCount-- > kInPlace)
-        {
-            part = m_more.back();
-            m_more.pop_back();
-        }
-        else
-            part = m_aInPlace[m_nCount];
-        return true;
-    }
-
-private:
-    static constexpr std::size_t kInPlace = 32;
-    static constexpr std::size_t kFirstSpill = 256;
-    SPart m_aInPlace[kInPlace];
-    std::size_t m_nCount = 0;
-    std::vector<SPart> m_more;
-};
+using CPartStack = CSmallStack<SPart>;
 
 char* RowAt(const SPart& part, int nRow, std::size_t nStride)
 {
@@ -279,6 +233,10 @@ void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting, std::size_t
                       CopyRows(part, nStride, [&other](int nRow) { return other.node.GetLine(nRow); });
                       part.pNode = nullptr;
                   },
+                  // The display kinds are drawn by the display path; a tree that holds one never comes here.
+                  [&](const CPic_Utf8& /*node*/) { part.pNode = nullptr; },
+                  [&](const CPic_StyledFrame& /*node*/) { part.pNode = nullptr; },
+                  [&](const CPic_Styled& /*node*/) { part.pNode = nullptr; },
               });
 }
 
@@ -348,6 +306,11 @@ void DrawRows(const CPic_Base& root, int nFirst, int nRows, const CBand& band, c
 
 void WriteBands(const CPic_Base& root, const FBandSink& write)
 {
+    if (CPic_NodeAccess::IsDisplay(root))
+    {
+        WriteDisplayBands(root, write, EEscapes::Keep);
+        return;
+    }
     const SSize size = SizeOf(&root);
     const std::size_t nStride = static_cast<std::size_t>(size.nWidth) + 1;
     const int nBandRows = BandRows(nStride, size.nHeight);
@@ -365,6 +328,13 @@ std::string DrawLine(const CPic_Base& node, int nLineIndex)
     const SSize size = SizeOf(&node);
     const int nHeight = size.nHeight;
     CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
+    if (CPic_NodeAccess::IsDisplay(node))
+    {
+        std::string text;
+        std::vector<std::size_t> ends;
+        DrawDisplayRows(node, nLineIndex, 1, text, ends);
+        return text;
+    }
     std::string line(static_cast<std::size_t>(size.nWidth), ' ');
     DrawRows(node, nLineIndex, 1, CBand(line.data(), size.nWidth, 1, false));
     return line;

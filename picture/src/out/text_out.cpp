@@ -3,10 +3,13 @@
 #include "picture/pic.h"
 
 #include "model/layout.h"
+#include "model/node_access.h"
 #include "model/refuse.h"
 #include "out/band.h"
+#include "out/display_renderer.h"
 #include "out/renderer.h"
 #include "picture/pic_lines.h"
+#include "picture/pic_plain.h"
 
 #include <ostream>
 
@@ -14,8 +17,17 @@ int CPic::GetWidth() const { return picture_detail::SizeOf(IsNull() ? nullptr : 
 
 int CPic::GetHeight() const { return picture_detail::SizeOf(IsNull() ? nullptr : &**this).nHeight; }
 
+namespace
+{
+
+bool IsDisplay(const CPic& pic) { return picture_detail::CPic_NodeAccess::IsDisplay(pic); }
+
+} // namespace
+
 std::size_t CPic::GetTextSize() const
 {
+    if (IsDisplay(*this))
+        return picture_detail::DisplayTextSize(**this, picture_detail::EEscapes::Keep);
     return static_cast<std::size_t>(GetHeight()) * (static_cast<std::size_t>(GetWidth()) + 1);
 }
 
@@ -27,6 +39,8 @@ char* CPic::WriteText(char* pOut) const
     if (IsNull())
         return pOut;
     const std::size_t nSize = GetTextSize();
+    if (IsDisplay(*this))
+        return picture_detail::WriteDisplayText(**this, pOut, nSize, picture_detail::EEscapes::Keep);
     const int nWidth = GetWidth();
     const int nHeight = GetHeight();
     const int nBandRows = picture_detail::BandRows(static_cast<std::size_t>(nWidth) + 1, nHeight);
@@ -39,7 +53,12 @@ char* CPic::WriteText(char* pOut) const
 std::string CPic::ToString() const
 {
     std::string text(GetTextSize(), ' ');
-    WriteText(text.data());
+    if (IsDisplay(*this))
+        text.resize(static_cast<std::size_t>(
+            picture_detail::WriteDisplayText(**this, text.data(), text.size(), picture_detail::EEscapes::Keep) -
+            text.data()));
+    else
+        WriteText(text.data());
     return text;
 }
 
@@ -55,16 +74,100 @@ void CPic::ForEachBand(const std::function<void(std::string_view)>& write) const
                                });
 }
 
-void CPic_Base::Display(std::ostream& os) const
+namespace
+{
+
+// Writes the text a band at a time while the stream stays good.
+void WriteTo(std::ostream& os, const CPic_Base& node, picture_detail::EEscapes eEscapes)
 {
     if (!os.good())
         return;
-    picture_detail::WriteBands(*this,
-                               [&os](std::string_view band)
-                               {
-                                   os.write(band.data(), static_cast<std::streamsize>(band.size()));
-                                   return os.good();
-                               });
+    const picture_detail::FBandSink write = [&os](std::string_view band)
+    {
+        os.write(band.data(), static_cast<std::streamsize>(band.size()));
+        return os.good();
+    };
+    if (picture_detail::CPic_NodeAccess::IsDisplay(node))
+        picture_detail::WriteDisplayBands(node, write, eEscapes);
+    else
+        picture_detail::WriteBands(node, write);
+}
+
+// The one inserter of a picture's text, with its escapes or without.
+std::ostream& Insert(std::ostream& os, const CPic& pic, picture_detail::EEscapes eEscapes)
+{
+    const std::ostream::sentry sentry(os);
+    if (!sentry)
+        return os;
+    os.width(0);
+    if (pic.IsNull())
+        return os;
+    try
+    {
+        WriteTo(os, *pic, eEscapes);
+    }
+    catch (...)
+    {
+        // setstate throws when the mask has badbit; the first exception is the one that goes on.
+        try
+        {
+            os.setstate(std::ios_base::badbit);
+        }
+        catch (...)
+        {
+        }
+        if ((os.exceptions() & std::ios_base::badbit) != 0)
+            throw;
+    }
+    return os;
+}
+
+} // namespace
+
+void CPic_Base::Display(std::ostream& os) const { WriteTo(os, *this, picture_detail::EEscapes::Keep); }
+
+std::ostream& operator<<(std::ostream& os, const CPic& pic) { return Insert(os, pic, picture_detail::EEscapes::Keep); }
+
+CPic_Plain CPic::Plain() const { return CPic_Plain(*this); }
+
+std::size_t CPic_Plain::GetTextSize() const
+{
+    if (IsDisplay(m_pic))
+        return picture_detail::DisplayTextSize(*m_pic, picture_detail::EEscapes::Drop);
+    return m_pic.GetTextSize();
+}
+
+std::string CPic_Plain::ToString() const
+{
+    if (!IsDisplay(m_pic))
+        return m_pic.ToString();
+    std::string text(GetTextSize(), ' ');
+    text.resize(static_cast<std::size_t>(
+        picture_detail::WriteDisplayText(*m_pic, text.data(), text.size(), picture_detail::EEscapes::Drop) -
+        text.data()));
+    return text;
+}
+
+void CPic_Plain::ForEachBand(const std::function<void(std::string_view)>& write) const
+{
+    if (!IsDisplay(m_pic))
+    {
+        m_pic.ForEachBand(write);
+        return;
+    }
+    picture_detail::WriteDisplayBands(
+        *m_pic,
+        [&write](std::string_view band)
+        {
+            write(band);
+            return true;
+        },
+        picture_detail::EEscapes::Drop);
+}
+
+std::ostream& operator<<(std::ostream& os, const CPic_Plain& plain)
+{
+    return Insert(os, plain.GetPicture(), picture_detail::EEscapes::Drop);
 }
 
 CPic_Lines CPic::Lines() const { return CPic_Lines(*this); }

@@ -1,0 +1,44 @@
+#include "picture/pic_styled_frame.h"
+
+#include "model/layout.h"
+#include "model/node_access.h"
+#include "out/renderer.h"
+#include "picture/pic_visitor.h"
+
+CPic_FrameGlyphs CPic_FrameGlyphs::Of(CPic_FrameStyle eStyle)
+{
+    switch (eStyle)
+    {
+    case CPic_FrameStyle::Light:
+        return {"─", "│", "┌", "┐", "└", "┘", "┬", "┴", "├", "┤", "┼"};
+    case CPic_FrameStyle::Heavy:
+        return {"━", "┃", "┏", "┓", "┗", "┛", "┳", "┻", "┣", "┫", "╋"};
+    case CPic_FrameStyle::Double:
+        return {"═", "║", "╔", "╗", "╚", "╝", "╦", "╩", "╠", "╣", "╬"};
+    case CPic_FrameStyle::Rounded:
+        return {"─", "│", "╭", "╮", "╰", "╯", "┬", "┴", "├", "┤", "┼"};
+    case CPic_FrameStyle::Ascii:
+        break;
+    }
+    return {};
+}
+
+namespace
+{
+
+picture_detail::SSize Framed(const CPic_Ptr& pic) { return picture_detail::FramedSize(picture_detail::NodeOf(pic)); }
+
+} // namespace
+
+CPic_StyledFrame::CPic_StyledFrame(CPic_Ptr pic, std::shared_ptr<const CPic_FrameGlyphs> glyphs)
+    : CPic_Base(CPic_Kind::StyledFrame, picture_detail::CPic_NodeAccess::ReachesOther(pic), true),
+      m_pic(std::move(pic)),
+      m_glyphs(std::move(glyphs)),
+      m_nWidth(Framed(m_pic).nWidth),
+      m_nHeight(Framed(m_pic).nHeight)
+{
+}
+
+std::string CPic_StyledFrame::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }
+
+void CPic_StyledFrame::Accept(CPic_Visitor& visitor) const { visitor.VisitStyledFrame(*this); }
