@@ -4,9 +4,12 @@
 #include "picture/pic.h"
 #include "picture/pic_align.h"
 #include "picture/pic_cell.h"
+#include "picture/pic_frame_style.h"
+#include "picture/pic_style.h"
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,6 +89,28 @@ public:
     // throws std::invalid_argument.
     CPic_Table& SetPadding(int nPadding);
 
+    // The border, the separators and the rules: the classic "+", "-" and
+    // "|" (Ascii, by default), a box-drawing style, or glyphs of the
+    // caller's with their junctions, each of one column (else
+    // std::invalid_argument, and nothing changes). A border of glyphs meets
+    // the separators and rules with its junctions, so it is drawn as lines
+    // of its own, not a frame node: Unframe leaves such a table as it is.
+    // Any border but Ascii reads the cells as UTF-8.
+    //   table.SetFrameStyle(CPic_FrameStyle::Light)   ┌────────┬──────────┐
+    //                                                 │ city   │ pop      │
+    //                                                 ├────────┼──────────┤
+    //                                                 │ Zürich │ 421878   │
+    //                                                 │ 東京   │ 13960000 │
+    //                                                 └────────┴──────────┘
+    CPic_Table& SetFrameStyle(CPic_FrameStyle eStyle);
+    CPic_Table& SetFrameGlyphs(const CPic_FrameGlyphs& glyphs);
+    // How text cells are read: Bytes, a column a byte (the default), or
+    // Utf8, read by the display rules and measured, wrapped and padded in
+    // display columns, so that the table is a display picture.
+    CPic_Table& SetEncoding(CPic_Encoding eEncoding);
+    // The header row's cells written in a style; an empty style, the default, is none.
+    CPic_Table& SetHeaderStyle(const CPic_Style& style);
+
     // The table as a picture; null for a table of no rows and no header. A
     // table wider or taller than INT_MAX, or a cell of more lines, throws
     // std::length_error.
@@ -134,7 +159,11 @@ private:
     [[nodiscard]] SFormat FormatOf(std::size_t nColumn) const;
     [[nodiscard]] SLayout Measure() const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout) const;
-    [[nodiscard]] CPic Separator(const SLayout& layout) const;
+    [[nodiscard]] CPic Separator(const SLayout& layout, std::string_view bar, std::string_view junction) const;
+    [[nodiscard]] CPic BorderLine(const SLayout& layout, std::string_view left, std::string_view junction,
+                                  std::string_view right) const;
+    [[nodiscard]] bool IsDisplay() const noexcept;
+    [[nodiscard]] const CPic_FrameGlyphs& Glyphs() const;
 
     std::vector<SColumn> m_columns;
     std::vector<std::pair<int, SFormat>> m_formats; // by column, the columns set alone
@@ -143,4 +172,7 @@ private:
     bool m_bHeader = false;
     bool m_bRowRules = false;
     int m_nPadding = 1;
+    std::shared_ptr<const CPic_FrameGlyphs> m_glyphs; // null: the classic border
+    CPic_Encoding m_eEncoding = CPic_Encoding::Bytes;
+    CPic_Style m_headerStyle;
 };

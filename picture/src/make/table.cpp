@@ -1,10 +1,13 @@
 #include "picture/table.h"
 
 #include "make/align.h"
+#include "make/glyphs.h"
 #include "make/runs.h"
 #include "make/text_block.h"
+#include "make/utf8_text.h"
 #include "model/refuse.h"
 #include "picture/pic_string.h"
+#include "picture/pic_utf8.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,63 +26,129 @@ int ToInt(std::int64_t nSize)
     return picture_detail::CheckedSize(nSize, "a table would be wider or taller than INT_MAX");
 }
 
-// Calls line(view) for each line of a text cell: split as CPic::FromText
-// splits (a final '\n' adds none), but a cell is at least one line, so an
-// empty text is one empty line; a line longer than nMaxWidth (where it is
-// above 0) wrapped by CPic::Wrapped's rule. strLine is the buffer wrapped lines are set in.
-template <typename FLine>
-void ForEachCellLine(std::string_view text, int nMaxWidth, std::string& strLine, FLine&& line)
+// How a table reads its text cells: as bytes, a column each, or as UTF-8 in
+// display columns, read by the display rules first. Lines handed on are as
+// they print; strClean is the buffer they are read into.
+class CCellText
 {
-    if (text.empty())
-        line(text);
-    else
-        picture_detail::ForEachWrappedLine(text, static_cast<std::size_t>(nMaxWidth), picture_detail::EWrap::Longer,
-                                           strLine, line);
-}
+public:
+    explicit CCellText(bool bDisplay) noexcept : m_bDisplay(bDisplay) {}
 
-// Whether a text is one line as it stands: no '\n' and no wrapping.
-bool IsOneLine(std::string_view text, int nMaxWidth)
-{
-    return text.find('\n') == std::string_view::npos &&
-           (nMaxWidth == 0 || picture_detail::ColumnsOf(text) <= static_cast<std::size_t>(nMaxWidth));
-}
+    [[nodiscard]] bool IsDisplay() const noexcept { return m_bDisplay; }
 
-// Where a line starts in the column: the padding, then the line aligned in the inner width.
-int LeftOf(std::string_view line, int nInner, int nPadding, CPic_Align eAlign)
-{
-    return nPadding + picture_detail::BlanksBefore(line, nInner, eAlign);
-}
+    // The columns of a line as it prints.
+    [[nodiscard]] std::size_t Columns(std::string_view line) const noexcept
+    {
+        return m_bDisplay ? picture_detail::SUtf8Measure::Columns(line) : picture_detail::ColumnsOf(line);
+    }
 
-// A column drawn from the top: runs of lines become one string picture, and
-// a run of many equal rows, or a picture, a piece of its own, so that a tall
-// row costs a few nodes and not a string a row.
+    // A text of one line read as it prints, into strClean where it must be read; its columns.
+    [[nodiscard]] std::string_view Read(std::string_view text, std::string& strClean, std::size_t& nColumns) const
+    {
+        if (!m_bDisplay)
+        {
+            nColumns = text.size();
+            return text;
+        }
+        strClean.clear();
+        nColumns = picture_detail::ReadDisplayLine(text, &strClean);
+        return strClean;
+    }
+
+    // Whether a text is one line as it stands: no '\n' and no wrapping.
+    [[nodiscard]] bool IsOneLine(std::string_view text, int nMaxWidth) const
+    {
+        if (text.find('\n') != std::string_view::npos)
+            return false;
+        const std::size_t nColumns = m_bDisplay ? picture_detail::ReadDisplayLine(text, nullptr) : text.size();
+        return nMaxWidth == 0 || nColumns <= static_cast<std::size_t>(nMaxWidth);
+    }
+
+    // Calls line(view) for each line of a text cell: split as CPic::FromText
+    // splits (a final '\n' adds none), but a cell is at least one line, so an
+    // empty text is one empty line; a line wider than nMaxWidth (where it is
+    // above 0) wrapped by CPic::Wrapped's rule, in columns. strLine is the
+    // buffer wrapped lines are set in.
+    template <typename FLine>
+    void ForEachLine(std::string_view text, int nMaxWidth, std::string& strLine, std::string& strClean,
+                     FLine&& line) const
+    {
+        const auto nWidth = static_cast<std::size_t>(nMaxWidth);
+        if (text.empty())
+            line(text);
+        else if (!m_bDisplay)
+            picture_detail::ForEachWrappedLine(text, nWidth, picture_detail::EWrap::Longer, strLine, line);
+        else
+            picture_detail::ForEachParagraph(
+                text,
+                [&](std::string_view paragraph)
+                {
+                    strClean.clear();
+                    const std::size_t nColumns = picture_detail::ReadDisplayLine(paragraph, &strClean);
+                    if (nWidth > 0 && nColumns > nWidth)
+                        picture_detail::WrapParagraph<picture_detail::SUtf8Measure>(strClean, nWidth, strLine, line);
+                    else
+                        line(std::string_view(strClean));
+                });
+    }
+
+private:
+    bool m_bDisplay;
+};
+
+// A column drawn from the top: runs of lines become one string picture (a
+// display one for display text), and a run of many equal rows, or a
+// picture, a piece of its own, so that a tall row costs a few nodes and not
+// a string a row. Lines are as they print, with their columns.
 class CColumnRuns
 {
 public:
-    explicit CColumnRuns(std::size_t nLines) { m_lines.reserve(nLines); }
-
-    void Line(std::string strLine) { m_lines.push_back(std::move(strLine)); }
-    // A line of nFull blanks with text written over it from column nLeft,
-    // made in place; in a column wider than a run, the blanks are runs.
-    void Line(std::string_view text, int nLeft, int nFull)
+    CColumnRuns(std::size_t nLines, bool bDisplay) : m_bDisplay(bDisplay)
     {
+        m_lines.reserve(nLines);
+        if (bDisplay)
+            m_columns.reserve(nLines);
+    }
+
+    void Line(std::string strLine, int nColumns)
+    {
+        m_lines.push_back(std::move(strLine));
+        if (m_bDisplay)
+            m_columns.push_back(nColumns);
+    }
+    // A line of nFull blanks with text of nColumns columns written over it
+    // from column nLeft, made in place; in a column wider than a run, the
+    // blanks are runs.
+    void Line(std::string_view text, int nColumns, int nLeft, int nFull)
+    {
+        const auto nRight = static_cast<int>(nFull - nLeft - static_cast<std::int64_t>(nColumns));
         if (nFull > picture_detail::kRunBytes)
         {
-            const auto nRight = static_cast<int>(nFull - nLeft - static_cast<std::int64_t>(text.size()));
-            Piece(Beside({CPic::Blank(nLeft, 1), CPic(text), CPic::Blank(nRight, 1)}));
+            const CPic line = m_bDisplay ? CPic::Utf8(text) : CPic(text);
+            Piece(Beside({CPic::Blank(nLeft, 1), line, CPic::Blank(nRight, 1)}));
             return;
         }
-        std::string& strLine = m_lines.emplace_back(static_cast<std::size_t>(nFull), ' ');
-        text.copy(strLine.data() + nLeft, text.size());
+        std::string strLine;
+        strLine.reserve(static_cast<std::size_t>(nLeft + nRight) + text.size());
+        strLine.append(static_cast<std::size_t>(nLeft), ' ').append(text).append(static_cast<std::size_t>(nRight), ' ');
+        Line(std::move(strLine), nFull);
     }
-    // nCount lines of nWidth copies of ch: a few nodes where they are many or wide.
-    void Repeat(char ch, int nWidth, int nCount)
+    // nCount lines of nWidth copies of a glyph: a few nodes where they are many or wide.
+    void Repeat(std::string_view glyph, int nWidth, int nCount)
     {
         if (nCount >= kTallRun || (nCount > 0 && nWidth > picture_detail::kRunBytes))
-            Piece(CPic::Fill(ch, nWidth, nCount));
+            Piece(picture_detail::BlockOf(picture_detail::SGlyph{glyph, m_bDisplay}, nWidth, nCount));
         else if (nCount > 0)
-            m_lines.insert(m_lines.end(), static_cast<std::size_t>(nCount),
-                           std::string(static_cast<std::size_t>(nWidth), ch));
+        {
+            std::string strRow;
+            if (glyph.size() == 1)
+                strRow.assign(static_cast<std::size_t>(nWidth), glyph[0]);
+            else
+                for (int i = 0; i < nWidth; ++i)
+                    strRow.append(glyph);
+            for (int i = 0; i < nCount; ++i)
+                Line(strRow, nWidth);
+        }
     }
     void Piece(CPic pic)
     {
@@ -100,12 +169,25 @@ private:
         if (m_lines.empty())
             return;
         const std::size_t nCapacity = m_lines.capacity();
-        // The lines were split at '\n' or made of one character, so they need no check for it.
-        m_pieces.push_back(CPic::Make<CPic_String>(std::exchange(m_lines, {})));
-        m_lines.reserve(nCapacity - static_cast<std::size_t>(m_pieces.back().GetHeight()));
+        const std::size_t nLines = m_lines.size();
+        // The lines were split at '\n' or made of one glyph, so they need no check for it.
+        if (m_bDisplay)
+        {
+            picture_detail::SUtf8Lines lines;
+            lines.lines = std::exchange(m_lines, {});
+            lines.columns = std::exchange(m_columns, {});
+            lines.nWidth = *std::max_element(lines.columns.begin(), lines.columns.end());
+            m_pieces.push_back(CPic::Make<CPic_Utf8>(std::move(lines)));
+            m_columns.reserve(nCapacity - nLines);
+        }
+        else
+            m_pieces.push_back(CPic::Make<CPic_String>(std::exchange(m_lines, {})));
+        m_lines.reserve(nCapacity - nLines);
     }
 
+    bool m_bDisplay;
     std::vector<std::string> m_lines;
+    std::vector<int> m_columns;
     std::vector<CPic> m_pieces;
 };
 
@@ -288,19 +370,52 @@ struct SCellSize
 };
 
 // A text of one line as it stands is measured by the caller.
-SCellSize MeasureLines(std::string_view text, int nMaxWidth, std::string& strLine)
+SCellSize MeasureLines(const CCellText& cells, std::string_view text, int nMaxWidth, std::string& strLine,
+                       std::string& strClean)
 {
     SCellSize size;
-    ForEachCellLine(text, nMaxWidth, strLine,
-                    [&size](std::string_view line)
-                    {
-                        size.nWidth = std::max(size.nWidth, static_cast<std::int64_t>(line.size()));
-                        ++size.nHeight;
-                    });
+    cells.ForEachLine(text, nMaxWidth, strLine, strClean,
+                      [&](std::string_view line)
+                      {
+                          size.nWidth = std::max(size.nWidth, static_cast<std::int64_t>(cells.Columns(line)));
+                          ++size.nHeight;
+                      });
     return size;
 }
 
 } // namespace
+
+CPic_Table& CPic_Table::SetFrameStyle(CPic_FrameStyle eStyle)
+{
+    m_glyphs = eStyle == CPic_FrameStyle::Ascii ? nullptr : picture_detail::StyleGlyphs(eStyle);
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetFrameGlyphs(const CPic_FrameGlyphs& glyphs)
+{
+    m_glyphs = std::make_shared<const CPic_FrameGlyphs>(picture_detail::CheckedGlyphs(glyphs));
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetEncoding(CPic_Encoding eEncoding)
+{
+    m_eEncoding = eEncoding;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetHeaderStyle(const CPic_Style& style)
+{
+    m_headerStyle = style;
+    return *this;
+}
+
+bool CPic_Table::IsDisplay() const noexcept { return m_eEncoding == CPic_Encoding::Utf8 || m_glyphs != nullptr; }
+
+const CPic_FrameGlyphs& CPic_Table::Glyphs() const
+{
+    static const CPic_FrameGlyphs kClassic;
+    return m_glyphs != nullptr ? *m_glyphs : kClassic;
+}
 
 CPic_Table::SLayout CPic_Table::Measure() const
 {
@@ -311,7 +426,9 @@ CPic_Table::SLayout CPic_Table::Measure() const
                    std::vector<char>(nColumns, 0),
                    0,
                    0};
+    const CCellText cells(IsDisplay());
     std::string strLine;
+    std::string strClean;
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
     {
         const SFormat format = FormatOf(nColumn);
@@ -320,13 +437,19 @@ CPic_Table::SLayout CPic_Table::Measure() const
         ForEachCell(m_columns[nColumn], m_nRows,
                     [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
                     {
-                        SCellSize size{static_cast<std::int64_t>(text.size()), 1};
+                        SCellSize size{0, 1};
                         if (pPicture != nullptr)
                             size = SCellSize{pPicture->GetWidth(), pPicture->GetHeight()};
-                        else if (!IsOneLine(text, format.nMaxWidth))
+                        else if (!cells.IsOneLine(text, format.nMaxWidth))
                         {
-                            size = MeasureLines(text, format.nMaxWidth, strLine);
+                            size = MeasureLines(cells, text, format.nMaxWidth, strLine, strClean);
                             layout.split[nColumn] = 1;
+                        }
+                        else
+                        {
+                            std::size_t nTextColumns = 0;
+                            static_cast<void>(cells.Read(text, strClean, nTextColumns));
+                            size.nWidth = static_cast<std::int64_t>(nTextColumns);
                         }
                         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
                         layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
@@ -356,54 +479,80 @@ CPic_Table::SLayout CPic_Table::Measure() const
 
 // A column's cells from the top, each placed in its row: text lines padded
 // and aligned, pictures as blocks, blank rows around what is shorter than
-// its row, and a line of "-" where a rule follows.
+// its row, and a line of the rule's glyph where a rule follows. A styled
+// header is a piece of its own, in its style.
 CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
 {
     const SFormat format = FormatOf(nColumn);
     const int nInner = layout.widths[nColumn];
     const int nFull = nInner + 2 * m_nPadding;
     const bool bSplit = layout.split[nColumn] != 0;
-    CColumnRuns runs(m_nRows + layout.nRules);
+    const CCellText cells(IsDisplay());
+    const std::string& strRule = Glyphs().strHorizontal;
+    CColumnRuns runs(m_nRows + layout.nRules, cells.IsDisplay());
     std::string strLine;
+    std::string strClean;
+    const auto placeText = [&](CColumnRuns& into, std::string_view text, int nRowHeight, CPic_Align eAlign)
+    {
+        const int nLines =
+            bSplit ? static_cast<int>(MeasureLines(cells, text, format.nMaxWidth, strLine, strClean).nHeight) : 1;
+        const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
+        const auto place = [&](std::string_view line, std::size_t nColumns)
+        {
+            const int nLeft = m_nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(nColumns));
+            into.Line(line, static_cast<int>(nColumns), nLeft, nFull);
+        };
+        into.Repeat(" ", nFull, nAbove);
+        if (bSplit)
+            cells.ForEachLine(text, format.nMaxWidth, strLine, strClean,
+                              [&](std::string_view line) { place(line, cells.Columns(line)); });
+        else
+        {
+            std::size_t nColumns = 0;
+            const std::string_view line = cells.Read(text, strClean, nColumns);
+            place(line, nColumns);
+        }
+        into.Repeat(" ", nFull, nRowHeight - nLines - nAbove);
+    };
     ForEachCell(m_columns[nColumn], m_nRows,
                 [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
                 {
                     const bool bHeader = nRow == 0 && m_bHeader;
                     const CPic_Align eAlign = bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
                     const int nRowHeight = layout.heights[nRow];
+                    CPic cell;
                     if (pPicture != nullptr)
                     {
                         const CPic placed = pPicture->Aligned(nInner, nRowHeight, eAlign, format.eVertical);
                         const CPic pad = CPic::Blank(m_nPadding, nRowHeight);
-                        runs.Piece(m_nPadding == 0 ? placed : Beside({pad, placed, pad}));
+                        cell = m_nPadding == 0 ? placed : Beside({pad, placed, pad});
+                    }
+                    else if (bHeader && !m_headerStyle.IsEmpty())
+                    {
+                        CColumnRuns header(static_cast<std::size_t>(nRowHeight), cells.IsDisplay());
+                        placeText(header, text, nRowHeight, eAlign);
+                        cell = header.Done();
                     }
                     else
-                    {
-                        const int nLines =
-                            bSplit ? static_cast<int>(MeasureLines(text, format.nMaxWidth, strLine).nHeight) : 1;
-                        const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
-                        runs.Repeat(' ', nFull, nAbove);
-                        if (bSplit)
-                            ForEachCellLine(text, format.nMaxWidth, strLine,
-                                            [&](std::string_view line)
-                                            { runs.Line(line, LeftOf(line, nInner, m_nPadding, eAlign), nFull); });
-                        else
-                            runs.Line(text, LeftOf(text, nInner, m_nPadding, eAlign), nFull);
-                        runs.Repeat(' ', nFull, nRowHeight - nLines - nAbove);
-                    }
+                        placeText(runs, text, nRowHeight, eAlign);
+                    if (!cell.IsNull())
+                        runs.Piece(bHeader ? cell.Styled(m_headerStyle) : cell);
                     if (layout.ruleAfter[nRow] != 0)
-                        runs.Repeat('-', nFull, 1);
+                        runs.Repeat(strRule, nFull, 1);
                 });
     return runs.Done();
 }
 
-// One separator, shared between all the gaps: "|" on every line, "+" on the
-// rules. It is a run of segments, each some bars and the "+" of a rule; many
-// equal segments in a row (a rule after every row) are one segment repeated
-// by doubling, so that row rules cost the separator a few nodes.
-CPic CPic_Table::Separator(const SLayout& layout) const
+// One separator, shared between all the gaps: the bar on every line, the
+// junction on the rules; the table's sides are separators too, with the
+// junctions where rules meet them. It is a run of segments, each some bars
+// and the junction of a rule; many equal segments in a row (a rule after
+// every row) are one segment repeated by doubling, so that row rules cost
+// the separator a few nodes.
+CPic CPic_Table::Separator(const SLayout& layout, std::string_view bar, std::string_view junction) const
 {
-    CColumnRuns runs(2 * static_cast<std::size_t>(layout.nRules) + 1);
+    const bool bDisplay = IsDisplay();
+    CColumnRuns runs(2 * static_cast<std::size_t>(layout.nRules) + 1, bDisplay);
     int nBars = 0;
     int nSegment = -1; // the bars of the segments repeated, or -1
     int nRepeats = 0;
@@ -412,21 +561,20 @@ CPic CPic_Table::Separator(const SLayout& layout) const
         // A unit of kRepeatedSegments segments is one string picture, then doubled.
         if (nRepeats >= 2 * kRepeatedSegments && nSegment < kRepeatedSegments)
         {
-            std::vector<std::string> unit;
-            unit.reserve(static_cast<std::size_t>(kRepeatedSegments) * static_cast<std::size_t>(nSegment + 1));
+            CColumnRuns unit(static_cast<std::size_t>(kRepeatedSegments) * static_cast<std::size_t>(nSegment + 1),
+                             bDisplay);
             for (int i = 0; i < kRepeatedSegments; ++i)
             {
-                unit.insert(unit.end(), static_cast<std::size_t>(nSegment), "|");
-                unit.emplace_back("+");
+                unit.Repeat(bar, 1, nSegment);
+                unit.Line(std::string(junction), 1);
             }
-            runs.Piece(
-                picture_detail::Repeated(CPic::Make<CPic_String>(std::move(unit)), nRepeats / kRepeatedSegments, true));
+            runs.Piece(picture_detail::Repeated(unit.Done(), nRepeats / kRepeatedSegments, true));
             nRepeats %= kRepeatedSegments;
         }
         for (; nRepeats > 0; --nRepeats)
         {
-            runs.Repeat('|', 1, nSegment);
-            runs.Line("+");
+            runs.Repeat(bar, 1, nSegment);
+            runs.Line(std::string(junction), 1);
         }
     };
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
@@ -443,8 +591,31 @@ CPic CPic_Table::Separator(const SLayout& layout) const
         nBars = 0;
     }
     flush();
-    runs.Repeat('|', 1, nBars);
+    runs.Repeat(bar, 1, nBars);
     return runs.Done();
+}
+
+// A border line of glyphs across the columns: the corners, and a junction
+// where a separator meets it.
+CPic CPic_Table::BorderLine(const SLayout& layout, std::string_view left, std::string_view junction,
+                            std::string_view right) const
+{
+    const std::string& strRun = Glyphs().strHorizontal;
+    std::vector<CPic> parts;
+    parts.reserve(2 * layout.widths.size() + 1);
+    CColumnRuns first(1, true);
+    first.Line(std::string(left), 1);
+    parts.push_back(first.Done());
+    for (std::size_t nColumn = 0; nColumn < layout.widths.size(); ++nColumn)
+    {
+        const int nFull = layout.widths[nColumn] + 2 * m_nPadding;
+        if (nFull > 0)
+            parts.push_back(picture_detail::RunOf(picture_detail::SGlyph{strRun, true}, nFull));
+        CColumnRuns end(1, true);
+        end.Line(std::string(nColumn + 1 < layout.widths.size() ? junction : right), 1);
+        parts.push_back(end.Done());
+    }
+    return Beside(parts);
 }
 
 CPic CPic_Table::Build() const
@@ -452,17 +623,30 @@ CPic CPic_Table::Build() const
     if (m_nRows == 0)
         return {};
     const SLayout layout = Measure();
+    const CPic_FrameGlyphs& glyphs = Glyphs();
     // A table whose rows have no cells is as tall as its rows and has no width.
     if (m_columns.empty())
-        return CPic::Blank(0, layout.nGridHeight).Framed();
-    const CPic separator = m_columns.size() > 1 ? Separator(layout) : CPic();
+    {
+        const CPic empty = CPic::Blank(0, layout.nGridHeight);
+        return m_glyphs != nullptr ? empty.Framed(*m_glyphs) : empty.Framed();
+    }
+    const CPic separator = m_columns.size() > 1 ? Separator(layout, glyphs.strVertical, glyphs.strCross) : CPic();
     std::vector<CPic> parts;
-    parts.reserve(2 * m_columns.size());
+    parts.reserve(2 * m_columns.size() + 2);
+    if (m_glyphs != nullptr)
+        parts.push_back(Separator(layout, glyphs.strVertical, glyphs.strTeeRight));
     for (std::size_t nColumn = 0; nColumn < m_columns.size(); ++nColumn)
     {
         if (nColumn > 0)
             parts.push_back(separator);
         parts.push_back(PlaceColumn(nColumn, layout));
     }
-    return Beside(parts).Framed();
+    if (m_glyphs == nullptr)
+        return Beside(parts).Framed();
+    // A border of glyphs meets the separators and the rules, so it is drawn
+    // as lines and sides of its own around the grid.
+    parts.push_back(Separator(layout, glyphs.strVertical, glyphs.strTeeLeft));
+    const CPic top = BorderLine(layout, glyphs.strTopLeft, glyphs.strTeeDown, glyphs.strTopRight);
+    const CPic bottom = BorderLine(layout, glyphs.strBottomLeft, glyphs.strTeeUp, glyphs.strBottomRight);
+    return Above({top, Beside(parts), bottom});
 }

@@ -2,6 +2,7 @@
 // columns, fills of a glyph, styled borders and titles, and styles.
 #include "picture/pic.h"
 
+#include "make/glyphs.h"
 #include "make/runs.h"
 #include "make/text_block.h"
 #include "make/utf8_text.h"
@@ -23,41 +24,6 @@ namespace
 CPic OrEmpty(const CPic& pic) { return pic.IsNull() ? CPic(std::vector<std::string>()) : pic; }
 
 CPic Made(SUtf8Lines&& lines) { return CPic::Make<CPic_Utf8>(std::move(lines)); }
-
-// A glyph read by the display rules, refused unless it takes exactly one column.
-std::string OneColumn(std::string_view glyph)
-{
-    std::string strGlyph;
-    if (glyph.find('\n') != std::string_view::npos || picture_detail::ReadDisplayLine(glyph, &strGlyph) != 1)
-        picture_detail::RefuseArgument("a glyph of other than one column");
-    return strGlyph;
-}
-
-// Every glyph of a border checked and read.
-CPic_FrameGlyphs Checked(const CPic_FrameGlyphs& glyphs)
-{
-    CPic_FrameGlyphs checked;
-    std::string CPic_FrameGlyphs::*const apGlyphs[] = {
-        &CPic_FrameGlyphs::strHorizontal, &CPic_FrameGlyphs::strVertical,   &CPic_FrameGlyphs::strTopLeft,
-        &CPic_FrameGlyphs::strTopRight,   &CPic_FrameGlyphs::strBottomLeft, &CPic_FrameGlyphs::strBottomRight,
-        &CPic_FrameGlyphs::strTeeDown,    &CPic_FrameGlyphs::strTeeUp,      &CPic_FrameGlyphs::strTeeRight,
-        &CPic_FrameGlyphs::strTeeLeft,    &CPic_FrameGlyphs::strCross};
-    for (std::string CPic_FrameGlyphs::*const pGlyph : apGlyphs)
-        checked.*pGlyph = OneColumn(glyphs.*pGlyph);
-    return checked;
-}
-
-// The glyphs of the box-drawing styles, made once and shared by every frame of them.
-std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle)
-{
-    static const std::array<std::shared_ptr<const CPic_FrameGlyphs>, 5> kStyles{
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Light)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Double)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded))};
-    return kStyles.at(static_cast<std::size_t>(eStyle));
-}
 
 // Whether a title prints as its bytes, a column each.
 bool IsPrintableAscii(std::string_view text)
@@ -85,6 +51,44 @@ CPic Border(std::initializer_list<std::string_view> left, int nLeftColumns, cons
 }
 
 } // namespace
+
+namespace picture_detail
+{
+
+// A glyph read by the display rules, refused unless it takes exactly one column.
+std::string OneColumn(std::string_view glyph)
+{
+    std::string strGlyph;
+    if (glyph.find('\n') != std::string_view::npos || picture_detail::ReadDisplayLine(glyph, &strGlyph) != 1)
+        picture_detail::RefuseArgument("a glyph of other than one column");
+    return strGlyph;
+}
+
+CPic_FrameGlyphs CheckedGlyphs(const CPic_FrameGlyphs& glyphs)
+{
+    CPic_FrameGlyphs checked;
+    std::string CPic_FrameGlyphs::*const apGlyphs[] = {
+        &CPic_FrameGlyphs::strHorizontal, &CPic_FrameGlyphs::strVertical,   &CPic_FrameGlyphs::strTopLeft,
+        &CPic_FrameGlyphs::strTopRight,   &CPic_FrameGlyphs::strBottomLeft, &CPic_FrameGlyphs::strBottomRight,
+        &CPic_FrameGlyphs::strTeeDown,    &CPic_FrameGlyphs::strTeeUp,      &CPic_FrameGlyphs::strTeeRight,
+        &CPic_FrameGlyphs::strTeeLeft,    &CPic_FrameGlyphs::strCross};
+    for (std::string CPic_FrameGlyphs::*const pGlyph : apGlyphs)
+        checked.*pGlyph = OneColumn(glyphs.*pGlyph);
+    return checked;
+}
+
+std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle)
+{
+    static const std::array<std::shared_ptr<const CPic_FrameGlyphs>, 5> kStyles{
+        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii)),
+        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Light)),
+        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy)),
+        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Double)),
+        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded))};
+    return kStyles.at(static_cast<std::size_t>(eStyle));
+}
+
+} // namespace picture_detail
 
 CPic CPic::Utf8Lines(std::vector<std::string> lines) { return Make<CPic_Utf8>(std::move(lines)); }
 
@@ -151,7 +155,7 @@ CPic CPic::Fill(std::string_view glyph, int nWidth, int nHeight)
 {
     if (nWidth < 0 || nHeight < 0)
         picture_detail::RefuseArgument("a negative width or height");
-    const std::string strGlyph = OneColumn(glyph);
+    const std::string strGlyph = picture_detail::OneColumn(glyph);
     return picture_detail::BlockOf(picture_detail::SGlyph{strGlyph, true}, nWidth, nHeight);
 }
 
@@ -159,12 +163,13 @@ CPic CPic::Framed(CPic_FrameStyle eStyle) const
 {
     if (eStyle == CPic_FrameStyle::Ascii)
         return Framed();
-    return Make<CPic_StyledFrame>(OrEmpty(*this), StyleGlyphs(eStyle));
+    return Make<CPic_StyledFrame>(OrEmpty(*this), picture_detail::StyleGlyphs(eStyle));
 }
 
 CPic CPic::Framed(const CPic_FrameGlyphs& glyphs) const
 {
-    return Make<CPic_StyledFrame>(OrEmpty(*this), std::make_shared<const CPic_FrameGlyphs>(Checked(glyphs)));
+    return Make<CPic_StyledFrame>(OrEmpty(*this),
+                                  std::make_shared<const CPic_FrameGlyphs>(picture_detail::CheckedGlyphs(glyphs)));
 }
 
 // As Framed(title): the title row over the sides and the bottom border.
@@ -176,7 +181,7 @@ CPic CPic::Framed(std::string_view title, CPic_FrameStyle eStyle) const
         return Framed(eStyle);
     if (title.find('\n') != std::string_view::npos)
         picture_detail::RefuseArgument("a title holds '\\n'");
-    const CPic_FrameGlyphs& glyphs = *StyleGlyphs(eStyle);
+    const CPic_FrameGlyphs& glyphs = *picture_detail::StyleGlyphs(eStyle);
     std::string strTitle;
     const std::size_t nTitleColumns = picture_detail::ReadDisplayLine(title, &strTitle);
     const CPic pic = OrEmpty(*this);
