@@ -97,6 +97,31 @@ std::string Printed(const CPic& pic)
     return os.str();
 }
 
+std::string TextEveryWay(const CPic& pic)
+{
+    const std::string strText = pic.ToString();
+    EXPECT_EQ(Printed(pic), strText);
+    EXPECT_EQ(pic.GetTextSize(), strText.size());
+    std::string strWritten(pic.GetTextSize(), '\0');
+    EXPECT_EQ(pic.WriteText(strWritten.data()), strWritten.data() + strWritten.size());
+    EXPECT_EQ(strWritten, strText);
+    std::string strBands;
+    pic.ForEachBand([&strBands](std::string_view band) { strBands.append(band); });
+    EXPECT_EQ(strBands, strText);
+    std::string strLines;
+    std::string strEachLine;
+    int nRow = 0;
+    for (const std::string_view line : pic.Lines())
+    {
+        strLines.append(line).push_back('\n');
+        strEachLine.append(pic.GetLine(nRow++)).push_back('\n');
+    }
+    EXPECT_EQ(nRow, pic.GetHeight());
+    EXPECT_EQ(strLines, strText);
+    EXPECT_EQ(strEachLine, strText);
+    return strText;
+}
+
 std::string Rows(const std::vector<std::string>& rows)
 {
     std::string strText;

@@ -36,6 +36,11 @@ std::vector<std::string> WideRows(int nRows);
 // What writing the picture to a stream produces.
 std::string Printed(const CPic& pic);
 
+// The printed text, after checking that every way text leaves the picture
+// gives exactly its bytes: ToString, the stream, GetTextSize and WriteText,
+// ForEachBand, Lines and GetLine of each row.
+std::string TextEveryWay(const CPic& pic);
+
 // The printed text of an expected picture given one row a line.
 std::string Rows(const std::vector<std::string>& rows);
 

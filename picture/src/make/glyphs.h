@@ -14,7 +14,8 @@ namespace picture_detail
 // The glyphs of a style, made once and shared by every border of it.
 [[nodiscard]] std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle);
 
-// A glyph read by the display rules; one of other than one column throws std::invalid_argument.
+// A glyph of one column that prints as it stands (no control, escape or
+// ill-formed byte); any other throws std::invalid_argument.
 [[nodiscard]] std::string OneColumn(std::string_view glyph);
 
 // Every glyph read by the display rules; one of other than one column throws std::invalid_argument.

@@ -59,8 +59,8 @@ namespace picture_detail
 std::string OneColumn(std::string_view glyph)
 {
     std::string strGlyph;
-    if (glyph.find('\n') != std::string_view::npos || picture_detail::ReadDisplayLine(glyph, &strGlyph) != 1)
-        picture_detail::RefuseArgument("a glyph of other than one column");
+    if (glyph.find('\n') != std::string_view::npos || ReadDisplayLine(glyph, &strGlyph) != 1 || strGlyph != glyph)
+        RefuseArgument("a glyph of other than one column, printed as it stands");
     return strGlyph;
 }
 

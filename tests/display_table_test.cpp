@@ -1,0 +1,165 @@
+// Tables in display columns: borders of glyphs with their junctions, every
+// rule option, cells read as UTF-8, wrapped and padded in columns, and a
+// styled header.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using picture_test::Rows;
+using picture_test::TextEveryWay;
+
+CPic_Table Cities()
+{
+    CPic_Table table{"city", "pop"};
+    table.AddRow({"Zürich", 421878}).AddRow({"東京", 13960000});
+    return table;
+}
+
+struct STableCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<void(CPic_Table&)> set;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::vector<std::string> rows;
+};
+
+void PrintTo(const STableCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const STableCase kTableCases[] = {
+    {"LightBorderWithItsJunctions",
+     [](CPic_Table& table) { table.SetFrameStyle(CPic_FrameStyle::Light); },
+     {
+         "┌────────┬──────────┐",
+         "│ city   │ pop      │",
+         "├────────┼──────────┤",
+         "│ Zürich │ 421878   │",
+         "│ 東京   │ 13960000 │",
+         "└────────┴──────────┘",
+     }},
+    {"RowRulesAndAddedRulesMeetTheSides",
+     [](CPic_Table& table) {
+         table.SetFrameStyle(CPic_FrameStyle::Double).SetRowRules(true).AddRule().AddRow({"Ôsaka", 1});
+     },
+     {
+         "╔════════╦══════════╗",
+         "║ city   ║ pop      ║",
+         "╠════════╬══════════╣",
+         "║ Zürich ║ 421878   ║",
+         "╠════════╬══════════╣",
+         "║ 東京   ║ 13960000 ║",
+         "╠════════╬══════════╣",
+         "║ Ôsaka  ║ 1        ║",
+         "╚════════╩══════════╝",
+     }},
+    {"Utf8CellsInTheClassicBorder",
+     [](CPic_Table& table) { table.SetEncoding(CPic_Encoding::Utf8).SetAlign(1, CPic_Align::End); },
+     {
+         "+-------------------+",
+         "| city   |      pop |",
+         "|--------+----------|",
+         "| Zürich |   421878 |",
+         "| 東京   | 13960000 |",
+         "+-------------------+",
+     }},
+    {"CellsWrapInColumnsAndNeverCutACharacter",
+     [](CPic_Table& table) { table.SetFrameStyle(CPic_FrameStyle::Light).SetMaxWidth(0, 3).SetPadding(0); },
+     {
+         "┌───┬────────┐",
+         "│cit│pop     │",
+         "│y  │        │",
+         "├───┼────────┤",
+         "│Zür│421878  │",
+         "│ich│        │",
+         "│東 │13960000│",
+         "│京 │        │",
+         "└───┴────────┘",
+     }},
+    {"HeaderInAStyle",
+     [](CPic_Table& table) { table.SetFrameStyle(CPic_FrameStyle::Rounded).SetHeaderStyle(CPic_Style().Bold()); },
+     {
+         "╭────────┬──────────╮",
+         "│\x1b[1m city   \x1b[0m│\x1b[1m pop      \x1b[0m│",
+         "├────────┼──────────┤",
+         "│ Zürich │ 421878   │",
+         "│ 東京   │ 13960000 │",
+         "╰────────┴──────────╯",
+     }},
+    {"StyledPictureCell",
+     [](CPic_Table& table) {
+         table.SetFrameStyle(CPic_FrameStyle::Heavy).AddRow({CPic("ok").Styled(CPic_Style().Fg(CPic_Color::Green))});
+     },
+     {
+         "┏━━━━━━━━┳━━━━━━━━━━┓",
+         "┃ city   ┃ pop      ┃",
+         "┣━━━━━━━━╋━━━━━━━━━━┫",
+         "┃ Zürich ┃ 421878   ┃",
+         "┃ 東京   ┃ 13960000 ┃",
+         "┃ \x1b[32mok\x1b[0m     ┃          ┃",
+         "┗━━━━━━━━┻━━━━━━━━━━┛",
+     }},
+    {"GlyphsOfTheCallersWithJunctions",
+     [](CPic_Table& table) {
+         CPic_FrameGlyphs glyphs;
+         glyphs.strHorizontal = "~";
+         glyphs.strCross = "#";
+         glyphs.strTeeRight = "<";
+         glyphs.strTeeLeft = ">";
+         glyphs.strTeeDown = "v";
+         glyphs.strTeeUp = "^";
+         table.SetFrameGlyphs(glyphs);
+     },
+     {
+         "+~~~~~~~~v~~~~~~~~~~+",
+         "| city   | pop      |",
+         "<~~~~~~~~#~~~~~~~~~~>",
+         "| Zürich | 421878   |",
+         "| 東京   | 13960000 |",
+         "+~~~~~~~~^~~~~~~~~~~+",
+     }},
+};
+
+class CDisplayTableTest : public testing::TestWithParam<STableCase>
+{
+};
+
+TEST_P(CDisplayTableTest, LaysOutExactly)
+{
+    CPic_Table table = Cities();
+    GetParam().set(table);
+    EXPECT_EQ(TextEveryWay(table.Build()), Rows(GetParam().rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CDisplayTableTest, testing::ValuesIn(kTableCases), picture_test::SCaseName());
+
+// The classic table stays a byte picture: its text is its rows' bytes, a column a byte.
+TEST(DisplayTable, BytesByDefaultAndAsciiStyleIsTheClassicTable)
+{
+    CPic_Table classic = Cities();
+    CPic_Table ascii = Cities();
+    ascii.SetFrameStyle(CPic_FrameStyle::Light).SetFrameStyle(CPic_FrameStyle::Ascii);
+    EXPECT_EQ(ascii.Build().Describe(), classic.Build().Describe());
+    // Zürich is 7 bytes and so 7 columns here.
+    EXPECT_EQ(classic.Build().GetWidth(), 22);
+}
+
+TEST(DisplayTable, BadGlyphsAreRefusedAndChangeNothing)
+{
+    CPic_Table table = Cities();
+    table.SetFrameStyle(CPic_FrameStyle::Light);
+    const std::string strBefore = table.Build().ToString();
+    CPic_FrameGlyphs glyphs;
+    glyphs.strCross = "++";
+    picture_test::ExpectRefused([&] { table.SetFrameGlyphs(glyphs); }, picture_test::ERefusal::InvalidArgument,
+                                "one column");
+    EXPECT_EQ(table.Build().ToString(), strBefore);
+}
+
+} // namespace
