@@ -27,6 +27,7 @@ void ExpectMatches(const SModeled& entry, const std::string& strWhere)
     for (const std::string& line : model.lines)
         strPrinted += line + "\n";
     ASSERT_EQ(Printed(entry.pic), strPrinted);
+    ASSERT_EQ(picture_test::TextEveryWay(entry.pic), strPrinted);
     ASSERT_EQ(entry.pic.Describe(), model.strDescription);
 
     CPic unframed(entry.pic);
@@ -45,7 +46,7 @@ SModeled Doubled(SModeled entry, std::size_t nMinBytes)
     return entry;
 }
 
-TEST(Model, RandomPicturesMatchThePlainModel)
+void CheckRandomPictures(CModeledPool::EPool ePool)
 {
     constexpr std::size_t kMaxSide = 120;
     constexpr std::size_t kBandBytes = std::size_t{512} << 10;
@@ -54,14 +55,14 @@ TEST(Model, RandomPicturesMatchThePlainModel)
     for (unsigned nSeed = 1; nSeed <= 250; ++nSeed)
     {
         CGenerator random(nSeed);
-        CModeledPool pool(random);
+        CModeledPool pool(random, ePool);
         for (int nStep = 0; nStep < 24; ++nStep)
         {
             const SModeled entry = pool.Make();
             if (entry.model->nWidth > kMaxSide || entry.model->lines.size() > kMaxSide)
                 continue;
             ExpectMatches(entry, "seed " + std::to_string(nSeed) + " step " + std::to_string(nStep));
-            if (HasFatalFailure())
+            if (testing::Test::HasFatalFailure())
                 return;
             pool.Keep(entry);
             ++nChecked;
@@ -70,7 +71,7 @@ TEST(Model, RandomPicturesMatchThePlainModel)
         if (nSeed % 25 == 0 && PrintedSize(last) > 0)
         {
             ExpectMatches(Doubled(last, kBandBytes), "seed " + std::to_string(nSeed) + " doubled");
-            if (HasFatalFailure())
+            if (testing::Test::HasFatalFailure())
                 return;
             ++nLarge;
         }
@@ -84,5 +85,10 @@ TEST(Model, RandomPicturesMatchThePlainModel)
     EXPECT_GT(nChecked, 3000);
     EXPECT_GE(nLarge, 5);
 }
+
+TEST(Model, RandomPicturesMatchThePlainModel) { CheckRandomPictures(CModeledPool::EPool::Classic); }
+
+// Display text, styled borders and styles among the classic kinds, printed by the display path.
+TEST(Model, RandomDisplayPicturesMatchThePlainModel) { CheckRandomPictures(CModeledPool::EPool::Display); }
 
 } // namespace

@@ -55,6 +55,67 @@ inline ModelPtr FrameModel(const ModelPtr& inner)
     return model;
 }
 
+// Display text as the model sees it: lines as they print, each with its columns.
+inline ModelPtr Utf8Model(const std::vector<std::string>& lines, const std::vector<std::size_t>& columns)
+{
+    auto model = std::make_shared<SModel>();
+    for (const std::size_t nColumns : columns)
+        model->nWidth = std::max(model->nWidth, nColumns);
+    std::string strText;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        model->lines.push_back(lines[i] + Blanks(model->nWidth - columns[i]));
+        strText += model->lines.back();
+    }
+    model->strDescription = "<CPic_Utf8>" + strText + "</CPic_Utf8>";
+    return model;
+}
+
+// A border of one-column glyphs: horizontal, vertical, then the corners clockwise from the top left.
+inline ModelPtr StyledFrameModel(const ModelPtr& inner, const std::vector<std::string>& glyphs)
+{
+    auto model = std::make_shared<SModel>();
+    model->nWidth = inner->nWidth + 2;
+    std::string strRun;
+    for (std::size_t i = 0; i < inner->nWidth; ++i)
+        strRun += glyphs[0];
+    model->lines.push_back(glyphs[2] + strRun + glyphs[3]);
+    for (const std::string& line : inner->lines)
+        model->lines.push_back(glyphs[1] + line + glyphs[1]);
+    model->lines.push_back(glyphs[5] + strRun + glyphs[4]);
+    model->strDescription = "<CPic_StyledFrame>" + inner->strDescription + "</CPic_StyledFrame>";
+    model->pInner = inner;
+    return model;
+}
+
+// Each row between the escape and a reset; after every reset inside that
+// some byte other than a reset follows, the escape again.
+inline ModelPtr StyledModel(const ModelPtr& inner, const std::string& strEscape)
+{
+    const std::string strReset = "\x1b[0m";
+    auto model = std::make_shared<SModel>();
+    model->nWidth = inner->nWidth;
+    for (const std::string& line : inner->lines)
+    {
+        std::string strLine = strEscape;
+        for (std::size_t nAt = 0; nAt < line.size();)
+        {
+            if (line.compare(nAt, strReset.size(), strReset) != 0)
+            {
+                strLine += line[nAt++];
+                continue;
+            }
+            strLine += strReset;
+            nAt += strReset.size();
+            if (nAt < line.size() && line.compare(nAt, strReset.size(), strReset) != 0)
+                strLine += strEscape;
+        }
+        model->lines.push_back(strLine + strReset);
+    }
+    model->strDescription = "<CPic_Styled>" + inner->strDescription + "</CPic_Styled>";
+    return model;
+}
+
 inline ModelPtr CatModel(const ModelPtr& first, const ModelPtr& second, bool bVertical)
 {
     auto model = std::make_shared<SModel>();

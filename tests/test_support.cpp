@@ -168,9 +168,69 @@ const SModeled& CModeledPool::AnyKept()
     return m_kept[static_cast<std::size_t>(m_random.Below(static_cast<int>(m_kept.size())))];
 }
 
+CGenerator::SDisplayLines CGenerator::DisplayLines()
+{
+    struct SPiece
+    {
+        const char* szGiven;
+        const char* szPrinted;
+        std::size_t nColumns;
+    };
+    static const SPiece kPieces[] = {
+        {"a", "a", 1},          {" ", " ", 1},          {"\u00e9", "\u00e9", 1}, {"\u03a9", "\u03a9", 1},
+        {"\u6771", "\u6771", 2}, {"\uff21", "\uff21", 2}, {"e\u0301", "e\u0301", 1},
+        {"\x1b", "\ufffd", 1},  {"\xff", "\ufffd", 1},  {"<", "<", 1},
+    };
+    SDisplayLines lines;
+    const int nLines = Below(4);
+    for (int i = 0; i < nLines; ++i)
+    {
+        std::string strGiven;
+        std::string strPrinted;
+        std::size_t nColumns = 0;
+        for (int nPieces = Below(5); nPieces > 0; --nPieces)
+        {
+            const SPiece& piece = kPieces[Below(static_cast<int>(std::size(kPieces)))];
+            strGiven += piece.szGiven;
+            strPrinted += piece.szPrinted;
+            nColumns += piece.nColumns;
+        }
+        lines.given.push_back(strGiven);
+        lines.printed.push_back(strPrinted);
+        lines.columns.push_back(nColumns);
+    }
+    return lines;
+}
+
+SModeled CModeledPool::MakeDisplay(int nOp)
+{
+    if (nOp == 5)
+    {
+        const CGenerator::SDisplayLines lines = m_random.DisplayLines();
+        return SModeled{CPic::Utf8(lines.given), Utf8Model(lines.printed, lines.columns)};
+    }
+    SModeled entry = AnyKept();
+    if (nOp == 6)
+    {
+        static const std::vector<std::string> kLight{"\u2500", "\u2502", "\u250c", "\u2510", "\u2518", "\u2514"};
+        static const std::vector<std::string> kDouble{"\u2550", "\u2551", "\u2554", "\u2557", "\u255d", "\u255a"};
+        const bool bLight = m_random.Below(2) == 0;
+        entry.pic = entry.pic.Framed(bLight ? CPic_FrameStyle::Light : CPic_FrameStyle::Double);
+        entry.model = StyledFrameModel(entry.model, bLight ? kLight : kDouble);
+        return entry;
+    }
+    const bool bBold = m_random.Below(2) == 0;
+    entry.pic = entry.pic.Styled(bBold ? CPic_Style().Bold() : CPic_Style().Fg(CPic_Color::Rgb(1, 2, 3)));
+    entry.model = StyledModel(entry.model, bBold ? "\x1b[1m" : "\x1b[38;2;1;2;3m");
+    return entry;
+}
+
 SModeled CModeledPool::Make()
 {
-    const int nOp = m_kept.size() < 2 ? 0 : m_random.Below(5);
+    const int nOps = m_ePool == EPool::Display ? 8 : 5;
+    const int nOp = m_kept.size() < 2 ? (m_ePool == EPool::Display ? 5 * m_random.Below(2) : 0) : m_random.Below(nOps);
+    if (nOp >= 5)
+        return MakeDisplay(nOp);
     if (nOp == 0)
     {
         const std::vector<std::string> texts = m_random.Texts();

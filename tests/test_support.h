@@ -53,6 +53,15 @@ public:
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     std::vector<std::string> Texts();
+    // Lines of display text, as given and as they print, with their columns:
+    // Latin, Greek, CJK, marks, replacements for escapes and bad bytes.
+    struct SDisplayLines
+    {
+        std::vector<std::string> given;
+        std::vector<std::string> printed;
+        std::vector<std::size_t> columns;
+    };
+    SDisplayLines DisplayLines();
     // A picture of up to nOps random frames and concatenations over random texts.
     CPic Picture(int nOps);
 
@@ -71,10 +80,17 @@ struct SModeled
 // generator or from pictures kept earlier: string pictures (some of a node
 // kind of the test's own), frames, and both concatenations, a kept picture
 // sometimes used as both children.
+// With EPool::Display, display text, styled borders and styles as well.
 class CModeledPool
 {
 public:
-    explicit CModeledPool(CGenerator& random) : m_random(random) {}
+    enum class EPool : std::uint8_t
+    {
+        Classic,
+        Display,
+    };
+
+    explicit CModeledPool(CGenerator& random, EPool ePool = EPool::Classic) : m_random(random), m_ePool(ePool) {}
 
     [[nodiscard]] SModeled Make();
     void Keep(const SModeled& entry) { m_kept.push_back(entry); }
@@ -82,8 +98,10 @@ public:
 
 private:
     const SModeled& AnyKept();
+    SModeled MakeDisplay(int nOp);
 
     CGenerator& m_random;
+    EPool m_ePool;
     std::vector<SModeled> m_kept;
 };
 

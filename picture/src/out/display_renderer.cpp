@@ -30,25 +30,22 @@ enum class EItem : std::uint8_t
     Node,     // row nRow of pNode in nCount columns
     Blanks,   // nCount blanks
     Glyphs,   // nCount copies of glyph
-    EndStyle, // pStyle's row ends; pOuter's goes on, unless it ends next
+    EndStyle, // the innermost style's row ends
 };
 
 struct SItem
 {
     const CPic_Base* pNode = nullptr;
-    const CPic_Styled* pStyle = nullptr; // a Node's style, the one ending for an EndStyle
-    const CPic_Styled* pOuter = nullptr; // for an EndStyle, the style around the one ending
     std::string_view glyph;
     int nRow = 0;
     int nCount = 0;
     EItem eItem = EItem::Node;
 };
 
-SItem NodeItem(const CPic_Base* pNode, int nRow, int nColumns, const CPic_Styled* pStyle)
+SItem NodeItem(const CPic_Base* pNode, int nRow, int nColumns)
 {
     SItem item;
     item.pNode = pNode;
-    item.pStyle = pStyle;
     item.nRow = nRow;
     item.nCount = nColumns;
     return item;
@@ -114,6 +111,12 @@ struct SStringSink
 };
 
 // Writes rows of one picture; its stack and buffer serve every row.
+//
+// Styles: each row of a styled node is its escape, its inner row, and a
+// reset. After an inner style's reset, the styles around it are written
+// again, outermost first, just before the next byte of the row that is not
+// itself a reset; so nothing is written again where the row ends there.
+//   Beside("[" in red, "x") in bold:   ESC[1m ESC[31m [ ESC[0m ESC[1m x ESC[0m
 class CRowWriter
 {
 public:
@@ -122,162 +125,187 @@ public:
     template <typename TSink>
     void Row(int nRow, TSink& sink)
     {
-        m_stack.Push(NodeItem(&m_root, nRow, SizeOf(&m_root).nWidth, nullptr));
+        SOut<TSink> out{*this, sink};
+        m_stack.Push(NodeItem(&m_root, nRow, SizeOf(&m_root).nWidth));
         SItem item;
         while (m_stack.Pop(item))
             switch (item.eItem)
             {
             case EItem::Node:
-                NodeRow(item, sink);
+                NodeRow(item, out);
                 break;
             case EItem::Blanks:
-                sink.Blanks(static_cast<std::size_t>(item.nCount));
+                out.Blanks(static_cast<std::size_t>(item.nCount));
                 break;
             case EItem::Glyphs:
-                sink.Repeat(item.glyph, static_cast<std::size_t>(item.nCount));
+                out.Repeat(item.glyph, static_cast<std::size_t>(item.nCount));
                 break;
             case EItem::EndStyle:
-                EndStyle(item, sink);
+                sink.Put(kReset);
+                m_active.pop_back();
+                m_bReopen = !m_active.empty();
                 break;
             }
     }
 
 private:
-    // After an inner styled piece, the style around it again, unless its row ends there too.
+    // The row's bytes on their way to the sink, the styles around them
+    // written again first where a reset came before.
     template <typename TSink>
-    void EndStyle(const SItem& item, TSink& sink)
+    struct SOut
     {
-        if (m_eEscapes == EEscapes::Drop)
-            return;
-        sink.Put(kReset);
-        const bool bOuterEnds =
-            !m_stack.IsEmpty() && m_stack.Top().eItem == EItem::EndStyle && m_stack.Top().pStyle == item.pOuter;
-        if (item.pOuter != nullptr && !bOuterEnds)
-            sink.Put(item.pOuter->GetEscape());
-    }
+        CRowWriter& writer;
+        TSink& sink;
 
-    template <typename TSink>
-    void NodeRow(const SItem& item, TSink& sink)
+        void Reopen()
+        {
+            if (!writer.m_bReopen)
+                return;
+            writer.m_bReopen = false;
+            for (const CPic_Styled* pStyle : writer.m_active)
+                sink.Put(pStyle->GetEscape());
+        }
+        void Put(std::string_view text)
+        {
+            if (text.empty())
+                return;
+            Reopen();
+            sink.Put(text);
+        }
+        void Blanks(std::size_t nCount)
+        {
+            if (nCount == 0)
+                return;
+            Reopen();
+            sink.Blanks(nCount);
+        }
+        void Repeat(std::string_view glyph, std::size_t nCount)
+        {
+            if (nCount == 0)
+                return;
+            Reopen();
+            sink.Repeat(glyph, nCount);
+        }
+    };
+
+    template <typename TOut>
+    void NodeRow(const SItem& item, TOut& out)
     {
         const CPic_Base* const pNode = item.pNode;
         const SSize size = SizeOf(pNode);
         if (pNode == nullptr || item.nRow < 0 || item.nRow >= size.nHeight)
         {
-            sink.Blanks(static_cast<std::size_t>(item.nCount));
+            out.Blanks(static_cast<std::size_t>(item.nCount));
             return;
         }
         if (item.nCount > size.nWidth)
             m_stack.Push(RunItem(EItem::Blanks, item.nCount - size.nWidth));
         const int nWidth = std::min(item.nCount, size.nWidth);
         const int nRow = item.nRow;
-        const CPic_Styled* const pStyle = item.pStyle;
         VisitKind(*pNode,
                   SOverloads{
                       [&](const CPic_String& node)
                       {
                           const std::string_view text = node.GetText(nRow).substr(0, static_cast<std::size_t>(nWidth));
-                          sink.Put(text);
-                          sink.Blanks(static_cast<std::size_t>(nWidth) - text.size());
+                          out.Put(text);
+                          out.Blanks(static_cast<std::size_t>(nWidth) - text.size());
                       },
                       [&](const CPic_Utf8& node)
                       {
-                          sink.Put(node.GetText(nRow));
-                          sink.Blanks(static_cast<std::size_t>(std::max(nWidth - node.GetColumns(nRow), 0)));
+                          out.Put(node.GetText(nRow));
+                          out.Blanks(static_cast<std::size_t>(std::max(nWidth - node.GetColumns(nRow), 0)));
                       },
                       [&](const CPic_Frame& node)
                       {
                           const CPic_FrameJump& jump = CPic_NodeAccess::Jump(node);
                           if (jump.Covers(nRow, 1, size.nHeight))
-                              Sides(jump.Target(), nRow, jump.Depth(), size, "|", pStyle, sink);
+                              Sides(jump.Target(), nRow, jump.Depth(), size, "|", out);
                           else if (nRow == 0 || nRow == size.nHeight - 1)
-                              Border("+", "-", "+", size.nWidth, sink);
+                              Border("+", "-", "+", size.nWidth, out);
                           else
-                              Sides(NodeOf(node.m_pic), nRow, 1, size, "|", pStyle, sink);
+                              Sides(NodeOf(node.m_pic), nRow, 1, size, "|", out);
                       },
                       [&](const CPic_StyledFrame& node)
                       {
                           const CPic_FrameGlyphs& glyphs = node.GetGlyphs();
                           if (nRow == 0)
-                              Border(glyphs.strTopLeft, glyphs.strHorizontal, glyphs.strTopRight, size.nWidth, sink);
+                              Border(glyphs.strTopLeft, glyphs.strHorizontal, glyphs.strTopRight, size.nWidth, out);
                           else if (nRow == size.nHeight - 1)
                               Border(glyphs.strBottomLeft, glyphs.strHorizontal, glyphs.strBottomRight, size.nWidth,
-                                     sink);
+                                     out);
                           else
-                              Sides(NodeOf(node.m_pic), nRow, 1, size, glyphs.strVertical, pStyle, sink);
+                              Sides(NodeOf(node.m_pic), nRow, 1, size, glyphs.strVertical, out);
                       },
-                      [&](const CPic_Cat& node) { CatRow(node, nRow, size.nWidth, pStyle, sink); },
+                      [&](const CPic_Cat& node) { CatRow(node, nRow, size.nWidth, out); },
                       [&](const CPic_Styled& node)
                       {
-                          if (node.GetEscape().empty() || m_eEscapes == EEscapes::Drop)
+                          if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep)
                           {
-                              m_stack.Push(NodeItem(NodeOf(node.m_pic), nRow, size.nWidth, pStyle));
-                              return;
+                              out.Put(node.GetEscape());
+                              m_active.push_back(&node);
+                              m_stack.Push(RunItem(EItem::EndStyle, 0));
                           }
-                          sink.Put(node.GetEscape());
-                          SItem end = RunItem(EItem::EndStyle, 0);
-                          end.pStyle = &node;
-                          end.pOuter = pStyle;
-                          m_stack.Push(end);
-                          m_stack.Push(NodeItem(NodeOf(node.m_pic), nRow, size.nWidth, &node));
+                          m_stack.Push(NodeItem(NodeOf(node.m_pic), nRow, size.nWidth));
                       },
                       [&](SCallerNode other)
                       {
                           m_strLine.clear();
                           FitDisplayLine(other.node.GetLine(nRow), static_cast<std::size_t>(nWidth), m_strLine);
-                          sink.Put(m_strLine);
+                          out.Put(m_strLine);
                       },
                   });
     }
 
     // A border line: the corners and the run between them.
-    template <typename TSink>
-    static void Border(std::string_view left, std::string_view run, std::string_view right, int nWidth, TSink& sink)
+    template <typename TOut>
+    static void Border(std::string_view left, std::string_view run, std::string_view right, int nWidth, TOut& out)
     {
-        sink.Put(left);
-        sink.Repeat(run, static_cast<std::size_t>(std::max(nWidth - 2, 0)));
+        out.Put(left);
+        out.Repeat(run, static_cast<std::size_t>(std::max(nWidth - 2, 0)));
         if (nWidth > 1)
-            sink.Put(right);
+            out.Put(right);
     }
 
     // A row through nDepth frames' sides around pInner.
-    template <typename TSink>
-    void Sides(const CPic_Base* pInner, int nRow, int nDepth, SSize size, std::string_view bar,
-               const CPic_Styled* pStyle, TSink& sink)
+    template <typename TOut>
+    void Sides(const CPic_Base* pInner, int nRow, int nDepth, SSize size, std::string_view bar, TOut& out)
     {
-        sink.Repeat(bar, static_cast<std::size_t>(nDepth));
+        out.Repeat(bar, static_cast<std::size_t>(nDepth));
         m_stack.Push(RunItem(EItem::Glyphs, nDepth, bar));
-        m_stack.Push(NodeItem(pInner, nRow - nDepth, size.nWidth - 2 * nDepth, pStyle));
+        m_stack.Push(NodeItem(pInner, nRow - nDepth, size.nWidth - 2 * nDepth));
     }
 
     // A row within a chain goes straight to the node the jump reaches, with
     // blanks on its left (no neighbour reaches that row); otherwise to the
     // children that hold it, the first written first.
-    template <typename TSink>
-    void CatRow(const CPic_Cat& node, int nRow, int nWidth, const CPic_Styled* pStyle, TSink& sink)
+    template <typename TOut>
+    void CatRow(const CPic_Cat& node, int nRow, int nWidth, TOut& out)
     {
         const CPic_CatLayout& layout = CPic_NodeAccess::Layout(node);
         const CPic_Jump& jump = layout.jump;
         if (jump.Covers(nRow, 1))
         {
-            sink.Blanks(static_cast<std::size_t>(jump.Column()));
-            m_stack.Push(NodeItem(jump.Target(), nRow - jump.Row(), nWidth - jump.Column(), pStyle));
+            out.Blanks(static_cast<std::size_t>(jump.Column()));
+            m_stack.Push(NodeItem(jump.Target(), nRow - jump.Row(), nWidth - jump.Column()));
             return;
         }
         if (node.IsVertical())
         {
             if (nRow < layout.nHeight1)
-                m_stack.Push(NodeItem(NodeOf(node.m_pic1), nRow, nWidth, pStyle));
+                m_stack.Push(NodeItem(NodeOf(node.m_pic1), nRow, nWidth));
             else
-                m_stack.Push(NodeItem(NodeOf(node.m_pic2), nRow - layout.nHeight1, nWidth, pStyle));
+                m_stack.Push(NodeItem(NodeOf(node.m_pic2), nRow - layout.nHeight1, nWidth));
             return;
         }
-        m_stack.Push(NodeItem(NodeOf(node.m_pic2), nRow, layout.nWidth2, pStyle));
-        m_stack.Push(NodeItem(NodeOf(node.m_pic1), nRow, layout.nWidth1, pStyle));
+        m_stack.Push(NodeItem(NodeOf(node.m_pic2), nRow, layout.nWidth2));
+        m_stack.Push(NodeItem(NodeOf(node.m_pic1), nRow, layout.nWidth1));
     }
 
     const CPic_Base& m_root;
     const EEscapes m_eEscapes;
     CSmallStack<SItem> m_stack;
+    std::vector<const CPic_Styled*> m_active; // the styles the row is in, outermost first
+    bool m_bReopen = false;                   // whether they are written again before the next byte
     std::string m_strLine;
 };
 
