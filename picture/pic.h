@@ -160,8 +160,9 @@ public:
     [[nodiscard]] CPic Framed(std::string_view title, CPic_FrameStyle eStyle) const;
 
     // A copy whose every row is written in a style: its escape before the
-    // row, "\x1b[0m" after it, and the escape again after an inner styled
-    // piece before the rest of the row. Escapes take no columns:
+    // row, "\x1b[0m" after it, and after an inner styled piece the escapes
+    // of the styles around it again, outermost first, before the rest of the
+    // row (none where the row ends there). Escapes take no columns:
     //   CPic("ok").Styled(CPic_Style().Fg(CPic_Color::Green).Bold()).ToString() == "\x1b[1;32mok\x1b[0m\n"
     // An empty style gives the picture as it is.
     [[nodiscard]] CPic Styled(const CPic_Style& style) const;

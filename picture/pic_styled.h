@@ -8,7 +8,8 @@
 
 // CPic_Styled: an inner picture that it shares, each of whose rows is
 // written in a style: its escape before the row and "ESC[0m" after it, and
-// after an inner styled piece, the escape again before the rest of the row.
+// after an inner styled piece, the escapes of the styles around it again,
+// outermost first, before the rest of the row (none where the row ends).
 // Escapes take no columns, so its size is the inner one. A null inner
 // picture is an empty one.
 class CPic_Styled final : public CPic_Base
