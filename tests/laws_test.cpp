@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
 namespace
 {
 using picture_test::CGenerator;
@@ -69,6 +74,78 @@ TEST(Laws, FrameThenUnframeGivesBackTheVeryNode)
                     EXPECT_EQ(&*pic, pNode);
                     EXPECT_EQ(pic->GetRefCount(), nCount);
                     EXPECT_EQ(pic.Describe(), strDescription);
+                });
+}
+
+} // namespace
+
+namespace
+{
+
+// A row without the escapes of its styles, as wide characters of C.UTF-8.
+std::wstring Unescaped(std::string_view row)
+{
+    std::string strBytes;
+    for (std::size_t i = 0; i < row.size(); ++i)
+    {
+        if (row[i] == '\x1b')
+            i = row.find('m', i);
+        else
+            strBytes += row[i];
+    }
+    std::wstring wide(strBytes.size() + 1, L'\0');
+    const std::size_t nCount = std::mbstowcs(wide.data(), strBytes.c_str(), wide.size());
+    wide.resize(nCount == static_cast<std::size_t>(-1) ? 0 : nCount);
+    return wide;
+}
+
+TEST(Laws, EveryRowOfADisplayPictureIsAsWideAsThePictureByWcswidth)
+{
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (utf8 == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "no C.UTF-8 locale here";
+    const locale_t previous = uselocale(utf8);
+    int nRows = 0;
+    ForEachSeed(kSeeds,
+                [&](CGenerator& random)
+                {
+                    picture_test::CModeledPool pool(random, picture_test::CModeledPool::EPool::Display);
+                    for (int i = 0; i < 12; ++i)
+                        pool.Keep(pool.Make());
+                    CPic_Table table{"id", "name"};
+                    table.SetFrameStyle(random.Below(2) == 0 ? CPic_FrameStyle::Light : CPic_FrameStyle::Rounded)
+                        .SetMaxWidth(1, 1 + random.Below(6))
+                        .SetRowRules(random.Below(2) == 0);
+                    for (const auto& entry : pool.Kept())
+                        table.AddRow({CPic_Cell(random.Below(1000)), CPic_Cell(entry.pic.Plain().ToString())});
+                    for (const CPic& pic : {pool.Kept().back().pic, table.Build()})
+                    {
+                        SCOPED_TRACE(Shown("pic", pic));
+                        for (const std::string_view row : pic.Lines())
+                        {
+                            const std::wstring wide = Unescaped(row);
+                            ASSERT_EQ(wcswidth(wide.c_str(), wide.size()), pic.GetWidth()) << row;
+                            ++nRows;
+                        }
+                    }
+                });
+    uselocale(previous);
+    freelocale(utf8);
+    EXPECT_GT(nRows, 10000);
+}
+
+// The display path gives the bytes the byte path gives wherever they can
+// both draw a picture: a byte picture in a style that writes no escape.
+TEST(Laws, DisplayPathDrawsAByteTreeAsTheBytePathDoes)
+{
+    ForEachSeed(kSeeds,
+                [](CGenerator& random)
+                {
+                    const CPic pic = random.Picture(8);
+                    SCOPED_TRACE(Shown("pic", pic));
+                    const CPic_Plain plain = pic.Styled(CPic_Style().Bold()).Plain();
+                    EXPECT_EQ(plain.ToString(), pic.ToString());
+                    EXPECT_EQ(plain.GetTextSize(), pic.GetTextSize());
                 });
 }
 
