@@ -187,6 +187,52 @@ TEST_F(CAllocFailureTest, LongListJoinFailsCleanly)
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(Above(pictures)); }), 0);
 }
 
+TEST_F(CAllocFailureTest, DisplayPicturesFailCleanly)
+{
+    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8({"Zürich", "東京\tx", "\x1b[0m"})); }), 0);
+    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8Wrapped("Curaçao 東京東京 Côte d'Ivoire", 5)); }),
+              0);
+    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Fill("█", 5000, 3)); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Framed("東京", CPic_FrameStyle::Rounded)); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Styled(CPic_Style().Bold())); }), 0);
+}
+
+// A display picture is printed and read by the display path: each failure
+// there leaks nothing and changes no picture.
+TEST_F(CAllocFailureTest, PrintingADisplayPictureFailsCleanly)
+{
+    const CPic display =
+        Beside(CPic::Utf8({"東京", "é"}).Styled(CPic_Style().Fg(CPic_Color::Red)), m_s).Framed(CPic_FrameStyle::Light);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(display.ToString()); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(display.Plain().ToString()); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(display.GetLine(2)); }), 0);
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      std::string strText;
+                      for (const std::string_view line : display.Lines())
+                          strText.append(line);
+                  }),
+              0);
+}
+
+TEST_F(CAllocFailureTest, DisplayTableBuildFailsCleanly)
+{
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      CPic_Table table{"city", "pop"};
+                      table.SetFrameStyle(CPic_FrameStyle::Light)
+                          .SetHeaderStyle(CPic_Style().Bold())
+                          .SetMaxWidth(0, 3)
+                          .SetRowRules(true)
+                          .AddRow({"Zürich", m_q})
+                          .AddRow({"東京", 13960000});
+                      static_cast<void>(table.Build());
+                  }),
+              0);
+}
+
 TEST_F(CAllocFailureTest, TableBuildFailsCleanly)
 {
     EXPECT_GT(FailEachAllocation(

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <memory>
 
@@ -79,13 +80,16 @@ CPic_FrameGlyphs CheckedGlyphs(const CPic_FrameGlyphs& glyphs)
 
 std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle)
 {
-    static const std::array<std::shared_ptr<const CPic_FrameGlyphs>, 5> kStyles{
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Light)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Double)),
-        std::make_shared<const CPic_FrameGlyphs>(CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded))};
-    return kStyles.at(static_cast<std::size_t>(eStyle));
+    // Glyphs of a few bytes each live in their strings, so the styles hold no heap;
+    // the handles to them own nothing and count nothing.
+    static const CPic_FrameGlyphs kStyles[] = {
+        CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii),  CPic_FrameGlyphs::Of(CPic_FrameStyle::Light),
+        CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy),  CPic_FrameGlyphs::Of(CPic_FrameStyle::Double),
+        CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded)};
+    const auto nStyle = static_cast<std::size_t>(eStyle);
+    if (nStyle >= std::size(kStyles))
+        RefuseArgument("a frame style that is none of CPic_FrameStyle's");
+    return {std::shared_ptr<const void>(), &kStyles[nStyle]};
 }
 
 } // namespace picture_detail
