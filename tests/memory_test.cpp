@@ -184,6 +184,90 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<SShape>& testInfo)
                          { return "Shape" + std::to_string(testInfo.index); });
 
+// Display pictures print by rows of their own byte lengths, gathered into a
+// band of at most 512 KiB of whole rows (or one longer row), and reading
+// lines keeps where each row ends.
+struct SDisplayShape
+{
+    const char* szName;
+    CPic (*make)();
+};
+
+const SDisplayShape kDisplayShapes[] = {
+    {"DisplayTableOf100000Rows", [] { return picture_test::DisplayBuilderTable(picture_test::Utf8TableRows(100000)); }},
+    {"Utf8LinesStackedOneAtATime",
+     []
+     {
+         CPic pic = CPic::Utf8("東京 0");
+         for (int i = 1; i < 300000; ++i)
+             pic = CPic(pic, CPic::Utf8("Zürich " + std::to_string(i)), true);
+         return pic;
+     }},
+    {"StyledRowsInARoundedFrame",
+     []
+     {
+         const CPic row = Beside(CPic::Utf8("Αθήνα ").Styled(CPic_Style().Fg(CPic_Color::Blue)), CPic::Fill("█", 40, 1))
+                              .Styled(CPic_Style().Bold());
+         CPic pic = row;
+         for (int i = 0; i < 17; ++i)
+             pic = Above(pic, pic);
+         return pic.Framed(CPic_FrameStyle::Rounded);
+     }},
+};
+
+void PrintTo(const SDisplayShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
+
+class CDisplayMemoryTest : public testing::TestWithParam<SDisplayShape>
+{
+};
+
+constexpr std::size_t kDisplayBand = std::size_t{512} << 10;
+
+TEST_P(CDisplayMemoryTest, PrintingHoldsABandNotTheText)
+{
+    const CPic pic = GetParam().make();
+    const std::size_t nText = pic.GetTextSize();
+    ASSERT_GT(nText, 8 * kDisplayBand) << "the text must be far larger than a band";
+    CDiscard discard;
+    std::ostream os(&discard);
+    const std::size_t nBefore = Heap::ResetPeak();
+    os << pic;
+    const std::size_t nExtra = Heap::Peak() - nBefore;
+    EXPECT_TRUE(os.good());
+    EXPECT_EQ(Heap::InUse(), nBefore) << "printing keeps nothing";
+    // The band and the row written aside (a row here is at most a few KiB).
+    EXPECT_LE(nExtra, kDisplayBand + 8192) << "text " << nText << " bytes";
+    RecordProperty("peak_extra_bytes", std::to_string(nExtra));
+}
+
+TEST_P(CDisplayMemoryTest, ReadingLinesHoldsBandsNotThePicture)
+{
+    const CPic pic = GetParam().make();
+    const std::size_t nBefore = Heap::ResetPeak();
+    std::size_t nBytes = 0;
+    for (const std::string_view line : pic.Lines())
+        nBytes += line.size() + 1;
+    const std::size_t nExtra = Heap::Peak() - nBefore;
+    EXPECT_EQ(nBytes, pic.GetTextSize());
+    EXPECT_EQ(Heap::InUse(), nBefore) << "reading keeps nothing";
+    // Two bands while a step draws the next aside; a band's rows are up to 4 bytes a column, and 8 bytes each to end.
+    const auto nBandRows = std::min<std::size_t>(kDisplayBand / static_cast<std::size_t>(pic.GetWidth()),
+                                                 static_cast<std::size_t>(pic.GetHeight()));
+    EXPECT_LE(nExtra, 2 * (2 * 4 * kDisplayBand + 8 * nBandRows + 4096));
+    RecordProperty("peak_extra_bytes", std::to_string(nExtra));
+}
+
+TEST_P(CDisplayMemoryTest, ToStringIsOneAllocationOfTheTextsSize)
+{
+    const CPic pic = GetParam().make();
+    const std::size_t nAllocationsBefore = Heap::Allocations();
+    const std::string text = pic.ToString();
+    EXPECT_EQ(Heap::Allocations() - nAllocationsBefore, 1U);
+    EXPECT_EQ(text.size(), pic.GetTextSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CDisplayMemoryTest, testing::ValuesIn(kDisplayShapes), picture_test::SCaseName());
+
 // Adding the rows, building and printing a table of 100,000 rows and five
 // columns takes at most 2.5 times the peak heap of the same text made by hand
 // as one string picture per column.

@@ -47,6 +47,29 @@ inline std::vector<TableRow> TableRows(int nRows)
     return rows;
 }
 
+// The same rows with names in UTF-8: Latin with accents, Greek, Cyrillic
+// and CJK, beside the ASCII ids, numbers, dates and status words.
+inline std::vector<TableRow> Utf8TableRows(int nRows)
+{
+    static const char* const kNames[] = {"Zürich",      "Curaçao", "Côte d'Ivoire", "Αθήνα", "Θεσσαλονίκη", "Москва",
+                                         "Новосибирск", "東京",    "大阪",          "서울",  "São Paulo",   "Kraków"};
+    std::vector<TableRow> rows = TableRows(nRows);
+    std::mt19937 random(12);
+    for (TableRow& row : rows)
+        row[1] = kNames[random() % std::size(kNames)];
+    return rows;
+}
+
+// The table of display columns the benchmarks and the heap test set beside the classic one: light borders.
+inline CPic DisplayBuilderTable(const std::vector<TableRow>& rows)
+{
+    CPic_Table table(TableHeader());
+    table.SetFrameStyle(CPic_FrameStyle::Light).SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End);
+    for (const TableRow& row : rows)
+        table.AddRow(row);
+    return table.Build();
+}
+
 inline CPic BuilderTable(const std::vector<TableRow>& rows, bool bRowRules)
 {
     CPic_Table table(TableHeader());

@@ -141,10 +141,13 @@ public:
                 out.Repeat(item.glyph, static_cast<std::size_t>(item.nCount));
                 break;
             case EItem::EndStyle:
+            {
                 sink.Put(kReset);
-                m_active.pop_back();
-                m_bReopen = !m_active.empty();
+                const CPic_Styled* pEnded = nullptr;
+                m_active.Pop(pEnded);
+                m_bReopen = !m_active.IsEmpty();
                 break;
+            }
             }
     }
 
@@ -162,8 +165,7 @@ private:
             if (!writer.m_bReopen)
                 return;
             writer.m_bReopen = false;
-            for (const CPic_Styled* pStyle : writer.m_active)
-                sink.Put(pStyle->GetEscape());
+            writer.m_active.ForEachFromBottom([this](const CPic_Styled* pStyle) { sink.Put(pStyle->GetEscape()); });
         }
         void Put(std::string_view text)
         {
@@ -242,7 +244,7 @@ private:
                           if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep)
                           {
                               out.Put(node.GetEscape());
-                              m_active.push_back(&node);
+                              m_active.Push(&node);
                               m_stack.Push(RunItem(EItem::EndStyle, 0));
                           }
                           m_stack.Push(NodeItem(NodeOf(node.m_pic), nRow, size.nWidth));
@@ -304,7 +306,7 @@ private:
     const CPic_Base& m_root;
     const EEscapes m_eEscapes;
     CSmallStack<SItem> m_stack;
-    std::vector<const CPic_Styled*> m_active; // the styles the row is in, outermost first
+    CSmallStack<const CPic_Styled*> m_active; // the styles the row is in, outermost first
     bool m_bReopen = false;                   // whether they are written again before the next byte
     std::string m_strLine;
 };
@@ -336,22 +338,33 @@ char* WriteDisplayText(const CPic_Base& root, char* pOut, std::size_t nSize, EEs
     return sink.pOut;
 }
 
+// Each row is written aside first and goes into the band only where it fits,
+// so the band never grows past its first size, unless a single row is longer.
 void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes)
 {
     const CHold hold(root, CHold::EWhere::Always);
     CRowWriter writer(hold.Node(), eEscapes);
+    const SSize size = SizeOf(&hold.Node());
     std::string strBand;
-    SStringSink sink{strBand};
-    const int nHeight = SizeOf(&hold.Node()).nHeight;
-    for (int nRow = 0; nRow < nHeight; ++nRow)
+    strBand.reserve(
+        std::min(kBandBytes, static_cast<std::size_t>(size.nWidth + 1) * static_cast<std::size_t>(size.nHeight)));
+    std::string strRow;
+    SStringSink sink{strRow};
+    for (int nRow = 0; nRow < size.nHeight; ++nRow)
     {
+        strRow.clear();
         writer.Row(nRow, sink);
-        strBand.push_back('\n');
-        if ((strBand.size() >= kBandBytes || nRow + 1 == nHeight) && !write(strBand))
-            return;
-        if (strBand.size() >= kBandBytes)
+        strRow.push_back('\n');
+        if (!strBand.empty() && strBand.size() + strRow.size() > strBand.capacity())
+        {
+            if (!write(strBand))
+                return;
             strBand.clear();
+        }
+        strBand.append(strRow);
     }
+    if (!strBand.empty())
+        write(strBand);
 }
 
 void DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText, std::vector<std::size_t>& ends)

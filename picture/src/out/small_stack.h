@@ -57,6 +57,14 @@ public:
     }
     [[nodiscard]] bool IsEmpty() const noexcept { return m_nCount == 0; }
 
+    // Calls visit(entry) for each entry, the first pushed first.
+    template <typename FVisit>
+    void ForEachFromBottom(FVisit&& visit) const
+    {
+        for (std::size_t i = 0; i < m_nCount; ++i)
+            visit(i < kInPlace ? m_aInPlace[i] : m_more[i - kInPlace]);
+    }
+
 private:
     static constexpr std::size_t kInPlace = 32;
     static constexpr std::size_t kFirstSpill = 256;
