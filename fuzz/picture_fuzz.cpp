@@ -1,9 +1,9 @@
 // libFuzzer target: the input is a little program that builds pictures from
-// texts, frames, both concatenations, shared and null handles, and unframes
-// them. Every picture is checked against the plain model of the tests: sizes,
-// every line, the printed text, the description and the answer of Unframe,
-// and its rows as the renderer draws them in bands of a few rows each, so
-// that most pictures span several bands.
+// texts and from any bytes as display text, frames of both kinds, styles,
+// both concatenations, shared and null handles, and unframes them. Every picture is checked against the plain model of
+// the tests: sizes, every line, the printed text, the description and the answer of Unframe, and its rows as the
+// renderer draws them in bands of a few rows each, so that most pictures span several bands.
+#include "model/node_access.h"
 #include "out/renderer.h"
 #include "picture/picture.h"
 #include "picture_model.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,32 @@ void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRow
     Check(text == pic.ToString());
 }
 
+// Whether text is UTF-8 of whole sequences with no control but '\n' (C0,
+// DEL or C1) and so no escape: what display text may print, this input
+// making no styles.
+bool IsSafeUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const auto nLead = static_cast<unsigned char>(text[i]);
+        if (nLead < 0x80)
+        {
+            if ((nLead < 0x20 && nLead != '\n') || nLead == 0x7F)
+                return false;
+            ++i;
+            continue;
+        }
+        const std::size_t nMore = nLead >= 0xF5 ? 0 : nLead >= 0xF0 ? 3 : nLead >= 0xE0 ? 2 : nLead >= 0xC2 ? 1 : 0;
+        if (nMore == 0 || i + nMore >= text.size() || (nLead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0))
+            return false;
+        for (std::size_t k = 1; k <= nMore; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0U) != 0x80U)
+                return false;
+        i += nMore + 1;
+    }
+    return true;
+}
+
 void CheckEntry(const SEntry& entry, int nBandRows)
 {
     const picture_test::SModel& model = *entry.model;
@@ -105,6 +132,18 @@ void CheckEntry(const SEntry& entry, int nBandRows)
               entry.pic.GetLine(static_cast<int>(i)) == model.lines[i]);
     Check(entry.pic.ToString() == strPrinted);
     Check(entry.pic->GetLine(-1) == std::string(model.nWidth, ' '));
+    if (picture_detail::CPic_NodeAccess::IsDisplay(entry.pic))
+    {
+        // A display picture: its rows are no fixed stride, so every other way out is checked instead.
+        std::string strWritten(entry.pic.GetTextSize(), '#');
+        Check(entry.pic.WriteText(strWritten.data()) == strWritten.data() + strWritten.size());
+        Check(strWritten == strPrinted);
+        std::string strLines;
+        for (const std::string_view line : entry.pic.Lines())
+            strLines.append(line).push_back('\n');
+        Check(strLines == strPrinted);
+        return;
+    }
     CheckBands(entry.pic, model, nBandRows);
 }
 
@@ -154,8 +193,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     for (int nStep = 0; nStep < kMaxSteps && !input.Empty(); ++nStep)
     {
         SEntry entry;
-        switch (input.Byte() % 5)
+        switch (input.Byte() % 8)
         {
+        case 5:
+        {
+            // Any bytes as display text: refused only for '\n', and made safe to print.
+            std::string strLine;
+            for (unsigned n = input.Byte() % 12; n > 0; --n)
+                strLine += static_cast<char>(input.Byte());
+            if (strLine.find('\n') != std::string::npos)
+            {
+                bool bRefused = false;
+                try
+                {
+                    static_cast<void>(CPic::Utf8(strLine));
+                }
+                catch (const std::invalid_argument&)
+                {
+                    bRefused = true;
+                }
+                Check(bRefused);
+                continue;
+            }
+            const CPic pic = CPic::Utf8(strLine);
+            const std::string strPrinted = pic.ToString();
+            Check(IsSafeUtf8(strPrinted));
+            Check(static_cast<std::size_t>(pic.GetWidth()) == CPic_DisplayWidth(strLine));
+            const std::string strText = strPrinted.substr(0, strPrinted.size() - 1);
+            Check(CPic_DisplayWidth(strText) == CPic_DisplayWidth(strLine));
+            entry = SEntry{pic, picture_test::Utf8Model({strText}, {CPic_DisplayWidth(strLine)})};
+            break;
+        }
+        case 6:
+        {
+            static const std::vector<std::string> kRounded{"\u2500", "\u2502", "\u256d", "\u256e", "\u256f", "\u2570"};
+            entry = pick();
+            // A null picture is framed, and styled, as an empty one.
+            if (entry.pic.IsNull())
+                entry.model = picture_test::StringModel({}, false);
+            entry.pic = entry.pic.Framed(CPic_FrameStyle::Rounded);
+            entry.model = picture_test::StyledFrameModel(entry.model, kRounded);
+            break;
+        }
+        case 7:
+            entry = pick();
+            if (entry.pic.IsNull())
+                entry.model = picture_test::StringModel({}, false);
+            entry.pic = entry.pic.Styled(CPic_Style().Underline());
+            entry.model = picture_test::StyledModel(entry.model, "\x1b[4m");
+            break;
         case 0:
         {
             std::vector<std::string> lines(input.Byte() % 5);

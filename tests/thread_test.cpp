@@ -62,18 +62,18 @@ private:
     std::deque<CPic> m_pics;
 };
 
-TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
+// Shares the picture among eight threads; the picture holds one CLiveLeaf.
+void ShareAmongEightThreads(CPic shared)
 {
     constexpr int kThreads = 8;
     constexpr int kRounds = 2000;
     {
-        CPic shared(MakePic({"Paris", " in the", " Spring"}), CPic(CPic_Ptr(new CLiveLeaf)), false);
-        shared.Frame();
         const CPic_Base* const pRoot = &*shared;
         const std::string strText = Printed(shared);
         const std::string strDescription = shared.Describe();
         const std::string strBeside = Printed(CPic(shared, shared, false));
         const std::string strLine = shared->GetLine(2);
+        const std::string strPlain = shared.Plain().ToString();
 
         std::vector<CHandOver> handOvers(kThreads);
         std::atomic<int> nMismatches{0};
@@ -95,6 +95,7 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
                         nMismatches += Printed(beside) == strBeside ? 0 : 1;
                         nMismatches += copy.Describe() == strDescription ? 0 : 1;
                         nMismatches += copy->GetLine(2) == strLine ? 0 : 1;
+                        nMismatches += copy.Plain().ToString() == strPlain ? 0 : 1;
                         CPic unframed = copy;
                         nMismatches += unframed.Unframe() ? 0 : 1;
                         next.Give(std::move(beside));
@@ -112,8 +113,26 @@ TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
         EXPECT_EQ(shared->GetRefCount(), 1);
         EXPECT_EQ(Printed(shared), strText);
         EXPECT_EQ(s_nLiveLeaves.load(), 1);
+        shared = CPic();
     }
     EXPECT_EQ(s_nLiveLeaves.load(), 0);
+}
+
+TEST(Threads, OnePictureSharedAmongEightThreadsKeepsExactCounts)
+{
+    CPic shared(MakePic({"Paris", " in the", " Spring"}), CPic(CPic_Ptr(new CLiveLeaf)), false);
+    shared.Frame();
+    ShareAmongEightThreads(std::move(shared));
+}
+
+// The same of a display picture: UTF-8 lines, a leaf of the caller's read as
+// UTF-8, a style and a box-drawing border, printed by the display path.
+TEST(Threads, OneDisplayPictureSharedAmongEightThreadsKeepsExactCounts)
+{
+    CPic shared =
+        Above(CPic::Utf8({"Zürich", "東京"}).Styled(CPic_Style().Fg(CPic_Color::Cyan)), CPic(CPic_Ptr(new CLiveLeaf)));
+    shared = Beside(shared, CPic::Fill("█", 3, 3)).Styled(CPic_Style().Bold()).Framed(CPic_FrameStyle::Rounded);
+    ShareAmongEightThreads(std::move(shared));
 }
 
 // Copies of one line iterator, each read to the end by a thread of its own

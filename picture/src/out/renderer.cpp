@@ -328,7 +328,7 @@ std::string DrawLine(const CPic_Base& node, int nLineIndex)
     const SSize size = SizeOf(&node);
     const int nHeight = size.nHeight;
     CPIC_ASSERT(nLineIndex < nHeight && nLineIndex >= 0);
-    if (CPic_NodeAccess::IsDisplay(node))
+    if (CPic_NodeAccess::IsDisplay(node) && nLineIndex >= 0 && nLineIndex < nHeight)
     {
         std::string text;
         std::vector<std::size_t> ends;
