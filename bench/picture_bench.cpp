@@ -421,6 +421,34 @@ void RegisterForms()
     form("form/to_string/spelled_out", [] { return Printed(s_b); });
 }
 
+// A table of 100,000 rows of five columns, full cycle (rows added, built,
+// ToString, dropped): its names in UTF-8 with light borders, beside the same
+// table of ASCII names with the classic border.
+void RegisterDisplayTables()
+{
+    const auto ascii = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(100000));
+    const auto utf8 = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::Utf8TableRows(100000));
+    const auto cycle = [](std::shared_ptr<const std::vector<picture_test::TableRow>> rows,
+                          CPic (*pfnMake)(const std::vector<picture_test::TableRow>&))
+    {
+        return [rows, pfnMake](benchmark::State& state)
+        {
+            std::size_t nBytes = 0;
+            for (auto _ : state)
+            {
+                const std::string text = pfnMake(*rows).ToString();
+                nBytes = text.size();
+                benchmark::DoNotOptimize(text.data());
+            }
+            Finish(state, nBytes);
+        };
+    };
+    benchmark::RegisterBenchmark("cycle/table_ascii/100k", cycle(ascii, picture_test::BuilderTable))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("cycle/table_utf8_light/100k", cycle(utf8, picture_test::DisplayBuilderTable))
+        ->Unit(benchmark::kMillisecond);
+}
+
 // A table of five one-line columns: its rows added, built and printed, beside
 // the same text made by hand as one string picture per column; and a table
 // whose every cell is a two-line picture.
@@ -587,6 +615,7 @@ void RegisterAll()
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
     RegisterForms();
     RegisterTables();
+    RegisterDisplayTables();
     RegisterText();
     RegisterPrograms();
     RegisterCycles();

@@ -72,14 +72,68 @@ std::uint32_t NextCode(std::string_view text, std::size_t& nAt) noexcept
     return nCode;
 }
 
-// The columns of one code point, controls standing for U+FFFD.
-std::size_t ColumnsOfCode(std::uint32_t nCode) noexcept
+// The columns of one code point by the ranges, controls standing for U+FFFD.
+std::uint8_t SearchColumns(std::uint32_t nCode) noexcept
 {
     if (nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0))
         return 1;
     if (IsIn(nCode, kNoColumn))
         return 0;
     return IsIn(nCode, kTwoColumns) ? 2 : 1;
+}
+
+// The columns of the Basic Multilingual Plane's code points a block of 64 at
+// a time, where nearly all text lies: a block wholly of one width answers at
+// once, and only a block that mixes widths is searched. Read from the ranges
+// once, in a few thousand steps, when display text is first measured.
+class CBlockColumns
+{
+public:
+    static constexpr std::uint32_t kPlane = 0x10000;
+    static constexpr std::uint8_t kMixed = 3;
+
+    CBlockColumns() noexcept
+    {
+        for (std::uint8_t& nBlock : m_anBlocks)
+            nBlock = 1;
+        for (const SCodeRange& range : kNoColumn)
+            Mark(range, 0);
+        for (const SCodeRange& range : kTwoColumns)
+            Mark(range, 2);
+    }
+
+    // The width of every code point of nCode's block, or kMixed.
+    [[nodiscard]] std::uint8_t operator[](std::uint32_t nCode) const noexcept { return m_anBlocks[nCode >> kShift]; }
+
+private:
+    static constexpr unsigned kShift = 6;
+    static constexpr std::uint32_t kBlock = 1U << kShift;
+
+    void Mark(const SCodeRange& range, std::uint8_t nWidth) noexcept
+    {
+        for (std::uint32_t nBlock = range.nFirst >> kShift; nBlock < kPlane >> kShift && nBlock <= range.nLast >> kShift;
+             ++nBlock)
+        {
+            const bool bWhole = range.nFirst <= nBlock * kBlock && range.nLast >= nBlock * kBlock + kBlock - 1;
+            std::uint8_t& nAt = m_anBlocks[nBlock];
+            nAt = bWhole && (nAt == 1 || nAt == nWidth) ? nWidth : kMixed;
+        }
+    }
+
+    std::uint8_t m_anBlocks[kPlane >> kShift]; // NOLINT(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
+};
+
+// The columns of one code point, controls standing for U+FFFD.
+std::size_t ColumnsOfCode(std::uint32_t nCode) noexcept
+{
+    // Letters of the Latin scripts below the first mark, the most common case, need no table.
+    if (nCode < 0x300)
+        return 1;
+    if (nCode >= CBlockColumns::kPlane)
+        return SearchColumns(nCode);
+    static const CBlockColumns kBlocks;
+    const std::uint8_t nBlock = kBlocks[nCode];
+    return nBlock != CBlockColumns::kMixed ? nBlock : SearchColumns(nCode);
 }
 
 // Whether a line prints as it stands and takes a column a byte: printable ASCII alone.
@@ -140,12 +194,22 @@ std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
     }
     if (pOut == nullptr)
         return ForEachPrinted(line, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
-    // Measured first, so that a line that would print past INT_MAX bytes changes nothing.
-    std::size_t nBytes = 0;
-    ForEachPrinted(line, [&nBytes](std::string_view bytes, std::size_t /*nColumns*/) { nBytes += bytes.size(); });
-    static_cast<void>(CheckedSize(nBytes, "a line would print longer than INT_MAX"));
-    pOut->reserve(pOut->size() + nBytes);
-    return ForEachPrinted(line, [pOut](std::string_view bytes, std::size_t /*nColumns*/) { pOut->append(bytes); });
+    // Read in one pass; where the line prints past INT_MAX bytes, or the heap
+    // fails, what was appended is taken back.
+    const std::size_t nBefore = pOut->size();
+    try
+    {
+        pOut->reserve(nBefore + line.size());
+        const std::size_t nColumns =
+            ForEachPrinted(line, [pOut](std::string_view bytes, std::size_t /*nColumns*/) { pOut->append(bytes); });
+        static_cast<void>(CheckedSize(pOut->size() - nBefore, "a line would print longer than INT_MAX"));
+        return nColumns;
+    }
+    catch (...)
+    {
+        pOut->resize(nBefore);
+        throw;
+    }
 }
 
 void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& strOut)

@@ -55,13 +55,14 @@ public:
         return strClean;
     }
 
-    // Whether a text is one line as it stands: no '\n' and no wrapping.
-    [[nodiscard]] bool IsOneLine(std::string_view text, int nMaxWidth) const
+    // The columns of a text that is one line as it stands (no '\n', and no
+    // wrapping), or npos for one that is not.
+    [[nodiscard]] std::size_t OneLineColumns(std::string_view text, int nMaxWidth) const
     {
         if (text.find('\n') != std::string_view::npos)
-            return false;
+            return std::string_view::npos;
         const std::size_t nColumns = m_bDisplay ? picture_detail::ReadDisplayLine(text, nullptr) : text.size();
-        return nMaxWidth == 0 || nColumns <= static_cast<std::size_t>(nMaxWidth);
+        return nMaxWidth == 0 || nColumns <= static_cast<std::size_t>(nMaxWidth) ? nColumns : std::string_view::npos;
     }
 
     // Calls line(view) for each line of a text cell: split as CPic::FromText
@@ -438,19 +439,17 @@ CPic_Table::SLayout CPic_Table::Measure() const
                     [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
                     {
                         SCellSize size{0, 1};
+                        const std::size_t nColumns =
+                            pPicture != nullptr ? 0 : cells.OneLineColumns(text, format.nMaxWidth);
                         if (pPicture != nullptr)
                             size = SCellSize{pPicture->GetWidth(), pPicture->GetHeight()};
-                        else if (!cells.IsOneLine(text, format.nMaxWidth))
+                        else if (nColumns == std::string_view::npos)
                         {
                             size = MeasureLines(cells, text, format.nMaxWidth, strLine, strClean);
                             layout.split[nColumn] = 1;
                         }
                         else
-                        {
-                            std::size_t nTextColumns = 0;
-                            static_cast<void>(cells.Read(text, strClean, nTextColumns));
-                            size.nWidth = static_cast<std::int64_t>(nTextColumns);
-                        }
+                            size.nWidth = static_cast<std::int64_t>(nColumns);
                         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
                         layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
                     });
