@@ -1,10 +1,16 @@
-// The display renderer: one row at a time, a loop over an explicit stack of
-// what is still to come in the row, left to right: a node's row in a slot
-// of columns, blanks, a run of glyphs, or the end of a style. The loop
-// switches on the node's kind once and hands the row to the function of
-// that kind, which writes what the node itself draws at the left of it and
-// pushes what follows. Chains and runs of frames are followed by the jumps
-// the byte path follows, so a row is found in a logarithmic number of steps.
+// The display renderer: a band of rows at a time, each row's bytes written
+// left to right. A loop over an explicit stack of parts, each a run of one
+// node's rows in a slot of columns (or blanks, a run of glyphs, or the end of
+// a style over some rows), taken in order: a side-by-side node's first child
+// over all the part's rows before its second, so that every row is written
+// from its left. The loop switches on the node's kind once and hands the part
+// to the function of that kind, which writes what the node itself draws at
+// the left of it and pushes what follows. Chains and runs of frames are
+// followed by the jumps the byte path follows, and a band of rows shares
+// every step down, so a row costs a fraction of a visit per node.
+//
+// Rows differ in byte length, so a band is walked twice: once to count each
+// row's bytes, and once to write them where they go.
 #include "out/display_renderer.h"
 
 #include "make/utf8_text.h"
@@ -15,6 +21,7 @@
 #include "out/small_stack.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -25,360 +32,496 @@ namespace
 
 constexpr std::string_view kReset = "\x1b[0m";
 
+// The most rows a band holds; fewer where rows are wide, so that a band is
+// about kBandBytes.
+constexpr int kMaxBandRows = 256;
+
+int DisplayBandRows(SSize size)
+{
+    const std::size_t nRows = kBandBytes / (static_cast<std::size_t>(size.nWidth) + 1);
+    return std::max(1, std::min({static_cast<int>(std::min<std::size_t>(nRows, kMaxBandRows)), size.nHeight}));
+}
+
 enum class EItem : std::uint8_t
 {
-    Node,     // row nRow of pNode in nCount columns
-    Blanks,   // nCount blanks
-    Glyphs,   // nCount copies of glyph
-    EndStyle, // the innermost style's row ends
+    Node,     // rows [nFrom, nFrom + nRows) of pNode, in nCount columns
+    Blanks,   // nCount blanks on each row
+    Glyphs,   // nCount copies of glyph on each row
+    EndStyle, // the innermost style's rows end
 };
 
 struct SItem
 {
     const CPic_Base* pNode = nullptr;
     std::string_view glyph;
-    int nRow = 0;
+    int nBandRow = 0; // the band's row of the part's first row
+    int nFrom = 0;    // the node's first row
+    int nRows = 0;
     int nCount = 0;
     EItem eItem = EItem::Node;
 };
 
-SItem NodeItem(const CPic_Base* pNode, int nRow, int nColumns)
+SItem NodeItem(const CPic_Base* pNode, int nBandRow, int nFrom, int nRows, int nColumns)
 {
     SItem item;
     item.pNode = pNode;
-    item.nRow = nRow;
+    item.nBandRow = nBandRow;
+    item.nFrom = nFrom;
+    item.nRows = nRows;
     item.nCount = nColumns;
     return item;
 }
 
-SItem RunItem(EItem eItem, int nCount, std::string_view glyph = {})
+SItem RunItem(EItem eItem, int nBandRow, int nRows, int nCount, std::string_view glyph = {})
 {
     SItem item;
     item.eItem = eItem;
+    item.nBandRow = nBandRow;
+    item.nRows = nRows;
     item.nCount = nCount;
     item.glyph = glyph;
     return item;
 }
 
-// Sinks the bytes of rows go to: counted, written into memory, or appended.
+// Where the bytes of a band's rows go: counted, or written at each row's place.
 struct SCountSink
 {
-    std::size_t nBytes = 0;
-    void Put(std::string_view text) noexcept { nBytes += text.size(); }
-    void Blanks(std::size_t nCount) noexcept { nBytes += nCount; }
-    void Repeat(std::string_view glyph, std::size_t nCount) noexcept { nBytes += glyph.size() * nCount; }
+    std::array<std::size_t, kMaxBandRows> anBytes{};
+    void Put(int nRow, std::string_view text) noexcept { anBytes[static_cast<std::size_t>(nRow)] += text.size(); }
+    void Blanks(int nRow, std::size_t nCount) noexcept { anBytes[static_cast<std::size_t>(nRow)] += nCount; }
+    void Repeat(int nRow, std::string_view glyph, std::size_t nCount) noexcept
+    {
+        anBytes[static_cast<std::size_t>(nRow)] += glyph.size() * nCount;
+    }
 };
 
-// Bounded by the size measured before: a node of a caller's own that answers
-// with longer text the second time is cut, never written past the memory.
-struct SMemorySink
+// Each row is bounded by the bytes counted for it: a node of a caller's own
+// that answers with other text the second time is cut or filled, never
+// written past its row.
+struct SWriteSink
 {
-    char* pOut;
-    char* pEnd;
-    void Put(std::string_view text) noexcept
+    std::array<char*, kMaxBandRows> apAt{};
+    std::array<char*, kMaxBandRows> apEnd{};
+
+    void Put(int nRow, std::string_view text) noexcept
     {
-        const std::size_t nCount = std::min(text.size(), static_cast<std::size_t>(pEnd - pOut));
+        char*& pAt = apAt[static_cast<std::size_t>(nRow)];
+        const std::size_t nCount =
+            std::min(text.size(), static_cast<std::size_t>(apEnd[static_cast<std::size_t>(nRow)] - pAt));
         if (nCount > 0)
-            std::memcpy(pOut, text.data(), nCount);
-        pOut += nCount;
+            std::memcpy(pAt, text.data(), nCount);
+        pAt += nCount;
     }
-    void Blanks(std::size_t nCount) noexcept
+    void Blanks(int nRow, std::size_t nCount) noexcept
     {
-        nCount = std::min(nCount, static_cast<std::size_t>(pEnd - pOut));
-        std::memset(pOut, ' ', nCount);
-        pOut += nCount;
+        char*& pAt = apAt[static_cast<std::size_t>(nRow)];
+        nCount = std::min(nCount, static_cast<std::size_t>(apEnd[static_cast<std::size_t>(nRow)] - pAt));
+        std::memset(pAt, ' ', nCount);
+        pAt += nCount;
     }
-    void Repeat(std::string_view glyph, std::size_t nCount) noexcept
-    {
-        for (std::size_t i = 0; i < nCount; ++i)
-            Put(glyph);
-    }
-};
-
-struct SStringSink
-{
-    std::string& strOut;
-    void Put(std::string_view text) { strOut.append(text); }
-    void Blanks(std::size_t nCount) { strOut.append(nCount, ' '); }
-    void Repeat(std::string_view glyph, std::size_t nCount)
+    void Repeat(int nRow, std::string_view glyph, std::size_t nCount) noexcept
     {
         if (glyph.size() == 1)
-            strOut.append(nCount, glyph[0]);
+            FillOne(nRow, glyph[0], nCount);
         else
             for (std::size_t i = 0; i < nCount; ++i)
-                strOut.append(glyph);
+                Put(nRow, glyph);
+    }
+    // What a row was counted for and not given is blanks.
+    void Finish(int nRows) noexcept
+    {
+        for (int nRow = 0; nRow < nRows; ++nRow)
+            Blanks(nRow, static_cast<std::size_t>(apEnd[static_cast<std::size_t>(nRow)] -
+                                                  apAt[static_cast<std::size_t>(nRow)]));
+    }
+
+private:
+    void FillOne(int nRow, char ch, std::size_t nCount) noexcept
+    {
+        char*& pAt = apAt[static_cast<std::size_t>(nRow)];
+        nCount = std::min(nCount, static_cast<std::size_t>(apEnd[static_cast<std::size_t>(nRow)] - pAt));
+        std::memset(pAt, ch, nCount);
+        pAt += nCount;
     }
 };
 
-// Writes rows of one picture; its stack and buffer serve every row.
+// Draws bands of one picture; its stacks and buffer serve every band.
 //
 // Styles: each row of a styled node is its escape, its inner row, and a
 // reset. After an inner style's reset, the styles around it are written
 // again, outermost first, just before the next byte of the row that is not
 // itself a reset; so nothing is written again where the row ends there.
 //   Beside("[" in red, "x") in bold:   ESC[1m ESC[31m [ ESC[0m ESC[1m x ESC[0m
-class CRowWriter
+class CBandWriter
 {
 public:
-    CRowWriter(const CPic_Base& root, EEscapes eEscapes) : m_root(root), m_eEscapes(eEscapes) {}
+    CBandWriter(const CPic_Base& root, EEscapes eEscapes) : m_root(root), m_eEscapes(eEscapes) {}
 
+    // Rows [nFirst, nFirst + nRows) of the root, nRows at most kMaxBandRows, to the sink's rows 0 to nRows - 1.
     template <typename TSink>
-    void Row(int nRow, TSink& sink)
+    void Band(int nFirst, int nRows, TSink& sink)
     {
         SOut<TSink> out{*this, sink};
-        m_stack.Push(NodeItem(&m_root, nRow, SizeOf(&m_root).nWidth));
+        m_abReopen.fill(false);
+        m_stack.Push(NodeItem(&m_root, 0, nFirst, nRows, SizeOf(&m_root).nWidth));
         SItem item;
         while (m_stack.Pop(item))
             switch (item.eItem)
             {
             case EItem::Node:
-                NodeRow(item, out);
+                NodeRows(item, out);
                 break;
             case EItem::Blanks:
-                out.Blanks(static_cast<std::size_t>(item.nCount));
+                for (int i = 0; i < item.nRows; ++i)
+                    out.Blanks(item.nBandRow + i, static_cast<std::size_t>(item.nCount));
                 break;
             case EItem::Glyphs:
-                out.Repeat(item.glyph, static_cast<std::size_t>(item.nCount));
+                for (int i = 0; i < item.nRows; ++i)
+                    out.Repeat(item.nBandRow + i, item.glyph, static_cast<std::size_t>(item.nCount));
                 break;
             case EItem::EndStyle:
             {
-                sink.Put(kReset);
                 const CPic_Styled* pEnded = nullptr;
                 m_active.Pop(pEnded);
-                m_bReopen = !m_active.IsEmpty();
+                for (int i = 0; i < item.nRows; ++i)
+                {
+                    sink.Put(item.nBandRow + i, kReset);
+                    m_abReopen[static_cast<std::size_t>(item.nBandRow + i)] = !m_active.IsEmpty();
+                }
                 break;
             }
             }
     }
 
 private:
-    // The row's bytes on their way to the sink, the styles around them
-    // written again first where a reset came before.
+    // A band's bytes on their way to the sink, the styles around them
+    // written again first on a row where a reset came before.
     template <typename TSink>
     struct SOut
     {
-        CRowWriter& writer;
+        CBandWriter& writer;
         TSink& sink;
 
-        void Reopen()
+        void Reopen(int nRow)
         {
-            if (!writer.m_bReopen)
+            bool& bReopen = writer.m_abReopen[static_cast<std::size_t>(nRow)];
+            if (!bReopen)
                 return;
-            writer.m_bReopen = false;
-            writer.m_active.ForEachFromBottom([this](const CPic_Styled* pStyle) { sink.Put(pStyle->GetEscape()); });
+            bReopen = false;
+            writer.m_active.ForEachFromBottom([this, nRow](const CPic_Styled* pStyle)
+                                              { sink.Put(nRow, pStyle->GetEscape()); });
         }
-        void Put(std::string_view text)
+        void Put(int nRow, std::string_view text)
         {
             if (text.empty())
                 return;
-            Reopen();
-            sink.Put(text);
+            Reopen(nRow);
+            sink.Put(nRow, text);
         }
-        void Blanks(std::size_t nCount)
+        void Blanks(int nRow, std::size_t nCount)
         {
             if (nCount == 0)
                 return;
-            Reopen();
-            sink.Blanks(nCount);
+            Reopen(nRow);
+            sink.Blanks(nRow, nCount);
         }
-        void Repeat(std::string_view glyph, std::size_t nCount)
+        void Repeat(int nRow, std::string_view glyph, std::size_t nCount)
         {
             if (nCount == 0)
                 return;
-            Reopen();
-            sink.Repeat(glyph, nCount);
+            Reopen(nRow);
+            sink.Repeat(nRow, glyph, nCount);
         }
     };
 
+    // Rows of the part below the node's are blanks in its slot, and columns
+    // of the slot past the node's width are blanks after it.
     template <typename TOut>
-    void NodeRow(const SItem& item, TOut& out)
+    void NodeRows(SItem part, TOut& out)
     {
-        const CPic_Base* const pNode = item.pNode;
+        const CPic_Base* const pNode = part.pNode;
         const SSize size = SizeOf(pNode);
-        if (pNode == nullptr || item.nRow < 0 || item.nRow >= size.nHeight)
-        {
-            out.Blanks(static_cast<std::size_t>(item.nCount));
+        const int nInside = pNode == nullptr ? 0 : std::clamp(size.nHeight - part.nFrom, 0, part.nRows);
+        if (nInside < part.nRows)
+            m_stack.Push(RunItem(EItem::Blanks, part.nBandRow + nInside, part.nRows - nInside, part.nCount));
+        if (nInside == 0)
             return;
+        part.nRows = nInside;
+        if (part.nCount > size.nWidth)
+            m_stack.Push(RunItem(EItem::Blanks, part.nBandRow, part.nRows, part.nCount - size.nWidth));
+        const int nWidth = std::min(part.nCount, size.nWidth);
+        const int nBand = part.nBandRow - part.nFrom; // the band's row of the node's row 0
+        const int nEnd = part.nFrom + part.nRows;
+        VisitKind(
+            *pNode,
+            SOverloads{
+                [&](const CPic_String& node)
+                {
+                    for (int nRow = part.nFrom; nRow < nEnd; ++nRow)
+                    {
+                        const std::string_view text = node.GetText(nRow).substr(0, static_cast<std::size_t>(nWidth));
+                        out.Put(nBand + nRow, text);
+                        out.Blanks(nBand + nRow, static_cast<std::size_t>(nWidth) - text.size());
+                    }
+                },
+                [&](const CPic_Utf8& node)
+                {
+                    for (int nRow = part.nFrom; nRow < nEnd; ++nRow)
+                    {
+                        out.Put(nBand + nRow, node.GetText(nRow));
+                        out.Blanks(nBand + nRow, static_cast<std::size_t>(std::max(nWidth - node.GetColumns(nRow), 0)));
+                    }
+                },
+                [&](const CPic_Frame& node)
+                {
+                    const CPic_FrameJump& jump = CPic_NodeAccess::Jump(node);
+                    if (jump.Covers(part.nFrom, part.nRows, size.nHeight))
+                        Sides(part, jump.Target(), jump.Depth(), size, "|", out);
+                    else
+                        Frame(part, NodeOf(node.m_pic), size, {"+", "-", "+", "|", "+", "+"}, out);
+                },
+                [&](const CPic_StyledFrame& node)
+                {
+                    const CPic_FrameGlyphs& glyphs = node.GetGlyphs();
+                    Frame(part, NodeOf(node.m_pic), size,
+                          {glyphs.strTopLeft, glyphs.strHorizontal, glyphs.strTopRight, glyphs.strVertical,
+                           glyphs.strBottomLeft, glyphs.strBottomRight},
+                          out);
+                },
+                [&](const CPic_Cat& node) { Cat(part, node, size.nWidth, out); },
+                [&](const CPic_Styled& node)
+                {
+                    if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep)
+                    {
+                        for (int i = 0; i < part.nRows; ++i)
+                            out.Put(part.nBandRow + i, node.GetEscape());
+                        m_active.Push(&node);
+                        m_stack.Push(RunItem(EItem::EndStyle, part.nBandRow, part.nRows, 0));
+                    }
+                    m_stack.Push(NodeItem(NodeOf(node.m_pic), part.nBandRow, part.nFrom, part.nRows, size.nWidth));
+                },
+                [&](SCallerNode other)
+                {
+                    for (int nRow = part.nFrom; nRow < nEnd; ++nRow)
+                    {
+                        m_strLine.clear();
+                        FitDisplayLine(other.node.GetLine(nRow), static_cast<std::size_t>(nWidth), m_strLine);
+                        out.Put(nBand + nRow, m_strLine);
+                    }
+                },
+            });
+    }
+
+    // A frame's glyphs: the corners, the run and the sides.
+    struct SBorder
+    {
+        std::string_view topLeft;
+        std::string_view run;
+        std::string_view topRight;
+        std::string_view side;
+        std::string_view bottomLeft;
+        std::string_view bottomRight;
+    };
+
+    // The border rows the part holds are written whole; the rows between go
+    // through the sides to the inner picture.
+    template <typename TOut>
+    void Frame(const SItem& part, const CPic_Base* pInner, SSize size, const SBorder& border, TOut& out)
+    {
+        const int nBand = part.nBandRow - part.nFrom;
+        const int nEnd = part.nFrom + part.nRows;
+        const auto nRun = static_cast<std::size_t>(std::max(size.nWidth - 2, 0));
+        const auto line = [&](int nRow, std::string_view left, std::string_view right)
+        {
+            out.Put(nBand + nRow, left);
+            out.Repeat(nBand + nRow, border.run, nRun);
+            if (size.nWidth > 1)
+                out.Put(nBand + nRow, right);
+        };
+        if (part.nFrom == 0)
+            line(0, border.topLeft, border.topRight);
+        if (nEnd == size.nHeight && size.nHeight > 1)
+            line(size.nHeight - 1, border.bottomLeft, border.bottomRight);
+        const int nFrom = std::max(part.nFrom, 1);
+        const int nTo = std::min(nEnd, size.nHeight - 1);
+        if (nFrom < nTo)
+        {
+            SItem inside = part;
+            inside.nBandRow = nBand + nFrom;
+            inside.nFrom = nFrom;
+            inside.nRows = nTo - nFrom;
+            Sides(inside, pInner, 1, size, border.side, out);
         }
-        if (item.nCount > size.nWidth)
-            m_stack.Push(RunItem(EItem::Blanks, item.nCount - size.nWidth));
-        const int nWidth = std::min(item.nCount, size.nWidth);
-        const int nRow = item.nRow;
-        VisitKind(*pNode,
-                  SOverloads{
-                      [&](const CPic_String& node)
-                      {
-                          const std::string_view text = node.GetText(nRow).substr(0, static_cast<std::size_t>(nWidth));
-                          out.Put(text);
-                          out.Blanks(static_cast<std::size_t>(nWidth) - text.size());
-                      },
-                      [&](const CPic_Utf8& node)
-                      {
-                          out.Put(node.GetText(nRow));
-                          out.Blanks(static_cast<std::size_t>(std::max(nWidth - node.GetColumns(nRow), 0)));
-                      },
-                      [&](const CPic_Frame& node)
-                      {
-                          const CPic_FrameJump& jump = CPic_NodeAccess::Jump(node);
-                          if (jump.Covers(nRow, 1, size.nHeight))
-                              Sides(jump.Target(), nRow, jump.Depth(), size, "|", out);
-                          else if (nRow == 0 || nRow == size.nHeight - 1)
-                              Border("+", "-", "+", size.nWidth, out);
-                          else
-                              Sides(NodeOf(node.m_pic), nRow, 1, size, "|", out);
-                      },
-                      [&](const CPic_StyledFrame& node)
-                      {
-                          const CPic_FrameGlyphs& glyphs = node.GetGlyphs();
-                          if (nRow == 0)
-                              Border(glyphs.strTopLeft, glyphs.strHorizontal, glyphs.strTopRight, size.nWidth, out);
-                          else if (nRow == size.nHeight - 1)
-                              Border(glyphs.strBottomLeft, glyphs.strHorizontal, glyphs.strBottomRight, size.nWidth,
-                                     out);
-                          else
-                              Sides(NodeOf(node.m_pic), nRow, 1, size, glyphs.strVertical, out);
-                      },
-                      [&](const CPic_Cat& node) { CatRow(node, nRow, size.nWidth, out); },
-                      [&](const CPic_Styled& node)
-                      {
-                          if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep)
-                          {
-                              out.Put(node.GetEscape());
-                              m_active.Push(&node);
-                              m_stack.Push(RunItem(EItem::EndStyle, 0));
-                          }
-                          m_stack.Push(NodeItem(NodeOf(node.m_pic), nRow, size.nWidth));
-                      },
-                      [&](SCallerNode other)
-                      {
-                          m_strLine.clear();
-                          FitDisplayLine(other.node.GetLine(nRow), static_cast<std::size_t>(nWidth), m_strLine);
-                          out.Put(m_strLine);
-                      },
-                  });
     }
 
-    // A border line: the corners and the run between them.
+    // Rows through nDepth frames' sides around pInner.
     template <typename TOut>
-    static void Border(std::string_view left, std::string_view run, std::string_view right, int nWidth, TOut& out)
+    void Sides(const SItem& part, const CPic_Base* pInner, int nDepth, SSize size, std::string_view side, TOut& out)
     {
-        out.Put(left);
-        out.Repeat(run, static_cast<std::size_t>(std::max(nWidth - 2, 0)));
-        if (nWidth > 1)
-            out.Put(right);
+        for (int i = 0; i < part.nRows; ++i)
+            out.Repeat(part.nBandRow + i, side, static_cast<std::size_t>(nDepth));
+        m_stack.Push(RunItem(EItem::Glyphs, part.nBandRow, part.nRows, nDepth, side));
+        m_stack.Push(NodeItem(pInner, part.nBandRow, part.nFrom - nDepth, part.nRows, size.nWidth - 2 * nDepth));
     }
 
-    // A row through nDepth frames' sides around pInner.
+    // A part within a chain goes straight to the node the jump reaches, with
+    // blanks on its left (no neighbour reaches those rows); otherwise to the
+    // children that hold its rows, the first written first.
     template <typename TOut>
-    void Sides(const CPic_Base* pInner, int nRow, int nDepth, SSize size, std::string_view bar, TOut& out)
-    {
-        out.Repeat(bar, static_cast<std::size_t>(nDepth));
-        m_stack.Push(RunItem(EItem::Glyphs, nDepth, bar));
-        m_stack.Push(NodeItem(pInner, nRow - nDepth, size.nWidth - 2 * nDepth));
-    }
-
-    // A row within a chain goes straight to the node the jump reaches, with
-    // blanks on its left (no neighbour reaches that row); otherwise to the
-    // children that hold it, the first written first.
-    template <typename TOut>
-    void CatRow(const CPic_Cat& node, int nRow, int nWidth, TOut& out)
+    void Cat(const SItem& part, const CPic_Cat& node, int nWidth, TOut& out)
     {
         const CPic_CatLayout& layout = CPic_NodeAccess::Layout(node);
         const CPic_Jump& jump = layout.jump;
-        if (jump.Covers(nRow, 1))
+        if (jump.Covers(part.nFrom, part.nRows))
         {
-            out.Blanks(static_cast<std::size_t>(jump.Column()));
-            m_stack.Push(NodeItem(jump.Target(), nRow - jump.Row(), nWidth - jump.Column()));
+            for (int i = 0; i < part.nRows; ++i)
+                out.Blanks(part.nBandRow + i, static_cast<std::size_t>(jump.Column()));
+            m_stack.Push(
+                NodeItem(jump.Target(), part.nBandRow, part.nFrom - jump.Row(), part.nRows, nWidth - jump.Column()));
             return;
         }
-        if (node.IsVertical())
+        if (!node.IsVertical())
         {
-            if (nRow < layout.nHeight1)
-                m_stack.Push(NodeItem(NodeOf(node.m_pic1), nRow, nWidth));
-            else
-                m_stack.Push(NodeItem(NodeOf(node.m_pic2), nRow - layout.nHeight1, nWidth));
+            m_stack.Push(NodeItem(NodeOf(node.m_pic2), part.nBandRow, part.nFrom, part.nRows, layout.nWidth2));
+            m_stack.Push(NodeItem(NodeOf(node.m_pic1), part.nBandRow, part.nFrom, part.nRows, layout.nWidth1));
             return;
         }
-        m_stack.Push(NodeItem(NodeOf(node.m_pic2), nRow, layout.nWidth2));
-        m_stack.Push(NodeItem(NodeOf(node.m_pic1), nRow, layout.nWidth1));
+        // Stacked children hold rows of their own, so either may come first:
+        // the shorter, so that along a chain the parts waiting stay few.
+        const int nEnd = part.nFrom + part.nRows;
+        const int nSplit = std::clamp(layout.nHeight1, part.nFrom, nEnd);
+        const SItem first = NodeItem(NodeOf(node.m_pic1), part.nBandRow, part.nFrom, nSplit - part.nFrom, nWidth);
+        const SItem second = NodeItem(NodeOf(node.m_pic2), part.nBandRow + nSplit - part.nFrom,
+                                      nSplit - layout.nHeight1, nEnd - nSplit, nWidth);
+        const bool bFirstLater = layout.nHeight1 >= layout.nHeight2;
+        for (const SItem& child : {bFirstLater ? first : second, bFirstLater ? second : first})
+            if (child.nRows > 0)
+                m_stack.Push(child);
     }
 
     const CPic_Base& m_root;
     const EEscapes m_eEscapes;
     CSmallStack<SItem> m_stack;
-    CSmallStack<const CPic_Styled*> m_active; // the styles the row is in, outermost first
-    bool m_bReopen = false;                   // whether they are written again before the next byte
+    CSmallStack<const CPic_Styled*> m_active;    // the styles the part is in, outermost first
+    std::array<bool, kMaxBandRows> m_abReopen{}; // rows whose styles are written again before their next byte
     std::string m_strLine;
 };
+
+// Walks a picture's rows a band at a time: counts each band's rows, hands
+// their sizes to place, which answers where they go (or null to stop), and
+// writes them there, each followed by its '\n' where bLineEnds.
+template <typename FPlace>
+void ForEachBandOfRows(const CPic_Base& root, int nFirst, int nRows, EEscapes eEscapes, bool bLineEnds, FPlace&& place)
+{
+    CBandWriter writer(root, eEscapes);
+    const SSize size = SizeOf(&root);
+    const int nBandRows = DisplayBandRows(size);
+    const auto nEnd = static_cast<int>(std::min<std::int64_t>(size.nHeight, std::int64_t{nFirst} + std::max(nRows, 0)));
+    for (int nFrom = std::max(nFirst, 0); nFrom < nEnd; nFrom += nBandRows)
+    {
+        const int nCount = std::min(nBandRows, nEnd - nFrom);
+        SCountSink counts;
+        writer.Band(nFrom, nCount, counts);
+        std::size_t nBytes = 0;
+        for (int i = 0; i < nCount; ++i)
+            nBytes += counts.anBytes[static_cast<std::size_t>(i)] + (bLineEnds ? 1 : 0);
+        char* pAt = place(nCount, nBytes, counts.anBytes);
+        if (pAt == nullptr)
+            return;
+        SWriteSink rows;
+        for (int i = 0; i < nCount; ++i)
+        {
+            rows.apAt[static_cast<std::size_t>(i)] = pAt;
+            pAt += counts.anBytes[static_cast<std::size_t>(i)];
+            rows.apEnd[static_cast<std::size_t>(i)] = pAt;
+            if (bLineEnds)
+                *pAt++ = '\n';
+        }
+        writer.Band(nFrom, nCount, rows);
+        rows.Finish(nCount);
+    }
+}
 
 } // namespace
 
 std::size_t DisplayTextSize(const CPic_Base& root, EEscapes eEscapes)
 {
     const CHold hold(root);
-    CRowWriter writer(hold.Node(), eEscapes);
-    SCountSink sink;
-    const int nHeight = SizeOf(&hold.Node()).nHeight;
-    for (int nRow = 0; nRow < nHeight; ++nRow)
-        writer.Row(nRow, sink);
-    return sink.nBytes + static_cast<std::size_t>(nHeight);
+    CBandWriter writer(hold.Node(), eEscapes);
+    const SSize size = SizeOf(&hold.Node());
+    const int nBandRows = DisplayBandRows(size);
+    std::size_t nBytes = static_cast<std::size_t>(size.nHeight);
+    for (int nFrom = 0; nFrom < size.nHeight; nFrom += nBandRows)
+    {
+        const int nCount = std::min(nBandRows, size.nHeight - nFrom);
+        SCountSink counts;
+        writer.Band(nFrom, nCount, counts);
+        for (int i = 0; i < nCount; ++i)
+            nBytes += counts.anBytes[static_cast<std::size_t>(i)];
+    }
+    return nBytes;
 }
 
 char* WriteDisplayText(const CPic_Base& root, char* pOut, std::size_t nSize, EEscapes eEscapes)
 {
     const CHold hold(root);
-    CRowWriter writer(hold.Node(), eEscapes);
-    SMemorySink sink{pOut, pOut + nSize};
-    const int nHeight = SizeOf(&hold.Node()).nHeight;
-    for (int nRow = 0; nRow < nHeight; ++nRow)
-    {
-        writer.Row(nRow, sink);
-        sink.Put("\n");
-    }
-    return sink.pOut;
+    char* pAt = pOut;
+    char* const pEnd = pOut + nSize;
+    ForEachBandOfRows(hold.Node(), 0, SizeOf(&hold.Node()).nHeight, eEscapes, true,
+                      [&](int /*nRows*/, std::size_t nBytes, const auto& /*rowBytes*/) -> char*
+                      {
+                          // A node of a caller's own that answers longer text now than when measured ends the text.
+                          if (nBytes > static_cast<std::size_t>(pEnd - pAt))
+                              return nullptr;
+                          char* const pBand = pAt;
+                          pAt += nBytes;
+                          return pBand;
+                      });
+    return pAt;
 }
 
-// Each row is written aside first and goes into the band only where it fits,
-// so the band never grows past its first size, unless a single row is longer.
 void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes)
 {
     const CHold hold(root, CHold::EWhere::Always);
-    CRowWriter writer(hold.Node(), eEscapes);
     const SSize size = SizeOf(&hold.Node());
     std::string strBand;
     strBand.reserve(
-        std::min(kBandBytes, static_cast<std::size_t>(size.nWidth + 1) * static_cast<std::size_t>(size.nHeight)));
-    std::string strRow;
-    SStringSink sink{strRow};
-    for (int nRow = 0; nRow < size.nHeight; ++nRow)
+        std::min(kBandBytes, (static_cast<std::size_t>(size.nWidth) + 1) * static_cast<std::size_t>(size.nHeight)));
+    bool bWriting = true;
+    const auto flush = [&]()
     {
-        strRow.clear();
-        writer.Row(nRow, sink);
-        strRow.push_back('\n');
-        if (!strBand.empty() && strBand.size() + strRow.size() > strBand.capacity())
-        {
-            if (!write(strBand))
-                return;
-            strBand.clear();
-        }
-        strBand.append(strRow);
-    }
-    if (!strBand.empty())
-        write(strBand);
+        bWriting = strBand.empty() || write(strBand);
+        strBand.clear();
+    };
+    // Bands of rows are gathered up to kBandBytes before they are handed on.
+    ForEachBandOfRows(hold.Node(), 0, size.nHeight, eEscapes, true,
+                      [&](int /*nRows*/, std::size_t nBytes, const auto& /*rowBytes*/) -> char*
+                      {
+                          if (!strBand.empty() && strBand.size() + nBytes > kBandBytes)
+                              flush();
+                          if (!bWriting)
+                              return nullptr;
+                          const std::size_t nAt = strBand.size();
+                          strBand.resize(nAt + nBytes);
+                          return strBand.data() + nAt;
+                      });
+    if (bWriting)
+        flush();
 }
 
 void DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText, std::vector<std::size_t>& ends)
 {
     const CHold hold(root);
-    CRowWriter writer(hold.Node(), EEscapes::Keep);
-    SStringSink sink{strText};
-    const auto nEnd =
-        static_cast<int>(std::min<std::int64_t>(SizeOf(&hold.Node()).nHeight, std::int64_t{nFirst} + nRows));
-    for (int nRow = std::max(nFirst, 0); nRow < nEnd; ++nRow)
-    {
-        writer.Row(nRow, sink);
-        ends.push_back(strText.size());
-    }
+    ForEachBandOfRows(hold.Node(), nFirst, nRows, EEscapes::Keep, false,
+                      [&](int nCount, std::size_t nBytes, const auto& rowBytes) -> char*
+                      {
+                          const std::size_t nAt = strText.size();
+                          strText.resize(nAt + nBytes);
+                          std::size_t nEnd = nAt;
+                          for (int i = 0; i < nCount; ++i)
+                              ends.push_back(nEnd += rowBytes[static_cast<std::size_t>(i)]);
+                          return strText.data() + nAt;
+                      });
 }
 
 } // namespace picture_detail
