@@ -111,8 +111,8 @@ private:
 
     void Mark(const SCodeRange& range, std::uint8_t nWidth) noexcept
     {
-        for (std::uint32_t nBlock = range.nFirst >> kShift; nBlock < kPlane >> kShift && nBlock <= range.nLast >> kShift;
-             ++nBlock)
+        for (std::uint32_t nBlock = range.nFirst >> kShift;
+             nBlock < kPlane >> kShift && nBlock <= range.nLast >> kShift; ++nBlock)
         {
             const bool bWhole = range.nFirst <= nBlock * kBlock && range.nLast >= nBlock * kBlock + kBlock - 1;
             std::uint8_t& nAt = m_anBlocks[nBlock];
@@ -148,16 +148,43 @@ bool IsPlainAscii(std::string_view line) noexcept
 constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
 constexpr std::string_view kTabBlanks = "        ";
 
-// The one walk of the rules: put(bytes, nColumns) for each character as it
-// prints, in order; returns the columns of the line.
-template <typename FPut>
+// The one walk of the rules: put(bytes, nColumns) for the characters as they
+// print, in order; returns the columns of the line. Where eRuns is Runs,
+// characters that print as they stand come in runs, as long as they go.
+enum class EPut : std::uint8_t
+{
+    EachCharacter,
+    Runs,
+};
+
+template <EPut ePut = EPut::EachCharacter, typename FPut>
 std::size_t ForEachPrinted(std::string_view line, FPut&& put)
 {
     std::size_t nColumns = 0;
+    std::size_t nRun = 0;        // where the run of characters as they stand begins
+    std::size_t nRunColumns = 0; // and its columns
+    const auto flush = [&](std::size_t nEnd)
+    {
+        if (nEnd > nRun)
+            put(line.substr(nRun, nEnd - nRun), nRunColumns);
+        nRunColumns = 0;
+    };
     for (std::size_t nAt = 0; nAt < line.size();)
     {
         const std::size_t nFrom = nAt;
         const std::uint32_t nCode = NextCode(line, nAt);
+        const bool bReplaced = nCode == kReplacement || nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0);
+        const std::size_t nWidth = nCode == '\t' ? 0 : ColumnsOfCode(nCode);
+        // A mark with nothing before it stands on a blank of its own.
+        const bool bLeadingMark = nWidth == 0 && nColumns == 0 && nCode != '\t';
+        if (ePut == EPut::Runs && !bReplaced && !bLeadingMark)
+        {
+            nRunColumns += nWidth;
+            nColumns += nWidth;
+            continue;
+        }
+        flush(nFrom);
+        nRun = nAt;
         if (nCode == '\t')
         {
             const std::size_t nBlanks = kTabStop - nColumns % kTabStop;
@@ -165,10 +192,7 @@ std::size_t ForEachPrinted(std::string_view line, FPut&& put)
             nColumns += nBlanks;
             continue;
         }
-        const bool bReplaced = nCode == kReplacement || nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0);
-        const std::size_t nWidth = ColumnsOfCode(nCode);
-        // A mark with nothing before it stands on a blank of its own.
-        if (nWidth == 0 && nColumns == 0)
+        if (bLeadingMark)
         {
             put(std::string_view(" "), 1);
             ++nColumns;
@@ -176,6 +200,7 @@ std::size_t ForEachPrinted(std::string_view line, FPut&& put)
         put(bReplaced ? kReplacementBytes : line.substr(nFrom, nAt - nFrom), nWidth);
         nColumns += nWidth;
     }
+    flush(line.size());
     return nColumns;
 }
 
@@ -200,8 +225,8 @@ std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
     try
     {
         pOut->reserve(nBefore + line.size());
-        const std::size_t nColumns =
-            ForEachPrinted(line, [pOut](std::string_view bytes, std::size_t /*nColumns*/) { pOut->append(bytes); });
+        const std::size_t nColumns = ForEachPrinted<EPut::Runs>(
+            line, [pOut](std::string_view bytes, std::size_t /*nColumns*/) { pOut->append(bytes); });
         static_cast<void>(CheckedSize(pOut->size() - nBefore, "a line would print longer than INT_MAX"));
         return nColumns;
     }

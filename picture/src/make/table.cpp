@@ -129,9 +129,8 @@ public:
             Piece(Beside({CPic::Blank(nLeft, 1), line, CPic::Blank(nRight, 1)}));
             return;
         }
-        std::string strLine;
-        strLine.reserve(static_cast<std::size_t>(nLeft + nRight) + text.size());
-        strLine.append(static_cast<std::size_t>(nLeft), ' ').append(text).append(static_cast<std::size_t>(nRight), ' ');
+        std::string strLine(static_cast<std::size_t>(nLeft + nRight) + text.size(), ' ');
+        text.copy(strLine.data() + nLeft, text.size());
         Line(std::move(strLine), nFull);
     }
     // nCount lines of nWidth copies of a glyph: a few nodes where they are many or wide.

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 using picture_detail::SUtf8Lines;
@@ -83,8 +83,8 @@ std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle)
     // Glyphs of a few bytes each live in their strings, so the styles hold no heap;
     // the handles to them own nothing and count nothing.
     static const CPic_FrameGlyphs kStyles[] = {
-        CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii),  CPic_FrameGlyphs::Of(CPic_FrameStyle::Light),
-        CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy),  CPic_FrameGlyphs::Of(CPic_FrameStyle::Double),
+        CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii), CPic_FrameGlyphs::Of(CPic_FrameStyle::Light),
+        CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy), CPic_FrameGlyphs::Of(CPic_FrameStyle::Double),
         CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded)};
     const auto nStyle = static_cast<std::size_t>(eStyle);
     if (nStyle >= std::size(kStyles))
