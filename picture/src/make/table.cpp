@@ -129,9 +129,10 @@ public:
             Piece(Beside({CPic::Blank(nLeft, 1), line, CPic::Blank(nRight, 1)}));
             return;
         }
-        std::string strLine(static_cast<std::size_t>(nLeft + nRight) + text.size(), ' ');
+        std::string& strLine = m_lines.emplace_back(static_cast<std::size_t>(nLeft + nRight) + text.size(), ' ');
         text.copy(strLine.data() + nLeft, text.size());
-        Line(std::move(strLine), nFull);
+        if (m_bDisplay)
+            m_columns.push_back(nFull);
     }
     // nCount lines of nWidth copies of a glyph: a few nodes where they are many or wide.
     void Repeat(std::string_view glyph, int nWidth, int nCount)
