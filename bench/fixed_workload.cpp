@@ -9,6 +9,7 @@
 #include "table_data.h"
 
 #include <cstdio>
+#include <numeric>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -28,8 +29,9 @@ std::size_t Exercise(const CPic& pic, std::ostream& os)
 {
     os << pic;
     std::size_t nBytes = pic.ToString().size() + pic.Describe().size();
-    for (const std::string_view line : pic.Lines())
-        nBytes += line.size();
+    const CPic_Lines lines = pic.Lines();
+    nBytes = std::accumulate(lines.begin(), lines.end(), nBytes,
+                             [](std::size_t nSum, std::string_view line) { return nSum + line.size(); });
     for (int i = 0; i < pic.GetHeight(); i += 97)
         nBytes += pic.GetLine(i).size();
     return nBytes;

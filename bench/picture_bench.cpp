@@ -428,7 +428,7 @@ void RegisterDisplayTables()
 {
     const auto ascii = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(100000));
     const auto utf8 = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::Utf8TableRows(100000));
-    const auto cycle = [](std::shared_ptr<const std::vector<picture_test::TableRow>> rows,
+    const auto cycle = [](const std::shared_ptr<const std::vector<picture_test::TableRow>>& rows,
                           CPic (*pfnMake)(const std::vector<picture_test::TableRow>&))
     {
         return [rows, pfnMake](benchmark::State& state)

@@ -26,8 +26,9 @@ struct SCity
 // A status cell in the colour it calls for: green for "up", red for "down", yellow otherwise.
 CPic StatusCell(const std::string& strStatus)
 {
-    const CPic_Color color = strStatus == "up" ? CPic_Color::Green : strStatus == "down" ? CPic_Color::Red
-                                                                                         : CPic_Color::Yellow;
+    const CPic_Color color = strStatus == "up"     ? CPic_Color::Green
+                             : strStatus == "down" ? CPic_Color::Red
+                                                   : CPic_Color::Yellow;
     return CPic::Utf8(strStatus).Styled(CPic_Style().Fg(color).Bold());
 }
 

@@ -209,7 +209,7 @@ public:
     bool Unframe();
 
 private:
-    [[nodiscard]] static CPic Utf8Lines(std::vector<std::string> lines);
+    [[nodiscard]] static CPic Utf8Lines(const std::vector<std::string>& lines);
     // Lines CopyLines checked as it copied them, taken as they are.
     struct SCheckedLines
     {

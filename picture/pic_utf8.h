@@ -22,7 +22,7 @@ public:
     // Reads each line by the display rules. A line holding '\n' throws
     // std::invalid_argument; more than INT_MAX lines, or a line longer (read
     // or printed), std::length_error.
-    explicit CPic_Utf8(std::vector<std::string> lines);
+    explicit CPic_Utf8(const std::vector<std::string>& lines);
     // Lines already read by the display rules, with their columns.
     explicit CPic_Utf8(picture_detail::SUtf8Lines&& lines) noexcept;
 

@@ -190,8 +190,7 @@ TEST_F(CAllocFailureTest, LongListJoinFailsCleanly)
 TEST_F(CAllocFailureTest, DisplayPicturesFailCleanly)
 {
     EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8({"Zürich", "東京\tx", "\x1b[0m"})); }), 0);
-    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8Wrapped("Curaçao 東京東京 Côte d'Ivoire", 5)); }),
-              0);
+    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8Wrapped("Curaçao 東京東京 Côte d'Ivoire", 5)); }), 0);
     EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Fill("█", 5000, 3)); }), 0);
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Framed("東京", CPic_FrameStyle::Rounded)); }), 0);
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Styled(CPic_Style().Bold())); }), 0);

@@ -93,9 +93,8 @@ const STableCase kTableCases[] = {
          "╰────────┴──────────╯",
      }},
     {"StyledPictureCell",
-     [](CPic_Table& table) {
-         table.SetFrameStyle(CPic_FrameStyle::Heavy).AddRow({CPic("ok").Styled(CPic_Style().Fg(CPic_Color::Green))});
-     },
+     [](CPic_Table& table)
+     { table.SetFrameStyle(CPic_FrameStyle::Heavy).AddRow({CPic("ok").Styled(CPic_Style().Fg(CPic_Color::Green))}); },
      {
          "┏━━━━━━━━┳━━━━━━━━━━┓",
          "┃ city   ┃ pop      ┃",
@@ -106,7 +105,8 @@ const STableCase kTableCases[] = {
          "┗━━━━━━━━┻━━━━━━━━━━┛",
      }},
     {"GlyphsOfTheCallersWithJunctions",
-     [](CPic_Table& table) {
+     [](CPic_Table& table)
+     {
          CPic_FrameGlyphs glyphs;
          glyphs.strHorizontal = "~";
          glyphs.strCross = "#";

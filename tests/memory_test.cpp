@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <ostream>
 #include <streambuf>
 
@@ -189,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
 // lines keeps where each row ends.
 struct SDisplayShape
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
 };
 
@@ -244,16 +247,17 @@ TEST_P(CDisplayMemoryTest, ReadingLinesHoldsBandsNotThePicture)
 {
     const CPic pic = GetParam().make();
     const std::size_t nBefore = Heap::ResetPeak();
-    std::size_t nBytes = 0;
-    for (const std::string_view line : pic.Lines())
-        nBytes += line.size() + 1;
+    const CPic_Lines lines = pic.Lines();
+    const std::size_t nBytes =
+        std::accumulate(lines.begin(), lines.end(), std::size_t{0},
+                        [](std::size_t nSum, std::string_view line) { return nSum + line.size() + 1; });
     const std::size_t nExtra = Heap::Peak() - nBefore;
     EXPECT_EQ(nBytes, pic.GetTextSize());
     EXPECT_EQ(Heap::InUse(), nBefore) << "reading keeps nothing";
     // Two bands while a step draws the next aside; a band's rows are up to 4 bytes a column, and 8 bytes each to end.
     const auto nBandRows = std::min<std::size_t>(kDisplayBand / static_cast<std::size_t>(pic.GetWidth()),
                                                  static_cast<std::size_t>(pic.GetHeight()));
-    EXPECT_LE(nExtra, 2 * (2 * 4 * kDisplayBand + 8 * nBandRows + 4096));
+    EXPECT_LE(nExtra, 2 * (std::size_t{8} * kDisplayBand + 8 * nBandRows + 4096));
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
 }
 

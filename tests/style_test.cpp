@@ -32,7 +32,8 @@ const SCodesCase kCodesCases[] = {
      "1;2;3;4;7;31;44"},
     {"BrightColours", CPic_Style().Fg(CPic_Color::BrightWhite).Bg(CPic_Color::BrightBlack), "97;100"},
     {"FirstAndLastOfTheEight", CPic_Style().Fg(CPic_Color::Black).Bg(CPic_Color::White), "30;47"},
-    {"RgbColours", CPic_Style().Fg(CPic_Color::Rgb(255, 128, 0)).Bg(CPic_Color::Rgb(0, 0, 1)), "38;2;255;128;0;48;2;0;0;1"},
+    {"RgbColours", CPic_Style().Fg(CPic_Color::Rgb(255, 128, 0)).Bg(CPic_Color::Rgb(0, 0, 1)),
+     "38;2;255;128;0;48;2;0;0;1"},
     {"DefaultColourIsNoCode", CPic_Style().Fg(CPic_Color::Default).Underline(), "4"},
     {"EmphasisTurnedOffIsNoCode", CPic_Style().Bold().Bold(false), ""},
 };
@@ -70,9 +71,8 @@ TEST(Style, EscapesTakeNoColumns)
     const CPic framed = Beside(CPic("ok").Styled(kRed), CPic("!")).Framed(CPic_FrameStyle::Light);
     EXPECT_EQ(framed.GetWidth(), 5);
     EXPECT_EQ(TextEveryWay(framed), Rows({"┌───┐", "│\x1b[31mok\x1b[0m!│", "└───┘"}));
-    EXPECT_EQ(framed.Describe(),
-              "<CPic_StyledFrame><CPic_HCat><CPic_Styled><CPic_String>ok</CPic_String></CPic_Styled>"
-              "<CPic_String>!</CPic_String></CPic_HCat></CPic_StyledFrame>");
+    EXPECT_EQ(framed.Describe(), "<CPic_StyledFrame><CPic_HCat><CPic_Styled><CPic_String>ok</CPic_String></CPic_Styled>"
+                                 "<CPic_String>!</CPic_String></CPic_HCat></CPic_StyledFrame>");
 }
 
 TEST(Style, EmptyStyleGivesThePictureAsItIs)

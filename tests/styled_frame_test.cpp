@@ -40,7 +40,9 @@ const SFramedCase kFramedCases[] = {
     {"Double", [] { return CPic::Utf8("ab").Framed(CPic_FrameStyle::Double); }, {"╔══╗", "║ab║", "╚══╝"}},
     {"AsciiIsTheClassicFrame", [] { return CPic("ab").Framed(CPic_FrameStyle::Ascii); }, {"+--+", "|ab|", "+--+"}},
     {"WideTextIsFramedAtItsColumns",
-     [] { return CPic::Utf8({"東京", "a"}).Framed(CPic_FrameStyle::Light); },
+     [] {
+         return CPic::Utf8({"東京", "a"}).Framed(CPic_FrameStyle::Light);
+     },
      {"┌────┐", "│東京│", "│a   │", "└────┘"}},
     {"ByteFrameInsideAStyledOne",
      [] { return CPic("x").Framed().Framed(CPic_FrameStyle::Double); },
@@ -49,7 +51,11 @@ const SFramedCase kFramedCases[] = {
      [] { return picture_test::Framed(CPic::Utf8("é"), 3); },
      {"+-----+", "|+---+|", "||+-+||", "|||é|||", "||+-+||", "|+---+|", "+-----+"}},
     {"NullPictureIsFramedAsAnEmptyOne", [] { return CPic().Framed(CPic_FrameStyle::Light); }, {"┌┐", "└┘"}},
-    {"GlyphsOfTheCallers", [] { return CPic{"a", "b"}.Framed(Stars()); }, {"*=*", "!a!", "!b!", "*=*"}},
+    {"GlyphsOfTheCallers",
+     [] {
+         return CPic{"a", "b"}.Framed(Stars());
+     },
+     {"*=*", "!a!", "!b!", "*=*"}},
     {"TitleIsReadAsUtf8AndMeasuredInColumns",
      [] { return CPic::Utf8("abc").Framed("t", CPic_FrameStyle::Light); },
      {"┌─ t ─┐", "│abc  │", "└─────┘"}},
@@ -61,7 +67,8 @@ const SFramedCase kFramedCases[] = {
      {"+- Zürich -+", "|abcdefgh  |", "+----------+"}},
     {"EmptyTitleIsTheStyledFrame", [] { return CPic("a").Framed("", CPic_FrameStyle::Heavy); }, {"┏━┓", "┃a┃", "┗━┛"}},
     {"BarChartOfGlyphFills",
-     [] {
+     []
+     {
          return Above({Beside(CPic("a "), CPic::Fill("█", 3, 1)), Beside(CPic("bc "), CPic::Fill("█", 1, 1))})
              .Framed(CPic_FrameStyle::Light);
      },

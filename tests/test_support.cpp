@@ -99,7 +99,7 @@ std::string Printed(const CPic& pic)
 
 std::string TextEveryWay(const CPic& pic)
 {
-    const std::string strText = pic.ToString();
+    std::string strText = pic.ToString();
     EXPECT_EQ(Printed(pic), strText);
     EXPECT_EQ(pic.GetTextSize(), strText.size());
     std::string strWritten(pic.GetTextSize(), '\0');
@@ -177,9 +177,9 @@ CGenerator::SDisplayLines CGenerator::DisplayLines()
         std::size_t nColumns;
     };
     static const SPiece kPieces[] = {
-        {"a", "a", 1},          {" ", " ", 1},          {"\u00e9", "\u00e9", 1}, {"\u03a9", "\u03a9", 1},
-        {"\u6771", "\u6771", 2}, {"\uff21", "\uff21", 2}, {"e\u0301", "e\u0301", 1},
-        {"\x1b", "\ufffd", 1},  {"\xff", "\ufffd", 1},  {"<", "<", 1},
+        {"a", "a", 1},           {" ", " ", 1},           {"\u00e9", "\u00e9", 1},   {"\u03a9", "\u03a9", 1},
+        {"\u6771", "\u6771", 2}, {"\uff21", "\uff21", 2}, {"e\u0301", "e\u0301", 1}, {"\x1b", "\ufffd", 1},
+        {"\xff", "\ufffd", 1},   {"<", "<", 1},
     };
     SDisplayLines lines;
     const int nLines = Below(4);

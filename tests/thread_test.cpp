@@ -113,6 +113,7 @@ void ShareAmongEightThreads(CPic shared)
         EXPECT_EQ(shared->GetRefCount(), 1);
         EXPECT_EQ(Printed(shared), strText);
         EXPECT_EQ(s_nLiveLeaves.load(), 1);
+        // cppcheck-suppress uselessAssignmentArg ; drops the last handle before the leaves are counted
         shared = CPic();
     }
     EXPECT_EQ(s_nLiveLeaves.load(), 0);

@@ -31,9 +31,24 @@ void PrintTo(const SPictureCase& c, std::ostream* pOs) { *pOs << c.szName; }
 // Each row is filled with blanks to the widest in columns, so a row of wide
 // characters has fewer blanks than bytes suggest.
 const SPictureCase kPictureCases[] = {
-    {"LinesAreFilledToTheWidestInColumns", [] { return CPic::Utf8({"Zürich", "東京"}); }, 6, {"Zürich", "東京  "}},
-    {"RangeOfLinesIsRead", [] { return CPic::Utf8(std::vector<std::string>{"é", "ab"}); }, 2, {"é ", "ab"}},
-    {"CombiningMarkTakesNoColumn", [] { return CPic::Utf8({"e\u0301x", "ab"}); }, 2, {"e\u0301x", "ab"}},
+    {"LinesAreFilledToTheWidestInColumns",
+     [] {
+         return CPic::Utf8({"Zürich", "東京"});
+     },
+     6,
+     {"Zürich", "東京  "}},
+    {"RangeOfLinesIsRead",
+     [] {
+         return CPic::Utf8(std::vector<std::string>{"é", "ab"});
+     },
+     2,
+     {"é ", "ab"}},
+    {"CombiningMarkTakesNoColumn",
+     [] {
+         return CPic::Utf8({"e\u0301x", "ab"});
+     },
+     2,
+     {"e\u0301x", "ab"}},
     {"CombiningMarkAtTheStartFollowsABlank", [] { return CPic::Utf8("\u0301a"); }, 2, {" \u0301a"}},
     {"TabBecomesBlanksToTheNextStopOfEight", [] { return CPic::Utf8("a\tb"); }, 9, {"a       b"}},
     {"TabAfterAWideCharacterCountsItsColumns", [] { return CPic::Utf8("東\t|"); }, 9, {"東      |"}},
@@ -43,7 +58,11 @@ const SPictureCase kPictureCases[] = {
      {"\uFFFD[31mred"}},
     {"ControlsAndDelBecomeReplacements", [] { return CPic::Utf8("\x01\x7f\u0085"); }, 3, {"\uFFFD\uFFFD\uFFFD"}},
     {"EachMaximalIllFormedSubpartIsOneReplacement",
-     [] { return CPic::Utf8("a\xE6\x9D" "b\x80"); },
+     []
+     {
+         return CPic::Utf8("a\xE6\x9D"
+                           "b\x80");
+     },
      4,
      {"a\uFFFDb\uFFFD"}},
     {"FromTextSplitsAtNewlines", [] { return CPic::Utf8FromText("東京\nZürich\n"); }, 6, {"東京  ", "Zürich"}},
@@ -52,21 +71,17 @@ const SPictureCase kPictureCases[] = {
      [] { return CPic::Utf8Wrapped("Curaçao", 5); },
      5,
      {"Curaç", "ao   "}},
-    {"WideCharacterThatDoesNotFitStartsTheNextPiece",
-     [] { return CPic::Utf8Wrapped("a東京", 4); },
-     3,
-     {"a東", "京 "}},
+    {"WideCharacterThatDoesNotFitStartsTheNextPiece", [] { return CPic::Utf8Wrapped("a東京", 4); }, 3, {"a東", "京 "}},
     {"WideCharacterAtWidthOneStandsAloneTwoWide", [] { return CPic::Utf8Wrapped("東x", 1); }, 2, {"東", "x "}},
     {"WrappedSetsWordsGreedilyInColumns",
      [] { return CPic::Utf8Wrapped("Côte d'Ivoire 東京 ok", 9); },
      8,
      {"Côte    ", "d'Ivoire", "東京 ok "}},
-    {"WrappedAlignsInColumns",
-     [] { return CPic::Utf8Wrapped("東京 ab", 4, CPic_Align::End); },
-     4,
-     {"東京", "  ab"}},
+    {"WrappedAlignsInColumns", [] { return CPic::Utf8Wrapped("東京 ab", 4, CPic_Align::End); }, 4, {"東京", "  ab"}},
     {"ByteStringBesideDisplayTextIsBytes",
-     [] { return Beside(CPic{"ab", "c"}, CPic::Utf8("é")); },
+     [] {
+         return Beside(CPic{"ab", "c"}, CPic::Utf8("é"));
+     },
      3,
      {"abé", "c  "}},
     {"FillOfAGlyphIsColumnsOfIt", [] { return CPic::Fill("█", 3, 2); }, 3, {"███", "███"}},
@@ -74,7 +89,9 @@ const SPictureCase kPictureCases[] = {
     {"WideFillIsRunsOfTheGlyph",
      [] { return CPic::Fill("─", 5000, 1).Aligned(5001, 1, CPic_Align::End, CPic_Align::Start); },
      5001,
-     {" " + [] {
+     {" " +
+      []
+      {
           std::string strRun;
           for (int i = 0; i < 5000; ++i)
               strRun += "─";
@@ -115,8 +132,8 @@ TEST(Utf8, LineLongerThanIntMaxIsRefusedBeforeItIsRead)
 {
     const char ch = 'a';
     const std::string_view huge(&ch, static_cast<std::size_t>(INT_MAX) + 1);
-    picture_test::ExpectRefused([&huge] { static_cast<void>(CPic::Utf8(huge)); },
-                                picture_test::ERefusal::LengthError, "INT_MAX");
+    picture_test::ExpectRefused([&huge] { static_cast<void>(CPic::Utf8(huge)); }, picture_test::ERefusal::LengthError,
+                                "INT_MAX");
 }
 
 TEST(Utf8, DescribesItsLinesFilledToTheirColumns)

@@ -6,6 +6,7 @@
 #include "model/refuse.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -94,8 +95,7 @@ public:
 
     CBlockColumns() noexcept
     {
-        for (std::uint8_t& nBlock : m_anBlocks)
-            nBlock = 1;
+        m_anBlocks.fill(1);
         for (const SCodeRange& range : kNoColumn)
             Mark(range, 0);
         for (const SCodeRange& range : kTwoColumns)
@@ -120,7 +120,7 @@ private:
         }
     }
 
-    std::uint8_t m_anBlocks[kPlane >> kShift]; // NOLINT(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
+    std::array<std::uint8_t, (kPlane >> kShift)> m_anBlocks{};
 };
 
 // The columns of one code point, controls standing for U+FFFD.
@@ -141,6 +141,7 @@ bool IsPlainAscii(std::string_view line) noexcept
 {
     unsigned nOutside = 0;
     for (const char ch : line)
+        // cppcheck-suppress useStlAlgorithm ; one pass without branches, which the compiler vectorises
         nOutside |= static_cast<unsigned>(static_cast<unsigned char>(ch) - 0x20U > 0x5EU);
     return nOutside == 0;
 }

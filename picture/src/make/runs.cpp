@@ -30,6 +30,7 @@ CPic Copies(const std::string& strRow, const SGlyph& glyph, int nColumns, int nC
 std::string RowOf(const SGlyph& glyph, int nWidth)
 {
     if (glyph.bytes.size() == 1)
+        // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a string of two characters
         return std::string(static_cast<std::size_t>(nWidth), glyph.bytes[0]);
     std::string strRow;
     strRow.reserve(glyph.bytes.size() * static_cast<std::size_t>(nWidth));

@@ -414,7 +414,7 @@ bool CPic_Table::IsDisplay() const noexcept { return m_eEncoding == CPic_Encodin
 
 const CPic_FrameGlyphs& CPic_Table::Glyphs() const
 {
-    static const CPic_FrameGlyphs kClassic;
+    static const CPic_FrameGlyphs kClassic{};
     return m_glyphs != nullptr ? *m_glyphs : kClassic;
 }
 

@@ -94,7 +94,7 @@ std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle)
 
 } // namespace picture_detail
 
-CPic CPic::Utf8Lines(std::vector<std::string> lines) { return Make<CPic_Utf8>(std::move(lines)); }
+CPic CPic::Utf8Lines(const std::vector<std::string>& lines) { return Make<CPic_Utf8>(lines); }
 
 CPic CPic::Utf8(std::string_view line)
 {

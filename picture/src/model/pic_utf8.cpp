@@ -29,7 +29,7 @@ void SUtf8Lines::AddClean(std::string strLine, int nColumns)
 namespace
 {
 
-SUtf8Lines ReadAll(std::vector<std::string> lines)
+SUtf8Lines ReadAll(const std::vector<std::string>& lines)
 {
     static_cast<void>(CheckedSize(lines.size(), "more than INT_MAX lines"));
     SUtf8Lines read;
@@ -43,7 +43,7 @@ SUtf8Lines ReadAll(std::vector<std::string> lines)
 } // namespace
 } // namespace picture_detail
 
-CPic_Utf8::CPic_Utf8(std::vector<std::string> lines) : CPic_Utf8(picture_detail::ReadAll(std::move(lines))) {}
+CPic_Utf8::CPic_Utf8(const std::vector<std::string>& lines) : CPic_Utf8(picture_detail::ReadAll(lines)) {}
 
 CPic_Utf8::CPic_Utf8(picture_detail::SUtf8Lines&& lines) noexcept
     : CPic_Base(CPic_Kind::Utf8, false, true),

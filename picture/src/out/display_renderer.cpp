@@ -183,10 +183,10 @@ public:
             {
                 const CPic_Styled* pEnded = nullptr;
                 m_active.Pop(pEnded);
-                for (int i = 0; i < item.nRows; ++i)
+                for (int nRow = item.nBandRow; nRow < item.nBandRow + item.nRows; ++nRow)
                 {
-                    sink.Put(item.nBandRow + i, kReset);
-                    m_abReopen[static_cast<std::size_t>(item.nBandRow + i)] = !m_active.IsEmpty();
+                    sink.Put(nRow, kReset);
+                    m_abReopen[static_cast<std::size_t>(nRow)] = !m_active.IsEmpty();
                 }
                 break;
             }
@@ -450,7 +450,7 @@ std::size_t DisplayTextSize(const CPic_Base& root, EEscapes eEscapes)
     CBandWriter writer(hold.Node(), eEscapes);
     const SSize size = SizeOf(&hold.Node());
     const int nBandRows = DisplayBandRows(size);
-    std::size_t nBytes = static_cast<std::size_t>(size.nHeight);
+    auto nBytes = static_cast<std::size_t>(size.nHeight);
     for (int nFrom = 0; nFrom < size.nHeight; nFrom += nBandRows)
     {
         const int nCount = std::min(nBandRows, size.nHeight - nFrom);
