@@ -439,17 +439,17 @@ CPic_Table::SLayout CPic_Table::Measure() const
                     [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
                     {
                         SCellSize size{0, 1};
-                        const std::size_t nColumns =
+                        const std::size_t nTextColumns =
                             pPicture != nullptr ? 0 : cells.OneLineColumns(text, format.nMaxWidth);
                         if (pPicture != nullptr)
                             size = SCellSize{pPicture->GetWidth(), pPicture->GetHeight()};
-                        else if (nColumns == std::string_view::npos)
+                        else if (nTextColumns == std::string_view::npos)
                         {
                             size = MeasureLines(cells, text, format.nMaxWidth, strLine, strClean);
                             layout.split[nColumn] = 1;
                         }
                         else
-                            size.nWidth = static_cast<std::int64_t>(nColumns);
+                            size.nWidth = static_cast<std::int64_t>(nTextColumns);
                         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
                         layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
                     });
