@@ -137,6 +137,8 @@ public:
     // nCount lines of nWidth copies of a glyph: a few nodes where they are many or wide.
     void Repeat(std::string_view glyph, int nWidth, int nCount)
     {
+        if (nCount <= 0)
+            return;
         if (nCount >= kTallRun || (nCount > 0 && nWidth > picture_detail::kRunBytes))
             Piece(picture_detail::BlockOf(picture_detail::SGlyph{glyph, m_bDisplay}, nWidth, nCount));
         else if (nCount > 0)
@@ -489,53 +491,53 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
     const CCellText cells(IsDisplay());
     const std::string& strRule = Glyphs().strHorizontal;
     CColumnRuns runs(m_nRows + layout.nRules, cells.IsDisplay());
+    CColumnRuns header(0, cells.IsDisplay());
+    const bool bStyledHeader = !m_headerStyle.IsEmpty();
     std::string strLine;
     std::string strClean;
-    const auto placeText = [&](CColumnRuns& into, std::string_view text, int nRowHeight, CPic_Align eAlign)
-    {
-        const int nLines =
-            bSplit ? static_cast<int>(MeasureLines(cells, text, format.nMaxWidth, strLine, strClean).nHeight) : 1;
-        const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
-        const auto place = [&](std::string_view line, std::size_t nColumns)
-        {
-            const int nLeft = m_nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(nColumns));
-            into.Line(line, static_cast<int>(nColumns), nLeft, nFull);
-        };
-        into.Repeat(" ", nFull, nAbove);
-        if (bSplit)
-            cells.ForEachLine(text, format.nMaxWidth, strLine, strClean,
-                              [&](std::string_view line) { place(line, cells.Columns(line)); });
-        else
-        {
-            std::size_t nColumns = 0;
-            const std::string_view line = cells.Read(text, strClean, nColumns);
-            place(line, nColumns);
-        }
-        into.Repeat(" ", nFull, nRowHeight - nLines - nAbove);
-    };
     ForEachCell(m_columns[nColumn], m_nRows,
                 [&](std::size_t nRow, std::string_view text, const CPic* pPicture)
                 {
                     const bool bHeader = nRow == 0 && m_bHeader;
                     const CPic_Align eAlign = bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
                     const int nRowHeight = layout.heights[nRow];
-                    CPic cell;
                     if (pPicture != nullptr)
                     {
                         const CPic placed = pPicture->Aligned(nInner, nRowHeight, eAlign, format.eVertical);
                         const CPic pad = CPic::Blank(m_nPadding, nRowHeight);
-                        cell = m_nPadding == 0 ? placed : Beside({pad, placed, pad});
-                    }
-                    else if (bHeader && !m_headerStyle.IsEmpty())
-                    {
-                        CColumnRuns header(static_cast<std::size_t>(nRowHeight), cells.IsDisplay());
-                        placeText(header, text, nRowHeight, eAlign);
-                        cell = header.Done();
+                        const CPic cell = m_nPadding == 0 ? placed : Beside({pad, placed, pad});
+                        runs.Piece(bHeader ? cell.Styled(m_headerStyle) : cell);
                     }
                     else
-                        placeText(runs, text, nRowHeight, eAlign);
-                    if (!cell.IsNull())
-                        runs.Piece(bHeader ? cell.Styled(m_headerStyle) : cell);
+                    {
+                        // A styled header's lines are a piece of their own, in its style.
+                        const bool bStyled = bHeader && bStyledHeader;
+                        CColumnRuns& into = bStyled ? header : runs;
+                        const int nLines =
+                            bSplit ? static_cast<int>(
+                                         MeasureLines(cells, text, format.nMaxWidth, strLine, strClean).nHeight)
+                                   : 1;
+                        const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
+                        const auto place = [&](std::string_view line, std::size_t nColumns)
+                        {
+                            const int nLeft =
+                                m_nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(nColumns));
+                            into.Line(line, static_cast<int>(nColumns), nLeft, nFull);
+                        };
+                        into.Repeat(" ", nFull, nAbove);
+                        if (bSplit)
+                            cells.ForEachLine(text, format.nMaxWidth, strLine, strClean,
+                                              [&](std::string_view line) { place(line, cells.Columns(line)); });
+                        else
+                        {
+                            std::size_t nColumns = 0;
+                            const std::string_view line = cells.Read(text, strClean, nColumns);
+                            place(line, nColumns);
+                        }
+                        into.Repeat(" ", nFull, nRowHeight - nLines - nAbove);
+                        if (bStyled)
+                            runs.Piece(header.Done().Styled(m_headerStyle));
+                    }
                     if (layout.ruleAfter[nRow] != 0)
                         runs.Repeat(strRule, nFull, 1);
                 });
