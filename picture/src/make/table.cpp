@@ -365,6 +365,30 @@ void ForEachCell(const TColumn& column, std::size_t nRows, FCell&& cell)
     }
 }
 
+// Where a line of text stands in its column: the padding, then the line
+// aligned in the inner width.
+struct SPlace
+{
+    int nPadding;
+    int nInner;
+    int nFull;
+    CPic_Align eAlign;
+
+    void Line(CColumnRuns& into, std::string_view line, std::size_t nColumns) const
+    {
+        const int nLeft = nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(nColumns));
+        into.Line(line, static_cast<int>(nColumns), nLeft, nFull);
+    }
+};
+
+// Each line of a cell of other than one line, placed.
+void PlaceLines(CColumnRuns& into, const SPlace& place, const CCellText& cells, std::string_view text, int nMaxWidth,
+                std::string& strLine, std::string& strClean)
+{
+    cells.ForEachLine(text, nMaxWidth, strLine, strClean,
+                      [&](std::string_view line) { place.Line(into, line, cells.Columns(line)); });
+}
+
 // The lines of a text cell and its widest.
 struct SCellSize
 {
@@ -518,21 +542,15 @@ CPic CPic_Table::PlaceColumn(std::size_t nColumn, const SLayout& layout) const
                                          MeasureLines(cells, text, format.nMaxWidth, strLine, strClean).nHeight)
                                    : 1;
                         const int nAbove = picture_detail::GapBefore(format.eVertical, nRowHeight - nLines);
-                        const auto place = [&](std::string_view line, std::size_t nColumns)
-                        {
-                            const int nLeft =
-                                m_nPadding + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(nColumns));
-                            into.Line(line, static_cast<int>(nColumns), nLeft, nFull);
-                        };
+                        const SPlace place{m_nPadding, nInner, nFull, eAlign};
                         into.Repeat(" ", nFull, nAbove);
                         if (bSplit)
-                            cells.ForEachLine(text, format.nMaxWidth, strLine, strClean,
-                                              [&](std::string_view line) { place(line, cells.Columns(line)); });
+                            PlaceLines(into, place, cells, text, format.nMaxWidth, strLine, strClean);
                         else
                         {
                             std::size_t nColumns = 0;
                             const std::string_view line = cells.Read(text, strClean, nColumns);
-                            place(line, nColumns);
+                            place.Line(into, line, nColumns);
                         }
                         into.Repeat(" ", nFull, nRowHeight - nLines - nAbove);
                         if (bStyled)
