@@ -74,11 +74,8 @@ SItem NodeItem(const CPic_Base* pNode, int nBandRow, int nFrom, int nRows, int n
 
 SItem RunItem(EItem eItem, int nBandRow, int nRows, int nCount, std::string_view glyph = {})
 {
-    SItem item;
+    SItem item = NodeItem(nullptr, nBandRow, 0, nRows, nCount);
     item.eItem = eItem;
-    item.nBandRow = nBandRow;
-    item.nRows = nRows;
-    item.nCount = nCount;
     item.glyph = glyph;
     return item;
 }
