@@ -30,6 +30,18 @@ TEST(Fmt, PictureOfManyBandsFormatsAsItsPrintedText)
     EXPECT_EQ(fmt::format("[{}]", pic), "[" + pic.ToString() + "]");
 }
 
+// A display picture formats as the display path prints it, into {fmt}'s
+// buffer and a band at a time alike.
+TEST(Fmt, DisplayPictureFormatsAsItsPrintedText)
+{
+    const CPic pic = Beside(CPic::Utf8({"Zürich", "東京"}).Styled(CPic_Style().Bold()), CPic::Fill("█", 2, 2))
+                         .Framed(CPic_FrameStyle::Rounded);
+    EXPECT_EQ(fmt::format("{}", pic), pic.ToString());
+    std::string strBands;
+    fmt::format_to(std::back_inserter(strBands), "{}", pic);
+    EXPECT_EQ(strBands, pic.ToString());
+}
+
 TEST(Fmt, NullPictureFormatsAsNothing) { EXPECT_EQ(fmt::format("[{}]", CPic()), "[]"); }
 
 TEST(Fmt, FormatOptionsAreRefused)
