@@ -139,19 +139,19 @@ public:
     {
         if (nCount <= 0)
             return;
-        if (nCount >= kTallRun || (nCount > 0 && nWidth > picture_detail::kRunBytes))
-            Piece(picture_detail::BlockOf(picture_detail::SGlyph{glyph, m_bDisplay}, nWidth, nCount));
-        else if (nCount > 0)
+        if (nCount >= kTallRun || nWidth > picture_detail::kRunBytes)
         {
-            std::string strRow;
-            if (glyph.size() == 1)
-                strRow.assign(static_cast<std::size_t>(nWidth), glyph[0]);
-            else
-                for (int i = 0; i < nWidth; ++i)
-                    strRow.append(glyph);
-            for (int i = 0; i < nCount; ++i)
-                Line(strRow, nWidth);
+            Piece(picture_detail::BlockOf(picture_detail::SGlyph{glyph, m_bDisplay}, nWidth, nCount));
+            return;
         }
+        std::string strRow;
+        if (glyph.size() == 1)
+            strRow.assign(static_cast<std::size_t>(nWidth), glyph[0]);
+        else
+            for (int i = 0; i < nWidth; ++i)
+                strRow.append(glyph);
+        for (int i = 0; i < nCount; ++i)
+            Line(strRow, nWidth);
     }
     void Piece(CPic pic)
     {
