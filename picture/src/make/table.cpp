@@ -122,14 +122,16 @@ public:
     // blanks are runs.
     void Line(std::string_view text, int nColumns, int nLeft, int nFull)
     {
-        const auto nRight = static_cast<int>(nFull - nLeft - static_cast<std::int64_t>(nColumns));
         if (nFull > picture_detail::kRunBytes)
         {
+            const auto nRight = static_cast<int>(nFull - nLeft - static_cast<std::int64_t>(nColumns));
             const CPic line = m_bDisplay ? CPic::Utf8(text) : CPic(text);
             Piece(Beside({CPic::Blank(nLeft, 1), line, CPic::Blank(nRight, 1)}));
             return;
         }
-        std::string& strLine = m_lines.emplace_back(static_cast<std::size_t>(nLeft + nRight) + text.size(), ' ');
+        // The columns and the bytes of the text differ only for display text.
+        std::string& strLine = m_lines.emplace_back(
+            static_cast<std::size_t>(nFull) + text.size() - static_cast<std::size_t>(nColumns), ' ');
         text.copy(strLine.data() + nLeft, text.size());
         if (m_bDisplay)
             m_columns.push_back(nFull);
