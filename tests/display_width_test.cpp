@@ -104,10 +104,9 @@ std::string Utf8(std::uint32_t nCode)
 // not stand at the start), takes as many columns as wcwidth says.
 TEST(DisplayWidth, AgreesWithGlibcWhereverItGivesAWidth)
 {
-    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (utf8 == static_cast<locale_t>(nullptr))
+    const picture_test::CUtf8Locale utf8;
+    if (!utf8.IsSet())
         GTEST_SKIP() << "no C.UTF-8 locale here";
-    const locale_t previous = uselocale(utf8);
     int nCompared = 0;
     int nDiffering = 0;
     for (std::uint32_t nCode = 0x20; nCode < 0x110000; ++nCode)
@@ -121,8 +120,6 @@ TEST(DisplayWidth, AgreesWithGlibcWhereverItGivesAWidth)
         if (CPic_DisplayWidth("a" + Utf8(nCode)) != 1 + static_cast<std::size_t>(nGlibc) && ++nDiffering <= 10)
             ADD_FAILURE() << "U+" << std::hex << nCode << ": glibc " << nGlibc;
     }
-    uselocale(previous);
-    freelocale(utf8);
     EXPECT_EQ(nDiffering, 0);
     EXPECT_GT(nCompared, 200000);
 }

@@ -101,10 +101,9 @@ std::wstring Unescaped(std::string_view row)
 
 TEST(Laws, EveryRowOfADisplayPictureIsAsWideAsThePictureByWcswidth)
 {
-    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (utf8 == static_cast<locale_t>(nullptr))
+    const picture_test::CUtf8Locale utf8;
+    if (!utf8.IsSet())
         GTEST_SKIP() << "no C.UTF-8 locale here";
-    const locale_t previous = uselocale(utf8);
     int nRows = 0;
     ForEachSeed(kSeeds,
                 [&](CGenerator& random)
@@ -129,8 +128,6 @@ TEST(Laws, EveryRowOfADisplayPictureIsAsWideAsThePictureByWcswidth)
                         }
                     }
                 });
-    uselocale(previous);
-    freelocale(utf8);
     EXPECT_GT(nRows, 10000);
 }
 

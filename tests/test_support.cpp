@@ -122,6 +122,20 @@ std::string TextEveryWay(const CPic& pic)
     return strText;
 }
 
+CUtf8Locale::CUtf8Locale() : m_utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr)))
+{
+    if (IsSet())
+        m_previous = uselocale(m_utf8);
+}
+
+CUtf8Locale::~CUtf8Locale()
+{
+    if (!IsSet())
+        return;
+    uselocale(m_previous);
+    freelocale(m_utf8);
+}
+
 std::string Rows(const std::vector<std::string>& rows)
 {
     std::string strText;

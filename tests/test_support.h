@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -217,6 +218,25 @@ void ExpectRefused(const std::function<void()>& run, ERefusal eRefusal, const ch
 // Runs check(random) for nSeeds seeded generators in turn, each failure
 // traced with its seed.
 void ForEachSeed(unsigned nSeeds, const std::function<void(CGenerator& random)>& check);
+
+// C.UTF-8 as this thread's locale for the object's lifetime, where the
+// system has that locale (IsSet), for checks against glibc's wcwidth.
+class CUtf8Locale
+{
+public:
+    CUtf8Locale();
+    ~CUtf8Locale();
+    CUtf8Locale(const CUtf8Locale&) = delete;
+    CUtf8Locale& operator=(const CUtf8Locale&) = delete;
+    CUtf8Locale(CUtf8Locale&&) = delete;
+    CUtf8Locale& operator=(CUtf8Locale&&) = delete;
+
+    [[nodiscard]] bool IsSet() const noexcept { return m_utf8 != static_cast<locale_t>(nullptr); }
+
+private:
+    locale_t m_utf8;
+    locale_t m_previous = static_cast<locale_t>(nullptr);
+};
 
 // Installs a handler that records assertion reports instead of aborting, for
 // the lifetime of the object.

@@ -12,28 +12,14 @@ SSize SizeOf(const CPic_Base* pNode)
 {
     if (pNode == nullptr)
         return {0, 0};
+    // The library's kinds report the sizes they recorded; a caller's kind may report anything.
     return VisitKind(*pNode,
                      SOverloads{
-                         [](const CPic_String& node) {
-                             return SSize{node.GetWidth(), node.GetHeight()};
-                         },
-                         [](const CPic_Frame& node) {
-                             return SSize{node.GetWidth(), node.GetHeight()};
-                         },
-                         [](const CPic_Cat& node) {
-                             return SSize{node.GetWidth(), node.GetHeight()};
-                         },
-                         [](const CPic_Utf8& node) {
-                             return SSize{node.GetWidth(), node.GetHeight()};
-                         },
-                         [](const CPic_StyledFrame& node) {
-                             return SSize{node.GetWidth(), node.GetHeight()};
-                         },
-                         [](const CPic_Styled& node) {
-                             return SSize{node.GetWidth(), node.GetHeight()};
-                         },
                          [](SCallerNode other) {
                              return SSize{NonNegative(other.node.GetWidth()), NonNegative(other.node.GetHeight())};
+                         },
+                         [](const auto& node) {
+                             return SSize{node.GetWidth(), node.GetHeight()};
                          },
                      });
 }

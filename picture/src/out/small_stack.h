@@ -50,11 +50,6 @@ public:
         return true;
     }
 
-    // The entry done next; the stack is not empty.
-    [[nodiscard]] const T& Top() const noexcept
-    {
-        return m_nCount > kInPlace ? m_more.back() : m_aInPlace[m_nCount - 1];
-    }
     [[nodiscard]] bool IsEmpty() const noexcept { return m_nCount == 0; }
 
     // Calls visit(entry) for each entry, the first pushed first.
