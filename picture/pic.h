@@ -20,6 +20,7 @@
 
 class CPic_Lines;
 class CPic_Plain;
+class CPic_Trimmed;
 
 // CPic: the picture handle that users hold. It is a CPic_Ptr (one pointer
 // wide, no fields of its own) with the picture operations added. Copies share
@@ -70,6 +71,16 @@ public:
     // std::invalid_argument; "" gives no lines.
     //   Wrapped("abcdefgh ij", 3) is "abc", "def", "gh ", "ij ".
     [[nodiscard]] static CPic Wrapped(std::string_view text, int nWidth, CPic_Align eAlign = CPic_Align::Start);
+    // The same with indents: the text's first line stands nFirstIndent
+    // blanks in and every other line nIndent blanks in, each set in the
+    // width its indent leaves and aligned by eAlign within the rest of the
+    // picture's width; with CPic_WrapWidth::Exact the picture is nWidth wide
+    // (a text of no lines still has none). A negative indent, or one that
+    // leaves no column, throws std::invalid_argument. A hanging indent:
+    //   Wrapped("-v print every step", 10, CPic_Align::Start, 0, 3) is
+    //   "-v print", "   every", "   step "
+    [[nodiscard]] static CPic Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent,
+                                      int nIndent, CPic_WrapWidth eWidth = CPic_WrapWidth::Longest);
 
     // A rectangle of blanks, or of one character. A picture with no rows has
     // no width either: Blank(w, 0) and Fill(ch, w, 0) are 0 x 0. A negative
@@ -105,6 +116,9 @@ public:
     // within one; a wide character that does not fit starts the next piece,
     // so at width 1 it stands alone and the picture is 2 wide.
     [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign = CPic_Align::Start);
+    // Utf8Wrapped with indents and a width, as Wrapped takes them.
+    [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent,
+                                          int nIndent, CPic_WrapWidth eWidth = CPic_WrapWidth::Longest);
     // A rectangle of one glyph of one column ("█", "─"), in a few nodes
     // however large, as Fill of a byte is. A glyph of other than one column
     // (after reading) throws std::invalid_argument, as does a negative size.
@@ -170,11 +184,25 @@ public:
     // as it stands, written with its styles left out.
     //   std::cout << pic.Plain();
     [[nodiscard]] CPic_Plain Plain() const;
+    // The printed text with each row's trailing blanks left out, without
+    // rebuilding the picture (see CPic_Trimmed):
+    //   std::cout << pic.Trimmed();   out << pic.Plain().Trimmed();
+    [[nodiscard]] CPic_Trimmed Trimmed() const;
 
     // The picture in a box of at least nWidth x nHeight, padded with blanks
     // and never cropped: a smaller box leaves it as it is. A null picture is
     // an empty one. A negative size throws std::invalid_argument.
     [[nodiscard]] CPic Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align eVertical) const;
+
+    // The picture with blank columns on its left and right and blank rows
+    // above and below, in a few nodes however many, as blanks are; Padded(n)
+    // pads every side by n. A null picture is an empty one, and a picture
+    // with no rows gains width only with rows. Padded(0) is the picture
+    // itself. A negative padding throws std::invalid_argument, a size past
+    // INT_MAX std::length_error.
+    //   CPic("ab").Padded(1, 2, 1, 0) is "     " above " ab  "
+    [[nodiscard]] CPic Padded(int nLeft, int nRight, int nTop, int nBottom) const;
+    [[nodiscard]] CPic Padded(int nPadding) const;
 
     // The size of the picture; 0 for a null handle.
     [[nodiscard]] int GetWidth() const;

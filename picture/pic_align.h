@@ -10,3 +10,11 @@ enum class CPic_Align : std::uint8_t // NOLINT(readability-identifier-naming): t
     Center,
     End,
 };
+
+// How wide a wrapped picture is: as its longest line with its indent, or
+// exactly the wrapping width.
+enum class CPic_WrapWidth : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
+{
+    Longest,
+    Exact,
+};

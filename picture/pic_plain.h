@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/pic.h"
+#include "picture/pic_trimmed.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,6 +21,9 @@ public:
     [[nodiscard]] std::string ToString() const;
     [[nodiscard]] std::size_t GetTextSize() const;
     void ForEachBand(const std::function<void(std::string_view)>& write) const;
+
+    // The same text with each row's trailing blanks left out.
+    [[nodiscard]] CPic_Trimmed Trimmed() const;
 
     [[nodiscard]] const CPic& GetPicture() const noexcept { return m_pic; }
 

@@ -118,4 +118,94 @@ TEST(Wrap, LinesFitAndKeepTheWordsOnGeneratedTexts)
     }
 }
 
+// Indents: the first line's and the others', each line set in the width its
+// indent leaves; and a picture exactly as wide as the wrapping width.
+struct SIndentCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szText;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    int nWidth;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    CPic_Align eAlign;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    int nFirst;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    int nRest;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    CPic_WrapWidth eWidth;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::vector<std::string> rows;
+};
+
+void PrintTo(const SIndentCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const SIndentCase kIndentCases[] = {
+    {"HangingIndentSetsTheRestInTheNarrowerWidth",
+     "-v print every step",
+     10,
+     CPic_Align::Start,
+     0,
+     3,
+     CPic_WrapWidth::Longest,
+     {"-v print", "   every", "   step "}},
+    {"FirstLineIndentTakesItsWidth", "ab cd ef", 5, CPic_Align::Start, 3, 0, CPic_WrapWidth::Longest,
+     {"   ab", "cd ef"}},
+    {"IndentsReachAcrossParagraphs", "a\nb", 4, CPic_Align::Start, 1, 2, CPic_WrapWidth::Longest, {" a ", "  b"}},
+    {"ExactWidthFillsToTheWrappingWidth", "ab c", 6, CPic_Align::Start, 0, 0, CPic_WrapWidth::Exact,
+     {"ab c  "}},
+    {"EndAlignsWithinTheExactWidth", "ab cd", 4, CPic_Align::End, 1, 0, CPic_WrapWidth::Exact, {"  ab", "  cd"}},
+    {"CenterAlignsAfterTheIndent", "a bbb", 5, CPic_Align::Center, 2, 2, CPic_WrapWidth::Longest, {"   a ", "  bbb"}},
+    {"LongWordIsCutAtTheWidthItsIndentLeaves", "abcdef", 4, CPic_Align::Start, 0, 2, CPic_WrapWidth::Longest,
+     {"abcd", "  ef"}},
+    {"EmptyTextHasNoLinesEvenWhenExact", "", 4, CPic_Align::Start, 1, 1, CPic_WrapWidth::Exact, {}},
+};
+
+class CIndentTest : public testing::TestWithParam<SIndentCase>
+{
+};
+
+TEST_P(CIndentTest, SetsItsLinesInBytesAndInDisplayColumns)
+{
+    const SIndentCase& c = GetParam();
+    const CPic bytes = CPic::Wrapped(c.szText, c.nWidth, c.eAlign, c.nFirst, c.nRest, c.eWidth);
+    EXPECT_EQ(Printed(bytes), Rows(c.rows));
+    EXPECT_EQ(Printed(CPic::Utf8Wrapped(c.szText, c.nWidth, c.eAlign, c.nFirst, c.nRest, c.eWidth)), Rows(c.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CIndentTest, testing::ValuesIn(kIndentCases), picture_test::SCaseName());
+
+TEST(Wrap, NoIndentIsThePlainWrappingOnGeneratedTexts)
+{
+    picture_test::ForEachSeed(100,
+                              [](CGenerator& random)
+                              {
+                                  std::string strText;
+                                  for (const std::string& strLine : random.Texts())
+                                      strText.append(strLine).append(" ");
+                                  const int nWidth = 1 + random.Below(6);
+                                  EXPECT_EQ(Printed(CPic::Wrapped(strText, nWidth, CPic_Align::End, 0, 0)),
+                                            Printed(CPic::Wrapped(strText, nWidth, CPic_Align::End)));
+                              });
+}
+
+TEST(Wrap, DisplayIndentsCountColumnsNotBytes)
+{
+    EXPECT_EQ(Printed(CPic::Utf8Wrapped("東京 Zürich", 8, CPic_Align::Start, 2, 1)),
+              Rows({"  東京 ", " Zürich"}));
+}
+
+TEST(Wrap, IndentsThatLeaveNoRoomAreRefused)
+{
+    using picture_test::ERefusal;
+    picture_test::ExpectRefused([] { static_cast<void>(CPic::Wrapped("a", 3, CPic_Align::Start, -1, 0)); },
+                                ERefusal::InvalidArgument, "a negative indent");
+    picture_test::ExpectRefused([] { static_cast<void>(CPic::Wrapped("a", 3, CPic_Align::Start, 0, 3)); },
+                                ERefusal::InvalidArgument, "an indent leaves no column");
+    picture_test::ExpectRefused([] { static_cast<void>(CPic::Utf8Wrapped("a", 0, CPic_Align::Start, 0, 0)); },
+                                ERefusal::InvalidArgument, "a wrapping width below 1");
+}
+
 } // namespace

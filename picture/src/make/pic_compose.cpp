@@ -182,3 +182,27 @@ CPic CPic::Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align e
     }
     return pic;
 }
+
+CPic CPic::Padded(int nLeft, int nRight, int nTop, int nBottom) const
+{
+    if (nLeft < 0 || nRight < 0 || nTop < 0 || nBottom < 0)
+        picture_detail::RefuseArgument("a negative padding");
+    if (nLeft == 0 && nRight == 0 && nTop == 0 && nBottom == 0)
+        return *this;
+    const CPic pic = OrEmpty(*this);
+    const int nHeight = picture_detail::CheckedSize(std::int64_t{pic.GetHeight()} + nTop + nBottom,
+                                                    "a padded picture would be taller than INT_MAX");
+    const int nWidth =
+        nHeight == 0 ? 0
+                     : picture_detail::CheckedSize(std::int64_t{pic.GetWidth()} + nLeft + nRight,
+                                                   "a padded picture would be wider than INT_MAX");
+    const int nRows = pic.GetHeight();
+    const CPic left = nLeft > 0 && nRows > 0 ? Blank(nLeft, nRows) : CPic();
+    const CPic right = nRight > 0 && nRows > 0 ? Blank(nRight, nRows) : CPic();
+    const CPic above = nTop > 0 ? Blank(nWidth, nTop) : CPic();
+    const CPic below = nBottom > 0 ? Blank(nWidth, nBottom) : CPic();
+    const CPic middle = nRows > 0 ? Beside({left, pic, right}) : CPic();
+    return Above({above, middle, below});
+}
+
+CPic CPic::Padded(int nPadding) const { return Padded(nPadding, nPadding, nPadding, nPadding); }

@@ -5,8 +5,11 @@
 // Wrapped, titled frames and the table all go through these rules.
 
 #include "make/align.h"
+#include "model/refuse.h"
+#include "picture/pic_align.h"
 
 #include <algorithm>
+#include <array>
 
 #include <cstddef>
 #include <cstdint>
@@ -64,10 +67,17 @@ void ForEachParagraph(std::string_view text, FLine&& line)
 
 // WrapParagraph's rule a word at a time, collapsing blanks into strLine.
 template <typename TMeasure, typename FLine>
-void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
+void WrapWords(std::string_view paragraph, std::size_t nFirstWidth, std::size_t nWidth, std::string& strLine,
+               FLine&& line)
 {
     strLine.clear();
     std::size_t nLineColumns = 0;
+    std::size_t nLineWidth = nFirstWidth;
+    const auto emit = [&](std::string_view text)
+    {
+        line(text);
+        nLineWidth = nWidth;
+    };
     bool bWords = false;
     std::size_t i = 0;
     for (;;)
@@ -81,7 +91,7 @@ void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strL
         bWords = true;
         // Words are never empty, so a line in the buffer has a word in it.
         const std::size_t nWordColumns = TMeasure::Columns(word);
-        if (!strLine.empty() && nLineColumns + 1 + nWordColumns <= nWidth)
+        if (!strLine.empty() && nLineColumns + 1 + nWordColumns <= nLineWidth)
         {
             strLine.push_back(' ');
             strLine.append(word);
@@ -89,10 +99,11 @@ void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strL
             continue;
         }
         if (!strLine.empty())
-            line(std::string_view(strLine));
-        for (std::size_t nFit = TMeasure::Fit(word, nWidth); nFit < word.size(); nFit = TMeasure::Fit(word, nWidth))
+            emit(std::string_view(strLine));
+        for (std::size_t nFit = TMeasure::Fit(word, nLineWidth); nFit < word.size();
+             nFit = TMeasure::Fit(word, nLineWidth))
         {
-            line(word.substr(0, nFit));
+            emit(word.substr(0, nFit));
             word.remove_prefix(nFit);
         }
         strLine.assign(word);
@@ -110,8 +121,12 @@ void WrapWords(std::string_view paragraph, std::size_t nWidth, std::string& strL
 // lines are set in where blanks must be collapsed, kept by the caller so that
 // paragraphs share it.
 //   "abcdefgh ij" at 3: "abc", "def", "gh", "ij"
+//
+// The first line may have a width of its own, nFirstWidth, as a hanging
+// indent leaves it: "ab cd ef" at 5 with a first width of 2 is "ab", "cd ef".
 template <typename TMeasure, typename FLine>
-void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
+void WrapParagraph(std::string_view paragraph, std::size_t nFirstWidth, std::size_t nWidth, std::string& strLine,
+                   FLine&& line)
 {
     const std::size_t nFirst = paragraph.find_first_not_of(' ');
     if (nFirst == std::string_view::npos)
@@ -122,13 +137,13 @@ void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& 
     paragraph = paragraph.substr(nFirst, paragraph.find_last_not_of(' ') + 1 - nFirst);
     if (HasDoubleBlank(paragraph))
     {
-        WrapWords<TMeasure>(paragraph, nWidth, strLine, line);
+        WrapWords<TMeasure>(paragraph, nFirstWidth, nWidth, strLine, line);
         return;
     }
     // With one blank between words, a line is the source itself up to the
     // last blank that leaves it within the width, or a piece of a long word.
-    for (std::size_t nFit = TMeasure::Fit(paragraph, nWidth); nFit < paragraph.size();
-         nFit = TMeasure::Fit(paragraph, nWidth))
+    for (std::size_t nLineWidth = nFirstWidth, nFit = TMeasure::Fit(paragraph, nLineWidth); nFit < paragraph.size();
+         nLineWidth = nWidth, nFit = TMeasure::Fit(paragraph, nLineWidth))
     {
         std::size_t nEnd = nFit;
         if (paragraph[nFit] != ' ')
@@ -142,6 +157,12 @@ void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& 
         paragraph.remove_prefix(paragraph[nEnd] == ' ' ? nEnd + 1 : nEnd);
     }
     line(paragraph);
+}
+
+template <typename TMeasure, typename FLine>
+void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& strLine, FLine&& line)
+{
+    WrapParagraph<TMeasure>(paragraph, nWidth, nWidth, strLine, line);
 }
 
 // Which paragraphs wrapping sets: every one (Wrapped: blanks collapse even
@@ -168,5 +189,68 @@ void ForEachWrappedLine(std::string_view text, std::size_t nWidth, EWrap eWrap, 
                              line(paragraph);
                      });
 }
+
+// Where the lines of wrapped text stand: the first nFirst blanks in, the
+// others nRest in, each set in the width its indent leaves and aligned in
+// what is left of the picture's width, which is the wrapping width (Exact)
+// or the widest line with its indent.
+class CIndents
+{
+public:
+    CIndents(int nWidth, int nFirst, int nRest, CPic_WrapWidth eWidth) : m_nWidth(nWidth), m_eWidth(eWidth)
+    {
+        if (nWidth < 1)
+            RefuseArgument("a wrapping width below 1");
+        if (nFirst < 0 || nRest < 0)
+            RefuseArgument("a negative indent");
+        if (nFirst >= nWidth || nRest >= nWidth)
+            RefuseArgument("an indent leaves no column of the wrapping width");
+        m_anIndent[0] = nFirst;
+        m_anIndent[1] = nRest;
+    }
+
+    // The width line nLine (from 0) is set in, and its indent.
+    [[nodiscard]] std::size_t WidthOf(std::size_t nLine) const noexcept
+    {
+        return static_cast<std::size_t>(m_nWidth - IndentOf(nLine));
+    }
+    [[nodiscard]] int IndentOf(std::size_t nLine) const noexcept { return m_anIndent[nLine == 0 ? 0 : 1]; }
+
+    // The picture's width, given the widest of its lines with their indents.
+    [[nodiscard]] int PictureWidth(int nWidest) const noexcept
+    {
+        return m_eWidth == CPic_WrapWidth::Exact ? m_nWidth : nWidest;
+    }
+    // The blanks before line nLine of nColumns columns in a picture nPicture wide.
+    [[nodiscard]] int BlanksBefore(std::size_t nLine, int nColumns, int nPicture, CPic_Align eAlign) const noexcept
+    {
+        const int nIndent = IndentOf(nLine);
+        return nIndent + GapBefore(eAlign, nPicture - nIndent - nColumns);
+    }
+
+    // Calls line(view) for each line of a text, paragraphs split at '\n'
+    // and each, as clean(paragraph) reads it, set in the width of its line.
+    template <typename TMeasure, typename FClean, typename FLine>
+    void ForEachLine(std::string_view text, FClean&& clean, FLine&& line) const
+    {
+        std::size_t nLine = 0;
+        std::string strLine;
+        ForEachParagraph(text,
+                         [&](std::string_view paragraph)
+                         {
+                             WrapParagraph<TMeasure>(clean(paragraph), WidthOf(nLine), WidthOf(1), strLine,
+                                                     [&](std::string_view piece)
+                                                     {
+                                                         line(piece, nLine);
+                                                         ++nLine;
+                                                     });
+                         });
+    }
+
+private:
+    int m_nWidth;
+    CPic_WrapWidth m_eWidth;
+    std::array<int, 2> m_anIndent{};
+};
 
 } // namespace picture_detail

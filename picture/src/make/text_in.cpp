@@ -88,3 +88,29 @@ CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
                 ' ');
     return CPic(AdoptNew(new CPic_String(std::move(lines))));
 }
+
+CPic CPic::Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent, int nIndent,
+                   CPic_WrapWidth eWidth)
+{
+    const picture_detail::CIndents indents(nWidth, nFirstIndent, nIndent, eWidth);
+    std::vector<std::string> lines;
+    int nWidest = 0;
+    indents.ForEachLine<picture_detail::SByteMeasure>(
+        text, [](std::string_view paragraph) { return paragraph; },
+        [&](std::string_view line, std::size_t nLine)
+        {
+            lines.emplace_back(line);
+            nWidest = std::max(nWidest, indents.IndentOf(nLine) + static_cast<int>(line.size()));
+        });
+    const int nPicture = indents.PictureWidth(nWidest);
+    for (std::size_t nLine = 0; nLine < lines.size(); ++nLine)
+    {
+        std::string& strLine = lines[nLine];
+        const int nColumns = static_cast<int>(strLine.size());
+        strLine.insert(0, static_cast<std::size_t>(indents.BlanksBefore(nLine, nColumns, nPicture, eAlign)), ' ');
+    }
+    // A string picture is as wide as its longest line, so one line is filled to an exact width.
+    if (!lines.empty())
+        lines.front().resize(std::max(lines.front().size(), static_cast<std::size_t>(nPicture)), ' ');
+    return CPic(AdoptNew(new CPic_String(std::move(lines))));
+}

@@ -155,6 +155,42 @@ CPic CPic::Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
     return Made(std::move(lines));
 }
 
+CPic CPic::Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent, int nIndent,
+                       CPic_WrapWidth eWidth)
+{
+    const picture_detail::CIndents indents(nWidth, nFirstIndent, nIndent, eWidth);
+    std::vector<std::string> pieces;
+    std::vector<int> columns;
+    std::string strParagraph;
+    int nWidest = 0;
+    indents.ForEachLine<picture_detail::SUtf8Measure>(
+        text,
+        [&strParagraph](std::string_view paragraph)
+        {
+            strParagraph.clear();
+            static_cast<void>(picture_detail::ReadDisplayLine(paragraph, &strParagraph));
+            return std::string_view(strParagraph);
+        },
+        [&](std::string_view piece, std::size_t nLine)
+        {
+            pieces.emplace_back(piece);
+            columns.push_back(static_cast<int>(picture_detail::SUtf8Measure::Columns(piece)));
+            nWidest = std::max(nWidest, indents.IndentOf(nLine) + columns.back());
+        });
+    const int nPicture = indents.PictureWidth(nWidest);
+    SUtf8Lines lines;
+    lines.lines.reserve(pieces.size());
+    for (std::size_t nLine = 0; nLine < pieces.size(); ++nLine)
+    {
+        const int nBefore = indents.BlanksBefore(nLine, columns[nLine], nPicture, eAlign);
+        lines.AddClean(std::string(static_cast<std::size_t>(nBefore), ' ') + pieces[nLine], nBefore + columns[nLine]);
+    }
+    // The picture is as wide as its widest line, so an exact width widens it.
+    if (!pieces.empty())
+        lines.nWidth = std::max(lines.nWidth, nPicture);
+    return Made(std::move(lines));
+}
+
 CPic CPic::Fill(std::string_view glyph, int nWidth, int nHeight)
 {
     if (nWidth < 0 || nHeight < 0)

@@ -8,8 +8,10 @@
 #include "out/band.h"
 #include "out/display_renderer.h"
 #include "out/renderer.h"
+#include "out/trim.h"
 #include "picture/pic_lines.h"
 #include "picture/pic_plain.h"
+#include "picture/pic_trimmed.h"
 
 #include <ostream>
 
@@ -77,24 +79,44 @@ void CPic::ForEachBand(const std::function<void(std::string_view)>& write) const
 namespace
 {
 
-// Writes the text a band at a time while the stream stays good.
-void WriteTo(std::ostream& os, const CPic_Base& node, picture_detail::EEscapes eEscapes)
+// Whether the rows are written as they are or without their trailing blanks.
+enum class ETrailing : std::uint8_t
 {
-    if (!os.good())
-        return;
-    const picture_detail::FBandSink write = [&os](std::string_view band)
-    {
-        os.write(band.data(), static_cast<std::streamsize>(band.size()));
-        return os.good();
-    };
+    Keep,
+    Drop,
+};
+
+// Hands each band of the text to write, as it is or trimmed.
+void WriteBandsTo(const CPic_Base& node, picture_detail::FBandSink write, picture_detail::EEscapes eEscapes,
+                  ETrailing eTrailing)
+{
+    if (eTrailing == ETrailing::Drop)
+        write = picture_detail::TrimmingSink(std::move(write));
     if (picture_detail::CPic_NodeAccess::IsDisplay(node))
         picture_detail::WriteDisplayBands(node, write, eEscapes);
     else
         picture_detail::WriteBands(node, write);
 }
 
-// The one inserter of a picture's text, with its escapes or without.
-std::ostream& Insert(std::ostream& os, const CPic& pic, picture_detail::EEscapes eEscapes)
+// Writes the text a band at a time while the stream stays good.
+void WriteTo(std::ostream& os, const CPic_Base& node, picture_detail::EEscapes eEscapes,
+             ETrailing eTrailing = ETrailing::Keep)
+{
+    if (!os.good())
+        return;
+    WriteBandsTo(
+        node,
+        [&os](std::string_view band)
+        {
+            os.write(band.data(), static_cast<std::streamsize>(band.size()));
+            return os.good();
+        },
+        eEscapes, eTrailing);
+}
+
+// The one inserter of a picture's text, with its escapes or without, its rows whole or trimmed.
+std::ostream& Insert(std::ostream& os, const CPic& pic, picture_detail::EEscapes eEscapes,
+                     ETrailing eTrailing = ETrailing::Keep)
 {
     const std::ostream::sentry sentry(os);
     if (!sentry)
@@ -104,7 +126,7 @@ std::ostream& Insert(std::ostream& os, const CPic& pic, picture_detail::EEscapes
         return os;
     try
     {
-        WriteTo(os, *pic, eEscapes);
+        WriteTo(os, *pic, eEscapes, eTrailing);
     }
     catch (...)
     {
@@ -177,4 +199,52 @@ std::string CPic::GetLine(int nLineIndex) const
     if (nLineIndex < 0 || nLineIndex >= GetHeight())
         picture_detail::RefuseIndex("a line index outside the picture's rows");
     return picture_detail::DrawLine(**this, nLineIndex);
+}
+
+CPic_Trimmed CPic::Trimmed() const { return CPic_Trimmed(*this); }
+
+CPic_Trimmed CPic_Plain::Trimmed() const { return CPic_Trimmed(m_pic, CPic_Trimmed::EEscapes::Drop); }
+
+namespace
+{
+
+picture_detail::EEscapes EscapesOf(const CPic_Trimmed& trimmed)
+{
+    return trimmed.GetEscapes() == CPic_Trimmed::EEscapes::Keep ? picture_detail::EEscapes::Keep
+                                                                : picture_detail::EEscapes::Drop;
+}
+
+} // namespace
+
+void CPic_Trimmed::ForEachBand(const std::function<void(std::string_view)>& write) const
+{
+    if (m_pic.IsNull())
+        return;
+    WriteBandsTo(
+        *m_pic,
+        [&write](std::string_view band)
+        {
+            write(band);
+            return true;
+        },
+        EscapesOf(*this), ETrailing::Drop);
+}
+
+std::size_t CPic_Trimmed::GetTextSize() const
+{
+    std::size_t nSize = 0;
+    ForEachBand([&nSize](std::string_view band) { nSize += band.size(); });
+    return nSize;
+}
+
+std::string CPic_Trimmed::ToString() const
+{
+    std::string text;
+    ForEachBand([&text](std::string_view band) { text.append(band); });
+    return text;
+}
+
+std::ostream& operator<<(std::ostream& os, const CPic_Trimmed& trimmed)
+{
+    return Insert(os, trimmed.GetPicture(), EscapesOf(trimmed), ETrailing::Drop);
 }

@@ -1,0 +1,72 @@
+// Text without trailing blanks: every way it leaves, with styles and without.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+
+// The trimmed text, after checking that the stream, ToString, GetTextSize and ForEachBand agree.
+std::string TrimmedEveryWay(const CPic_Trimmed& trimmed)
+{
+    std::ostringstream out;
+    out << trimmed;
+    std::string strBands;
+    trimmed.ForEachBand([&strBands](std::string_view band) { strBands.append(band); });
+    EXPECT_EQ(out.str(), trimmed.ToString());
+    EXPECT_EQ(strBands, trimmed.ToString());
+    EXPECT_EQ(trimmed.GetTextSize(), trimmed.ToString().size());
+    return out.str();
+}
+
+struct STrimCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<CPic_Trimmed()> make;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szText;
+};
+
+void PrintTo(const STrimCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const STrimCase kTrimCases[] = {
+    {"FilledRowsLoseTheirFill", [] { return CPic{"ab", "c", ""}.Trimmed(); }, "ab\nc\n\n"},
+    {"BlanksWithinARowStay", [] { return CPic{" a b  "}.Trimmed(); }, " a b\n"},
+    {"NullIsNothing", [] { return CPic().Trimmed(); }, ""},
+    {"TableRowsAreUntouchedWhereFramed", [] { return CPic("a ").Framed().Trimmed(); }, "+--+\n|a |\n+--+\n"},
+    {"DisplayRowsLoseTheirFill", [] { return CPic::Utf8({"東京", "a"}).Trimmed(); }, "東京\na\n"},
+    {"StyledRowKeepsItsEscapesAndLosesTheBlanksBeforeThem",
+     [] { return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Trimmed(); },
+     "\x1b[1mok\x1b[0m\n\x1b[1ma\x1b[0m\n"},
+    {"PlainAndTrimmed", [] { return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Plain().Trimmed(); }, "ok\na\n"},
+    {"BlanksBetweenStyledPiecesAtTheEndGo",
+     [] { return Beside({CPic("a"), CPic("  ").Styled(CPic_Style().Bold()), CPic(" ")}).Trimmed(); },
+     "a\x1b[1m\x1b[0m\n"},
+};
+
+class CTrimTest : public testing::TestWithParam<STrimCase>
+{
+};
+
+TEST_P(CTrimTest, LeavesOutTrailingBlanks) { EXPECT_EQ(TrimmedEveryWay(GetParam().make()), GetParam().szText); }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CTrimTest, testing::ValuesIn(kTrimCases), picture_test::SCaseName());
+
+// Trimming is the rows of the text each without its final blanks, over many bands.
+TEST(Trimmed, IsEachRowTrimmedOnPicturesOfManyBands)
+{
+    std::vector<std::string> rows = picture_test::WideRows(12);
+    for (std::size_t i = 0; i < rows.size(); i += 2)
+        rows[i].resize(rows[i].size() / 2);
+    const CPic pic(rows);
+    std::string strExpected;
+    for (const std::string& strRow : rows)
+        strExpected.append(strRow).append("\n");
+    EXPECT_EQ(TrimmedEveryWay(pic.Trimmed()), strExpected);
+}
+
+} // namespace
