@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/pic.h"
+#include "picture/pic_align.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,8 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+
+class CPic_Table;
 
 namespace picture_detail
 {
@@ -145,7 +148,37 @@ public:
         char* const pFirst = m_aNumber.data();
         char* const pEnd = picture_detail::WriteNumber(number, pFirst, pFirst + m_aNumber.size());
         m_nNumber = static_cast<std::uint8_t>(pEnd - pFirst);
+        if constexpr (std::is_floating_point_v<TNumber>)
+        {
+            m_value = static_cast<long double>(number);
+            m_bFloating = true;
+        }
     }
+    // A table as a cell: the picture it builds.
+    // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
+    CPic_Cell(const CPic_Table& table); // NOLINT(*-explicit-*)
+
+    // The same cell spanning nColumns columns from its own and the separators
+    // between them; nColumns < 1 throws std::invalid_argument, and a span of
+    // one is the cell.
+    //   CPic_Cell("total").Span(2).Aligned(CPic_Align::End)
+    [[nodiscard]] CPic_Cell Span(int nColumns) const;
+    // The same cell with an alignment of its own, over its row's and its column's.
+    [[nodiscard]] CPic_Cell Aligned(CPic_Align eAlign) const noexcept
+    {
+        CPic_Cell cell = *this;
+        cell.m_eAlign = eAlign;
+        cell.m_bAlign = true;
+        return cell;
+    }
+
+    [[nodiscard]] int GetSpan() const noexcept { return m_nSpan; }
+    [[nodiscard]] bool HasAlign() const noexcept { return m_bAlign; }
+    [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
+    [[nodiscard]] bool IsNumber() const noexcept { return m_eKind == EKind::Number; }
+    // A floating-point number cell's value, which a column's precision writes.
+    [[nodiscard]] bool IsFloating() const noexcept { return m_bFloating; }
+    [[nodiscard]] long double GetValue() const noexcept { return m_value; }
 
     [[nodiscard]] bool IsPicture() const noexcept { return m_eKind == EKind::Picture; }
     // The picture of a picture cell; null for the others.
@@ -171,6 +204,11 @@ private:
     std::array<char, picture_detail::kNumberBytes> m_aNumber{};
     std::uint8_t m_nNumber = 0;
     EKind m_eKind = EKind::Text;
+    bool m_bFloating = false;
+    bool m_bAlign = false;
+    CPic_Align m_eAlign = CPic_Align::Start;
+    int m_nSpan = 1;
+    long double m_value = 0;
 };
 
 namespace picture_detail

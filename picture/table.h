@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,26 @@
 //                                 // | 22 | Bo    |   12.5 |
 //                                 // |    | Boris |        |
 //                                 // +---------------------+
+//
+// A cell may span columns and carry its own alignment, over its row's
+// (SetRowAlign) and its column's. A spanning cell covers its columns and the
+// separators between them, and where it is wider than they are together the
+// last of them widens; rules show a junction only where a separator
+// continues above or below:
+//
+//   CPic_Table t{"item", "qty", "price"};
+//   t.AddRow({"tea", 2, 3}).AddRule().AddRow({CPic_Cell("total").Span(2).Aligned(CPic_Align::End), 6});
+//                                  // +--------------------+
+//                                  // | item | qty | price |
+//                                  // |------+-----+-------|
+//                                  // | tea  | 2   | 3     |
+//                                  // |------+-----+-------|
+//                                  // |      total | 6     |
+//                                  // +--------------------+
+//
+// A table stands where a picture is expected: it converts to the picture
+// Build gives, so std::cout << table, Above(title, table) and a table as a
+// cell of another all build it.
 //
 // The result is made of the library's four node kinds, a column of text cells
 // as one string picture, and shares nothing that a later change to the
@@ -85,9 +106,49 @@ public:
     CPic_Table& SetMinWidth(int nColumn, int nWidth);
     // Each setting of a column throws std::out_of_range for a negative column.
 
+    // The alignment of a row's cells, over their columns' (a cell's own is
+    // over it). Rows count from 0 in the order they were added, the header
+    // first where there is one; a negative row throws std::out_of_range.
+    CPic_Table& SetRowAlign(int nRow, CPic_Align eAlign);
+
+    // Floating-point cells of a column written in fixed notation with
+    // nDecimals digits after the point, as std::to_chars writes them, with
+    // no locale: 99.8 is "99.80" and 1e7 "10000000.00" at 2. Integers are
+    // unchanged; a long double beyond a double's range keeps its shortest
+    // form. nDecimals outside [0, kMaxPrecision] throws std::invalid_argument.
+    static constexpr int kMaxPrecision = 100;
+    CPic_Table& SetPrecision(int nColumn, int nDecimals);
+    // The integer digits of a column's number cells grouped in threes with
+    // chSeparator between groups: 1234567 is "1,234,567" with ','; a number
+    // written with an exponent is left as it is. A digit, '-', '.', '\n' or
+    // a control character throws std::invalid_argument; 0 groups none.
+    CPic_Table& SetGrouping(int nColumn, char chSeparator);
+
     // Blanks on each side of every cell, 1 by default. A negative padding
     // throws std::invalid_argument.
     CPic_Table& SetPadding(int nPadding);
+    // Blanks on the left and the right of a column's cells, over the table's padding.
+    CPic_Table& SetPadding(int nColumn, int nLeft, int nRight);
+
+    // With false, no border and no rules at all (the header's neither), only
+    // the cells and the column separators between them:
+    //   SetBorders(false).SetColumnSeparator("  ").SetPadding(0)   opt  what
+    //                                                              -h   help
+    CPic_Table& SetBorders(bool bBorders);
+    // The text between two columns, "|" (the style's bar) by default, of
+    // characters of one column each; on a rule, each bar of the style in it
+    // is a junction and each other character the rule's line:
+    //   SetColumnSeparator(" | ") draws " | " between cells and "-+-" on a
+    //   rule. An empty separator joins the columns; '\n', a control
+    //   character or one of other than one column throws std::invalid_argument.
+    CPic_Table& SetColumnSeparator(std::string_view separator);
+
+    // The table at most nWidth columns wide, its widest text columns wrapped
+    // as SetMaxWidth wraps them, each at least its SetMinWidth, its widest
+    // picture and 1: a table that cannot be so narrow throws
+    // std::invalid_argument when built. 0, the default, is no limit; below 0
+    // throws std::invalid_argument.
+    CPic_Table& SetWidth(int nWidth);
 
     // The border, the separators and the rules: the classic "+", "-" and
     // "|" (Ascii, by default), a box-drawing style, or glyphs of the
@@ -115,11 +176,21 @@ public:
     // table wider or taller than INT_MAX, or a cell of more lines, throws
     // std::length_error.
     [[nodiscard]] CPic Build() const;
+    // The picture Build gives, so that a table stands where a picture is expected.
+    operator CPic() const { return Build(); } // NOLINT(google-explicit-constructor)
+
+    // The table as a GitHub pipe table: "| item | qty |", then a line of each
+    // column's alignment ("---" Start, ":-:" Center, "--:" End), then the
+    // rows, cells unpadded, numbers in their columns' formats, "|" in a cell
+    // as "\|" and the lines of a cell joined with "<br>" (a picture cell's
+    // lines without their trailing blanks). A table without a header gets an
+    // empty one; a spanning cell stands in its first column, the others empty.
+    // Rules and borders have no form there and are left out.
+    [[nodiscard]] std::string ToMarkdown() const;
 
 private:
     using SColumn = picture_detail::STableColumn;
     using SFormat = picture_detail::STableFormat;
-    struct SLayout;
 
     // Adds a row of cells; where adding throws, the builder is left as it was.
     template <typename TRange>
@@ -138,7 +209,7 @@ private:
                 else if constexpr (picture_detail::IsPictureRange<TRange>::value)
                     AddPicture(nColumn++, cell);
                 else
-                    AddCell(nColumn++, cell);
+                    nColumn += AddCell(nColumn, cell);
             }
             EndRow(bHeader);
         }
@@ -148,7 +219,8 @@ private:
             throw;
         }
     }
-    void AddCell(std::size_t nColumn, const CPic_Cell& cell);
+    // Adds the cell at nColumn; the columns it takes.
+    std::size_t AddCell(std::size_t nColumn, const CPic_Cell& cell);
     void AddText(std::size_t nColumn, std::string_view text);
     void AddPicture(std::size_t nColumn, const CPic& pic);
     SColumn& Column(std::size_t nColumn);
@@ -157,17 +229,18 @@ private:
 
     SFormat& FormatAt(int nColumn);
     [[nodiscard]] SFormat FormatOf(std::size_t nColumn) const;
-    [[nodiscard]] SLayout Measure() const;
-    [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout) const;
-    [[nodiscard]] CPic Separator(const SLayout& layout, std::string_view bar, std::string_view junction) const;
-    [[nodiscard]] CPic BorderLine(const SLayout& layout, std::string_view left, std::string_view junction,
-                                  std::string_view right) const;
     [[nodiscard]] bool IsDisplay() const noexcept;
     [[nodiscard]] const CPic_FrameGlyphs& Glyphs() const;
+    [[nodiscard]] std::string SeparatorText() const;
+
+    // Measures and draws the table, from its cells and settings.
+    friend class CTableDraw;
 
     std::vector<SColumn> m_columns;
     std::vector<std::pair<int, SFormat>> m_formats; // by column, the columns set alone
     std::vector<std::size_t> m_rules;               // the rows each added rule stands above
+    std::vector<std::pair<int, CPic_Align>> m_rowAligns; // by row
+    std::vector<std::size_t> m_spanRows;                 // the rows with a cell that spans columns
     std::size_t m_nRows = 0;                        // the header's included
     bool m_bHeader = false;
     bool m_bRowRules = false;
@@ -175,4 +248,11 @@ private:
     std::shared_ptr<const CPic_FrameGlyphs> m_glyphs; // null: the classic border
     CPic_Encoding m_eEncoding = CPic_Encoding::Bytes;
     CPic_Style m_headerStyle;
+    bool m_bBorders = true;
+    bool m_bSeparator = false; // else the style's bar
+    std::string m_strSeparator;
+    int m_nWidth = 0;
 };
+
+// Writes the picture the table builds, as a picture's inserter writes it.
+std::ostream& operator<<(std::ostream& os, const CPic_Table& table);

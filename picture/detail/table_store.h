@@ -13,13 +13,26 @@
 namespace picture_detail
 {
 
+// A number cell, kept for the formats of its column.
+struct STableNumber
+{
+    std::size_t nRow = 0;
+    long double value = 0;
+    bool bFloating = false;
+};
+
 // A column's cells, one a row: the texts end to end with where each ends,
-// and the rows whose cell is a picture (its text left empty).
+// and, by row, the cells that are pictures (their text left empty), that
+// have an alignment of their own, that span more than this column (the
+// columns they cover hold empty cells), and that are numbers.
 struct STableColumn
 {
     std::string strText;
     std::vector<std::size_t> ends;
     std::vector<std::pair<std::size_t, CPic>> pictures;
+    std::vector<std::pair<std::size_t, CPic_Align>> aligns;
+    std::vector<std::pair<std::size_t, int>> spans;
+    std::vector<STableNumber> numbers;
 };
 
 // How a column is laid out.
@@ -31,6 +44,10 @@ struct STableFormat
     CPic_Align eVertical = CPic_Align::Start;
     int nMaxWidth = 0; // 0: no limit
     int nMinWidth = 0;
+    int nPrecision = -1;   // decimals of floating-point cells; -1: their shortest form
+    char chGrouping = 0;   // between groups of three integer digits; 0: none
+    int nPadLeft = -1;     // -1: the table's padding
+    int nPadRight = -1;
 };
 
 } // namespace picture_detail

@@ -1,0 +1,415 @@
+// The table's layout words: cells that span and align on their own, row
+// alignment, number formats, borderless tables and column separators,
+// padding per column, a width to fit, Markdown, and a table as a picture.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+using picture_test::Printed;
+using picture_test::Rows;
+
+struct SLayoutCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<CPic_Table()> make;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::vector<std::string> rows; // one row of the expected picture a line
+};
+
+void PrintTo(const SLayoutCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+CPic_Table Totalled()
+{
+    CPic_Table table{"item", "qty", "price"};
+    table.AddRow({"tea", 2, 3}).AddRule().AddRow({CPic_Cell("total").Span(2).Aligned(CPic_Align::End), 6});
+    return table;
+}
+
+CPic_Table Options()
+{
+    CPic_Table table{"opt", "what"};
+    table.AddRow({"-h", "help"}).AddRow({"-v", "version"});
+    return table;
+}
+
+const SLayoutCase kLayoutCases[] = {
+    {"SpanCoversItsColumnsAndTheirSeparator",
+     Totalled,
+     {"+--------------------+", "| item | qty | price |", "|------+-----+-------|", "| tea  | 2   | 3     |",
+      "|------+-----+-------|", "|      total | 6     |", "+--------------------+"}},
+    {"SpanWiderThanItsColumnsWidensTheLast",
+     [] {
+         CPic_Table table{"a", "b"};
+         table.AddRow({CPic_Cell("spanning").Span(2)}).AddRow({1, 2});
+         return table;
+     },
+     {"+----------+", "| a | b    |", "|---+------|", "| spanning |", "| 1 | 2    |", "+----------+"}},
+    {"SpansOnBothSidesOfARuleLeaveNoJunction",
+     [] {
+         CPic_Table table;
+         table.AddRow({CPic_Cell("ab").Span(2), "c"}).AddRule().AddRow({CPic_Cell("d").Span(2), "e"});
+         return table;
+     },
+     {"+---------+", "| ab  | c |", "|-----+---|", "| d   | e |", "+---------+"}},
+    {"SpanInTheHeaderRulesOffWhereColumnsStart",
+     [] {
+         CPic_Table table{CPic_Cell("both").Span(2).Aligned(CPic_Align::Center)};
+         table.AddRow({"x", "y"});
+         return table;
+     },
+     {"+-------+", "| both  |", "|---+---|", "| x | y |", "+-------+"}},
+    {"SpanOfManyLinesSetsItsRowsHeight",
+     [] {
+         CPic_Table table;
+         table.AddRow({CPic_Cell("p\nq").Span(2), "r"}).AddRow({"s", "t", "u"});
+         return table;
+     },
+     {"+-----------+", "| p     | r |", "| q     |   |", "| s | t | u |", "+-----------+"}},
+    {"SpanOfAPictureIsPlacedInItsColumns",
+     [] {
+         CPic_Table table;
+         table.SetAlign(0, CPic_Align::End).AddRow({CPic_Cell(CPic{"xy"}).Span(2)}).AddRow({"aaa", "bbb"});
+         return table;
+     },
+     {"+-----------+", "|        xy |", "| aaa | bbb |", "+-----------+"}},
+    {"CellAlignmentIsOverItsColumns",
+     [] {
+         CPic_Table table;
+         table.SetAlign(0, CPic_Align::End).AddRow({"abcd"}).AddRow({CPic_Cell("a").Aligned(CPic_Align::Start)});
+         return table;
+     },
+     {"+------+", "| abcd |", "| a    |", "+------+"}},
+    {"RowAlignmentIsOverItsColumnsAndUnderItsCells",
+     [] {
+         CPic_Table table{"h1", "h2"};
+         table.SetRowAlign(0, CPic_Align::Center)
+             .SetRowAlign(2, CPic_Align::End)
+             .AddRow({"abcd", "efgh"})
+             .AddRow({"a", CPic_Cell("b").Aligned(CPic_Align::Start)});
+         return table;
+     },
+     {"+-------------+", "|  h1  |  h2  |", "|------+------|", "| abcd | efgh |", "|    a | b    |",
+      "+-------------+"}},
+    {"PrecisionWritesFixedDecimals",
+     [] {
+         CPic_Table table;
+         table.SetPrecision(0, 2).AddRow({99.8}).AddRow({0.1 + 0.2}).AddRow({1e7}).AddRow({7}).AddRow({"2.5"});
+         return table;
+     },
+     {"+-------------+", "| 99.80       |", "| 0.30        |", "| 10000000.00 |", "| 7           |",
+      "| 2.5         |", "+-------------+"}},
+    {"PrecisionZeroRounds",
+     [] {
+         CPic_Table table;
+         table.SetPrecision(0, 0).AddRow({2.5f}).AddRow({-0.4});
+         return table;
+     },
+     {"+----+", "| 2  |", "| -0 |", "+----+"}},
+    {"GroupingGroupsIntegerDigits",
+     [] {
+         CPic_Table table;
+         table.SetGrouping(0, ',').SetPrecision(0, 1);
+         table.AddRow({1234567}).AddRow({-1234.5}).AddRow({999}).AddRow({1e300L * 1e300L}).AddRow({"12345"});
+         return table;
+     },
+     {"+-----------+", "| 1,234,567 |", "| -1,234.5  |", "| 999       |", "| 1e+600    |", "| 12345     |",
+      "+-----------+"}},
+    {"BorderlessWithASeparatorOfTwoBlanks",
+     [] {
+         CPic_Table table = Options();
+         table.SetBorders(false).SetColumnSeparator("  ").SetPadding(0);
+         return table;
+     },
+     {"opt  what   ", "-h   help   ", "-v   version"}},
+    {"BorderlessKeepsTheBarAndNoRules",
+     [] {
+         CPic_Table table = Options();
+         table.SetBorders(false).SetRowRules(true).AddRule();
+         return table;
+     },
+     {" opt | what    ", " -h  | help    ", " -v  | version "}},
+    {"SeparatorBarsMeetRulesAsJunctions",
+     [] {
+         CPic_Table table = Options();
+         table.SetColumnSeparator(" | ").SetPadding(0);
+         return table;
+     },
+     {"+-------------+", "|opt | what   |", "|----+--------|", "|-h  | help   |", "|-v  | version|",
+      "+-------------+"}},
+    {"EmptySeparatorJoinsTheColumns",
+     [] {
+         CPic_Table table;
+         table.SetColumnSeparator("").SetPadding(0).AddRow({"a", "b"}).AddRow({"cc", "d"});
+         return table;
+     },
+     {"+---+", "|a b|", "|ccd|", "+---+"}},
+    {"PaddingPerColumnIsOverTheTables",
+     [] {
+         CPic_Table table;
+         table.SetPadding(0).SetPadding(1, 2, 0).AddRow({"a", "b", "c"});
+         return table;
+     },
+     {"+-------+", "|a|  b|c|", "+-------+"}},
+    {"WidthWrapsTheWidestTextColumn",
+     [] {
+         CPic_Table table{"id", "text"};
+         table.AddRow({1, "the quick brown fox"}).SetWidth(16);
+         return table;
+     },
+     {"+------------+", "| id | text  |", "|----+-------|", "| 1  | the   |", "|    | quick |", "|    | brown |",
+      "|    | fox   |", "+------------+"}},
+    {"WidthSharesTheCutAmongWideColumns",
+     [] {
+         CPic_Table table;
+         table.SetBorders(false).SetColumnSeparator(" ").SetPadding(0).AddRow({"aaaa bbbb", "cccc dddd"}).SetWidth(
+             13);
+         return table;
+     },
+     {"aaaa cccc", "bbbb dddd"}},
+    {"WidthKeepsAColumnAtItsLeastWidth",
+     [] {
+         CPic_Table table;
+         table.SetPadding(0).SetMinWidth(0, 9).AddRow({"aaa bbb ccc", "dd ee"}).SetWidth(14);
+         return table;
+     },
+     {"+------------+", "|aaa bbb  |dd|", "|ccc      |ee|", "+------------+"}},
+    {"WidthThatFitsChangesNothing",
+     [] {
+         CPic_Table table;
+         table.AddRow({"abc"}).SetWidth(7);
+         return table;
+     },
+     {"+-----+", "| abc |", "+-----+"}},
+};
+
+class CTableLayoutTest : public testing::TestWithParam<SLayoutCase>
+{
+};
+
+TEST_P(CTableLayoutTest, LaysOutExactly)
+{
+    EXPECT_EQ(picture_test::TextEveryWay(GetParam().make().Build()), Rows(GetParam().rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CTableLayoutTest, testing::ValuesIn(kLayoutCases), picture_test::SCaseName());
+
+// The box-drawing styles meet spans with the junction each place needs.
+TEST(TableLayout, StyledRulesBesideSpansTakeTheirJunctions)
+{
+    CPic_Table table = Totalled();
+    table.SetFrameStyle(CPic_FrameStyle::Light);
+    EXPECT_EQ(Printed(table.Build()), Rows({
+                                          "┌──────┬─────┬───────┐",
+                                          "│ item │ qty │ price │",
+                                          "├──────┼─────┼───────┤",
+                                          "│ tea  │ 2   │ 3     │",
+                                          "├──────┴─────┼───────┤",
+                                          "│      total │ 6     │",
+                                          "└────────────┴───────┘",
+                                      }));
+    CPic_Table top;
+    top.SetFrameStyle(CPic_FrameStyle::Light).AddRow({CPic_Cell("ab").Span(2)}).AddRow({"c", "d"});
+    EXPECT_EQ(Printed(top.Build()), Rows({"┌───────┐", "│ ab    │", "│ c │ d │", "└───┴───┘"}));
+}
+
+// A span of one is the cell, and a spanning row is the row its cells would make.
+TEST(TableLayout, SpanOfOneIsTheCellOnGeneratedTables)
+{
+    picture_test::ForEachSeed(60,
+                              [](picture_test::CGenerator& random)
+                              {
+                                  CPic_Table plain;
+                                  CPic_Table spanned;
+                                  for (int nRow = 0; nRow < 3; ++nRow)
+                                  {
+                                      std::vector<std::string> texts = random.Texts();
+                                      texts.resize(3);
+                                      plain.AddRow(texts);
+                                      spanned.AddRow({CPic_Cell(texts[0]).Span(1), texts[1], CPic_Cell(texts[2])});
+                                  }
+                                  const bool bRules = random.Below(2) == 0;
+                                  plain.SetRowRules(bRules);
+                                  spanned.SetRowRules(bRules);
+                                  EXPECT_EQ(Printed(spanned.Build()), Printed(plain.Build()));
+                              });
+}
+
+// Without borders and with a blank as separator, the text is the bordered
+// table's with its frame, its rules and its bars gone.
+TEST(TableLayout, BorderlessIsTheGridWithoutFrameRulesAndBarsOnGeneratedTables)
+{
+    picture_test::ForEachSeed(
+        60,
+        [](picture_test::CGenerator& random)
+        {
+            CPic_Table table{"h", "hh", "hhh"};
+            for (int nRow = 0; nRow < 4; ++nRow)
+            {
+                std::vector<std::string> texts = random.Texts();
+                texts.resize(static_cast<std::size_t>(random.Below(4)));
+                // Bars, lines and junctions in cells would pass for the border's.
+                for (std::string& strText : texts)
+                    for (char& ch : strText)
+                        ch = ch == '|' || ch == '-' || ch == '+' ? '/' : ch;
+                table.AddRow(texts);
+            }
+            table.SetRowRules(random.Below(2) == 0).SetPadding(random.Below(3));
+            std::string strExpected;
+            const std::vector<std::string> lines = picture_test::LinesOf(table.Build());
+            for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+            {
+                if (lines[i].find('-') != std::string::npos)
+                    continue; // a rule
+                std::string strLine = lines[i].substr(1, lines[i].size() - 2);
+                std::replace(strLine.begin(), strLine.end(), '|', ' ');
+                strExpected.append(strLine).append("\n");
+            }
+            table.SetBorders(false).SetColumnSeparator(" ");
+            EXPECT_EQ(Printed(table.Build()), strExpected);
+        });
+}
+
+// However the table is made, SetWidth keeps it within its width, or says it cannot.
+TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
+{
+    picture_test::ForEachSeed(100,
+                              [](picture_test::CGenerator& random)
+                              {
+                                  CPic_Table table;
+                                  for (int nRow = 0; nRow < 3; ++nRow)
+                                      table.AddRow(random.Texts());
+                                  const int nWidth = 4 + random.Below(20);
+                                  table.SetWidth(nWidth);
+                                  try
+                                  {
+                                      EXPECT_LE(table.Build().GetWidth(), nWidth);
+                                  }
+                                  catch (const std::invalid_argument& error)
+                                  {
+                                      EXPECT_NE(std::string(error.what()).find("cannot fit"), std::string::npos);
+                                  }
+                              });
+}
+
+TEST(TableLayout, MarkdownIsAPipeTable)
+{
+    CPic_Table table{"item", "qty", "note"};
+    table.SetAlign(1, CPic_Align::End).SetAlign(2, CPic_Align::Center).SetPrecision(1, 2).SetRowRules(true);
+    table.AddRow({"a|b", 2.5, "x\ny"}).AddRow({CPic_Cell("total").Span(2), CPic{"p ", "q"}.Framed()});
+    EXPECT_EQ(table.ToMarkdown(), "| item | qty | note |\n"
+                                  "|---|--:|:-:|\n"
+                                  "| a\\|b | 2.50 | x<br>y |\n"
+                                  "| total |  | +--+<br>\\|p \\|<br>\\|q \\|<br>+--+ |\n");
+    CPic_Table headless;
+    headless.AddRow({"a", "b"});
+    EXPECT_EQ(headless.ToMarkdown(), "|  |  |\n|---|---|\n| a | b |\n");
+    EXPECT_EQ(CPic_Table().ToMarkdown(), "");
+}
+
+TEST(TableLayout, TableStandsWhereAPictureIsExpected)
+{
+    CPic_Table inner{"n"};
+    inner.AddRow({1});
+    const std::string strInner = Printed(inner.Build());
+    std::ostringstream out;
+    out << inner;
+    EXPECT_EQ(out.str(), strInner);
+    EXPECT_EQ(Printed(Above(CPic("title"), inner)), Printed(Above(CPic("title"), inner.Build())));
+    const CPic pic = inner;
+    EXPECT_EQ(Printed(pic), strInner);
+    CPic_Table outer;
+    outer.SetPadding(0).AddRow({inner, "x"});
+    EXPECT_EQ(Printed(outer.Build()), Rows({"+-------+", "|+---+|x|", "|| n || |", "||---|| |", "|| 1 || |",
+                                            "|+---+| |", "+-------+"}));
+}
+
+struct SBadLayoutCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<void(CPic_Table&)> run;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    picture_test::ERefusal eError;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szMessage;
+};
+
+void PrintTo(const SBadLayoutCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+using picture_test::ERefusal;
+
+const SBadLayoutCase kBadLayoutCases[] = {
+    {"SpanBelowOne", [](CPic_Table& t) { t.AddRow({CPic_Cell("x").Span(0)}); }, ERefusal::InvalidArgument,
+     "span below 1"},
+    {"NegativeRowToAlign", [](CPic_Table& t) { t.SetRowAlign(-1, CPic_Align::End); }, ERefusal::OutOfRange,
+     "a table row below 0"},
+    {"NegativePrecision", [](CPic_Table& t) { t.SetPrecision(0, -1); }, ERefusal::InvalidArgument,
+     "decimals outside"},
+    {"PrecisionPastTheMost", [](CPic_Table& t) { t.SetPrecision(0, CPic_Table::kMaxPrecision + 1); },
+     ERefusal::InvalidArgument, "decimals outside"},
+    {"DigitAsGrouping", [](CPic_Table& t) { t.SetGrouping(0, '1'); }, ERefusal::InvalidArgument,
+     "grouping separator"},
+    {"PointAsGrouping", [](CPic_Table& t) { t.SetGrouping(0, '.'); }, ERefusal::InvalidArgument,
+     "grouping separator"},
+    {"NewlineInSeparator", [](CPic_Table& t) { t.SetColumnSeparator("|\n"); }, ERefusal::InvalidArgument,
+     "separator holds"},
+    {"WideSeparator", [](CPic_Table& t) { t.SetColumnSeparator("東"); }, ERefusal::InvalidArgument,
+     "characters of one column"},
+    {"ControlInSeparator", [](CPic_Table& t) { t.SetColumnSeparator("\x1b"); }, ERefusal::InvalidArgument,
+     "characters of one column"},
+    {"NegativeColumnPadding", [](CPic_Table& t) { t.SetPadding(0, -1, 0); }, ERefusal::InvalidArgument,
+     "a negative padding"},
+    {"NegativeWidth", [](CPic_Table& t) { t.SetWidth(-1); }, ERefusal::InvalidArgument, "a table width below 0"},
+    {"WidthTooNarrowForTheCells",
+     [](CPic_Table& t)
+     {
+         t.SetWidth(4);
+         static_cast<void>(t.Build());
+     },
+     ERefusal::InvalidArgument, "cannot fit"},
+    {"WidthNarrowerThanAPicture",
+     [](CPic_Table& t)
+     {
+         t.AddRow({CPic("abcdefgh"), "x"}).SetWidth(10);
+         static_cast<void>(t.Build());
+     },
+     ERefusal::InvalidArgument, "cannot fit"},
+    {"SpanPastIntMax",
+     [](CPic_Table& t)
+     {
+         t.AddRow({CPic_Cell(CPic::Make<picture_test::CSizedNode>(INT_MAX - 3, 1)).Span(2)});
+         static_cast<void>(t.Build());
+     },
+     ERefusal::LengthError, "wider or taller than INT_MAX"},
+};
+
+class CBadLayoutTest : public testing::TestWithParam<SBadLayoutCase>
+{
+};
+
+TEST_P(CBadLayoutTest, IsRefusedAndChangesNothing)
+{
+    CPic_Table builder{"head"};
+    builder.AddRow({"cell"});
+    const std::string strBefore = Printed(builder.Build());
+    picture_test::ExpectRefused([&builder] { GetParam().run(builder); }, GetParam().eError, GetParam().szMessage);
+    if (std::string(GetParam().szName).find("Width") == std::string::npos &&
+        GetParam().eError != ERefusal::LengthError)
+    {
+        EXPECT_EQ(Printed(builder.Build()), strBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, CBadLayoutTest, testing::ValuesIn(kBadLayoutCases), picture_test::SCaseName());
+
+} // namespace
