@@ -9,6 +9,7 @@
 // GetLine at a time is measured beside the parts of its search bound: a
 // dependent load from memory the size of the picture's heap, one node visit of
 // a walk, and printing's cost per byte (report.py puts them together).
+#include "layout_bench.h"
 #include "build_floor.h"
 #include "floor.h"
 #include "programs.h"
@@ -616,6 +617,7 @@ void RegisterAll()
     RegisterForms();
     RegisterTables();
     RegisterDisplayTables();
+    RegisterLayoutBenchmarks();
     RegisterText();
     RegisterPrograms();
     RegisterCycles();

@@ -151,7 +151,9 @@ public:
         if constexpr (std::is_floating_point_v<TNumber>)
         {
             m_value = static_cast<long double>(number);
-            m_bFloating = true;
+            // A long double is written with a double's digits.
+            m_nMantissa = static_cast<std::uint8_t>(std::is_same_v<TNumber, float> ? std::numeric_limits<float>::digits
+                                                                                   : std::numeric_limits<double>::digits);
         }
     }
     // A table as a cell: the picture it builds.
@@ -176,8 +178,10 @@ public:
     [[nodiscard]] bool HasAlign() const noexcept { return m_bAlign; }
     [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
     [[nodiscard]] bool IsNumber() const noexcept { return m_eKind == EKind::Number; }
-    // A floating-point number cell's value, which a column's precision writes.
-    [[nodiscard]] bool IsFloating() const noexcept { return m_bFloating; }
+    // A floating-point number cell's value, which a column's precision
+    // writes, and the bits of its type's significand (0 for an integer).
+    [[nodiscard]] bool IsFloating() const noexcept { return m_nMantissa != 0; }
+    [[nodiscard]] int GetMantissaBits() const noexcept { return m_nMantissa; }
     [[nodiscard]] long double GetValue() const noexcept { return m_value; }
 
     [[nodiscard]] bool IsPicture() const noexcept { return m_eKind == EKind::Picture; }
@@ -204,7 +208,7 @@ private:
     std::array<char, picture_detail::kNumberBytes> m_aNumber{};
     std::uint8_t m_nNumber = 0;
     EKind m_eKind = EKind::Text;
-    bool m_bFloating = false;
+    std::uint8_t m_nMantissa = 0;
     bool m_bAlign = false;
     CPic_Align m_eAlign = CPic_Align::Start;
     int m_nSpan = 1;

@@ -18,7 +18,7 @@ struct STableNumber
 {
     std::size_t nRow = 0;
     long double value = 0;
-    bool bFloating = false;
+    int nMantissa = 0; // the bits of a floating-point type's significand; 0 for an integer
 };
 
 // A column's cells, one a row: the texts end to end with where each ends,

@@ -76,7 +76,17 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
         const std::size_t nEnd = std::min(nFirst + nPerRow, pictures.size());
         cells.clear();
         for (std::size_t i = nFirst; i < nEnd; ++i)
-            cells.push_back(pictures[i].Aligned(widths[i - nFirst], nHeight, eHorizontal, eVertical));
+        {
+            // A row fills its shorter pictures below and a stack its narrower ones on the right, so
+            // a cell at the start of its place needs no blanks there: its row's, or its last column's.
+            const bool bLast = i + 1 == nEnd;
+            const CPic& pic = pictures[i];
+            const int nCellWidth = bLast && eHorizontal == CPic_Align::Start ? 0 : widths[i - nFirst];
+            const int nCellHeight = eVertical == CPic_Align::Start ? 0 : nHeight;
+            cells.push_back(pic.IsNull() || nCellWidth > pic.GetWidth() || nCellHeight > pic.GetHeight()
+                                ? pic.Aligned(widths[i - nFirst], nHeight, eHorizontal, eVertical)
+                                : pic);
+        }
         // A row of no height still keeps the widths of its cells for the rows around it.
         rows.push_back(nHeight > 0 ? JoinAligned(std::move(cells), false, CPic_Align::Start, nGapX) : CPic());
         cells = {};

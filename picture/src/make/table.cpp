@@ -177,7 +177,7 @@ std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
     if (cell.HasAlign())
         column.aligns.emplace_back(m_nRows, cell.GetAlign());
     if (cell.IsNumber())
-        column.numbers.push_back(picture_detail::STableNumber{m_nRows, cell.GetValue(), cell.IsFloating()});
+        column.numbers.push_back(picture_detail::STableNumber{m_nRows, cell.GetValue(), cell.GetMantissaBits()});
     if (nSpan > 1)
     {
         column.spans.emplace_back(m_nRows, cell.GetSpan());

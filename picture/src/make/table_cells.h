@@ -207,6 +207,20 @@ struct STableCell
     const CPic_Align* pAlign = nullptr;
 };
 
+// The texts of a column's numbers in its formats, end to end, one for each
+// of its number cells, with where each ends.
+struct SFormattedNumbers
+{
+    std::string strText;
+    std::vector<std::size_t> ends;
+
+    [[nodiscard]] std::string_view At(std::size_t nNumber) const noexcept
+    {
+        const std::size_t nBegin = nNumber == 0 ? 0 : ends[nNumber - 1];
+        return std::string_view(strText).substr(nBegin, ends[nNumber] - nBegin);
+    }
+};
+
 // Reads a column's cells in order from a row, each list of cells with
 // settings of their own followed with an index, so that a read from the top
 // costs no search. A number's text, as the column's formats write it, lives
@@ -214,11 +228,21 @@ struct STableCell
 class CCellCursor
 {
 public:
-    CCellCursor(const STableColumn& column, const STableFormat& format, std::size_t nRow)
-        : m_column(column), m_format(format), m_nRow(nRow), m_nPicture(From(column.pictures, nRow)),
-          m_nAlign(From(column.aligns, nRow)), m_nSpan(From(column.spans, nRow)), m_nNumber(FromNumber(nRow)),
-          m_bFormats(format.nPrecision >= 0 || format.chGrouping != 0)
+    // pFormatted, where given, holds the texts of the column's numbers in
+    // its formats, one for each of column.numbers, written once for every
+    // reader of the column.
+    CCellCursor(const STableColumn& column, const STableFormat& format, std::size_t nRow,
+                const SFormattedNumbers* pFormatted = nullptr)
+        : m_column(column), m_format(format), m_pFormatted(pFormatted), m_nRow(nRow),
+          m_nPicture(From(column.pictures, nRow)), m_nAlign(From(column.aligns, nRow)),
+          m_nSpan(From(column.spans, nRow)), m_nNumber(FromNumber(nRow)), m_bFormats(HasFormats(format)),
+          m_bPlain(column.aligns.empty() && column.spans.empty() && column.numbers.empty())
     {
+    }
+
+    [[nodiscard]] static bool HasFormats(const STableFormat& format) noexcept
+    {
+        return format.nPrecision >= 0 || format.chGrouping != 0;
     }
 
     [[nodiscard]] STableCell Next()
@@ -227,20 +251,26 @@ public:
         cell.nRow = m_nRow;
         const std::size_t nBegin = m_nRow == 0 ? 0 : m_column.ends[m_nRow - 1];
         cell.text = std::string_view(m_column.strText).substr(nBegin, m_column.ends[m_nRow] - nBegin);
-        if (At(m_column.pictures, m_nPicture))
+        if (At(m_column.pictures, m_nPicture, m_nRow))
             cell.pPicture = &m_column.pictures[m_nPicture++].second;
-        if (At(m_column.aligns, m_nAlign))
-            cell.pAlign = &m_column.aligns[m_nAlign++].second;
-        if (At(m_column.spans, m_nSpan))
-            cell.nSpan = m_column.spans[m_nSpan++].second;
-        if (m_nNumber < m_column.numbers.size() && m_column.numbers[m_nNumber].nRow == m_nRow)
-        {
-            const STableNumber& number = m_column.numbers[m_nNumber++];
-            if (m_bFormats)
-                cell.text = FormatNumber(cell.text, number.value, number.bFloating, m_format.nPrecision,
-                                         m_format.chGrouping, m_strNumber);
-        }
         ++m_nRow;
+        if (m_bPlain)
+            return cell;
+        const std::size_t nRow = cell.nRow;
+        if (At(m_column.aligns, m_nAlign, nRow))
+            cell.pAlign = &m_column.aligns[m_nAlign++].second;
+        if (At(m_column.spans, m_nSpan, nRow))
+            cell.nSpan = m_column.spans[m_nSpan++].second;
+        if (m_nNumber < m_column.numbers.size() && m_column.numbers[m_nNumber].nRow == nRow)
+        {
+            const STableNumber& number = m_column.numbers[m_nNumber];
+            if (m_pFormatted != nullptr)
+                cell.text = m_pFormatted->At(m_nNumber);
+            else if (m_bFormats)
+                cell.text = FormatNumber(cell.text, number.value, number.nMantissa, m_format.nPrecision,
+                                         m_format.chGrouping, m_strNumber);
+            ++m_nNumber;
+        }
         return cell;
     }
 
@@ -261,19 +291,21 @@ private:
             m_column.numbers.begin());
     }
     template <typename TList>
-    [[nodiscard]] bool At(const TList& list, std::size_t nIndex) const noexcept
+    [[nodiscard]] static bool At(const TList& list, std::size_t nIndex, std::size_t nRow) noexcept
     {
-        return nIndex < list.size() && list[nIndex].first == m_nRow;
+        return nIndex < list.size() && list[nIndex].first == nRow;
     }
 
     const STableColumn& m_column;
     const STableFormat& m_format;
+    const SFormattedNumbers* m_pFormatted;
     std::size_t m_nRow;
     std::size_t m_nPicture;
     std::size_t m_nAlign;
     std::size_t m_nSpan;
     std::size_t m_nNumber;
     bool m_bFormats;
+    bool m_bPlain; // no cell of the column has settings of its own or is a number
     std::string m_strNumber;
 };
 

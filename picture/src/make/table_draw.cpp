@@ -160,6 +160,32 @@ CTableDraw::CTableDraw(const CPic_Table& table)
     }
     for (picture_detail::SSeparatorGlyph& glyph : m_separator)
         glyph.bBar = glyph.strGlyph == m_glyphs.strVertical;
+    m_numbers.resize(m_nColumns);
+    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+    {
+        const SFormat& format = m_formats[nColumn];
+        const picture_detail::STableColumn& column = table.m_columns[nColumn];
+        if (!picture_detail::CCellCursor::HasFormats(format))
+            continue;
+        picture_detail::SFormattedNumbers& numbers = m_numbers[nColumn];
+        numbers.ends.reserve(column.numbers.size());
+        for (const picture_detail::STableNumber& number : column.numbers)
+        {
+            const std::size_t nBegin = number.nRow == 0 ? 0 : column.ends[number.nRow - 1];
+            const std::string_view text =
+                std::string_view(column.strText).substr(nBegin, column.ends[number.nRow] - nBegin);
+            picture_detail::AppendNumber(text, number.value, number.nMantissa, format.nPrecision, format.chGrouping,
+                                         numbers.strText);
+            numbers.ends.push_back(numbers.strText.size());
+        }
+    }
+}
+
+picture_detail::CCellCursor CTableDraw::Cursor(std::size_t nColumn, std::size_t nRow) const
+{
+    const picture_detail::SFormattedNumbers& numbers = m_numbers[nColumn];
+    return {m_table.m_columns[nColumn], m_formats[nColumn], nRow,
+            picture_detail::CCellCursor::HasFormats(m_formats[nColumn]) ? &numbers : nullptr};
 }
 
 int CTableDraw::Full(std::size_t nColumn, const SLayout& layout) const
@@ -194,8 +220,7 @@ CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) cons
 {
     if (cell.pAlign != nullptr)
         return *cell.pAlign;
-    const auto& rowAligns = m_table.m_rowAligns;
-    if (!rowAligns.empty())
+    if (const auto& rowAligns = m_table.m_rowAligns; !rowAligns.empty())
     {
         const auto it = std::lower_bound(rowAligns.begin(), rowAligns.end(), cell.nRow,
                                          [](const std::pair<int, CPic_Align>& entry, std::size_t n)
@@ -254,7 +279,7 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
         int& nColumnWidth = layout.widths[nColumn];
         nColumnWidth = format.nMinWidth;
         layout.pinned[nColumn] = format.nMinWidth;
-        picture_detail::CCellCursor cursor(m_table.m_columns[nColumn], format, 0);
+        picture_detail::CCellCursor cursor = Cursor(nColumn, 0);
         for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
         {
             const STableCell cell = cursor.Next();
@@ -289,7 +314,7 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
                      [](const SSpanCell& a, const SSpanCell& b) { return a.nSpan < b.nSpan; });
     for (const SSpanCell& span : spans)
     {
-        picture_detail::CCellCursor cursor(m_table.m_columns[span.nColumn], m_formats[span.nColumn], span.nRow);
+        picture_detail::CCellCursor cursor = Cursor(span.nColumn, span.nRow);
         const SCellSize size = SizeOf(cursor.Next(), m_cells, SpanMaxWidth(span.nColumn, span.nSpan, layout), strLine,
                                       strClean);
         layout.heights[span.nRow] = std::max(layout.heights[span.nRow], ToInt(size.nHeight));
@@ -380,41 +405,53 @@ CTableDraw::SLayout CTableDraw::Fitted() const
     picture_detail::RefuseArgument(szTooNarrow);
 }
 
-void CTableDraw::PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
+// A picture as a block in its place; a styled header's in its style.
+void CTableDraw::PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const
+{
+    const CPic placed = pic.Aligned(place.nInner, place.nHeight, place.eAlign, place.eVertical);
+    const CPic left = place.nLeft > 0 ? CPic::Blank(place.nLeft, place.nHeight) : CPic();
+    const CPic right = place.nRight > 0 ? CPic::Blank(place.nRight, place.nHeight) : CPic();
+    const CPic padded = Beside({left, placed, right});
+    runs.Piece(place.bStyled ? padded.Styled(m_table.m_headerStyle) : padded);
+}
+
+// A text's lines padded and aligned in its place, with blank lines around
+// them where the row is taller.
+void CTableDraw::PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
                            std::string& strClean) const
 {
     const int nFull = place.nLeft + place.nInner + place.nRight;
-    const CPic_Style& style = m_table.m_headerStyle;
-    if (cell.pPicture != nullptr)
-    {
-        const CPic placed = cell.pPicture->Aligned(place.nInner, place.nHeight, place.eAlign, place.eVertical);
-        const CPic left = place.nLeft > 0 ? CPic::Blank(place.nLeft, place.nHeight) : CPic();
-        const CPic right = place.nRight > 0 ? CPic::Blank(place.nRight, place.nHeight) : CPic();
-        const CPic padded = Beside({left, placed, right});
-        runs.Piece(place.bStyled ? padded.Styled(style) : padded);
-        return;
-    }
-    // A styled header's lines are a piece of their own, in its style.
-    CColumnRuns header(0, m_bDisplay);
-    CColumnRuns& into = place.bStyled ? header : runs;
     const int nLines =
-        place.bSplit
-            ? static_cast<int>(MeasureLines(m_cells, cell.text, place.nMaxWidth, strLine, strClean).nHeight)
-            : 1;
+        place.bSplit ? static_cast<int>(MeasureLines(m_cells, text, place.nMaxWidth, strLine, strClean).nHeight)
+                     : 1;
     const int nAbove = picture_detail::GapBefore(place.eVertical, place.nHeight - nLines);
     const SPlace line{place.nLeft, place.nInner, nFull, place.eAlign};
     into.Repeat(" ", nFull, nAbove);
     if (place.bSplit)
-        PlaceLines(into, line, m_cells, cell.text, place.nMaxWidth, strLine, strClean);
+        PlaceLines(into, line, m_cells, text, place.nMaxWidth, strLine, strClean);
     else
     {
         std::size_t nColumns = 0;
-        const std::string_view read = m_cells.Read(cell.text, strClean, nColumns);
+        const std::string_view read = m_cells.Read(text, strClean, nColumns);
         line.Line(into, read, nColumns);
     }
     into.Repeat(" ", nFull, place.nHeight - nLines - nAbove);
-    if (place.bStyled)
-        runs.Piece(header.Done().Styled(style));
+}
+
+void CTableDraw::PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
+                           std::string& strClean) const
+{
+    if (cell.pPicture != nullptr)
+        PlacePicture(runs, *cell.pPicture, place);
+    else if (!place.bStyled)
+        PlaceText(runs, cell.text, place, strLine, strClean);
+    else
+    {
+        // A styled header's lines are a piece of their own, in its style.
+        CColumnRuns header(0, m_bDisplay);
+        PlaceText(header, cell.text, place, strLine, strClean);
+        runs.Piece(header.Done().Styled(m_table.m_headerStyle));
+    }
 }
 
 // A column's cells of rows [nFirst, nEnd), each placed in its row, and a
@@ -435,14 +472,18 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
     place.bSplit = layout.split[nColumn] != 0;
     std::string strLine;
     std::string strClean;
-    picture_detail::CCellCursor cursor(m_table.m_columns[nColumn], format, nFirst);
+    picture_detail::CCellCursor cursor = Cursor(nColumn, nFirst);
     for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
     {
         const STableCell cell = cursor.Next();
         place.nHeight = layout.heights[nRow];
         place.eAlign = AlignOf(cell, nColumn);
         place.bStyled = bStyledHeader && nRow == 0;
-        PlaceCell(runs, cell, place, strLine, strClean);
+        // Text that is not a styled header's, the most of a table, is placed without more ado.
+        if (cell.pPicture == nullptr && !place.bStyled)
+            PlaceText(runs, cell.text, place, strLine, strClean);
+        else
+            PlaceCell(runs, cell, place, strLine, strClean);
         if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
             runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
     }
@@ -483,7 +524,7 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
     std::string strClean;
     for (std::size_t nColumn = 0; nColumn < m_nColumns;)
     {
-        picture_detail::CCellCursor cursor(m_table.m_columns[nColumn], m_formats[nColumn], nRow);
+        picture_detail::CCellCursor cursor = Cursor(nColumn, nRow);
         const STableCell cell = cursor.Next();
         const std::size_t nSpan = std::min(static_cast<std::size_t>(cell.nSpan), m_nColumns - nColumn);
         const std::size_t nLast = nColumn + nSpan - 1;

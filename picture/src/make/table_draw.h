@@ -84,6 +84,9 @@ private:
 
     void PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
+    void PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const;
+    void PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
+                   std::string& strClean) const;
     [[nodiscard]] CPic Strip(const SLayout& layout, std::size_t nFirst, std::size_t nEnd) const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
                                    std::size_t nEnd) const;
@@ -96,7 +99,11 @@ private:
 
     const CPic_Table& m_table;
     const CPic_FrameGlyphs& m_glyphs;
+    [[nodiscard]] picture_detail::CCellCursor Cursor(std::size_t nColumn, std::size_t nRow) const;
+
     std::vector<SFormat> m_formats; // each column's
+    // The texts of each column's numbers in its formats, written once; empty for a column without formats.
+    std::vector<picture_detail::SFormattedNumbers> m_numbers;
     std::vector<int> m_padLeft;
     std::vector<int> m_padRight;
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
