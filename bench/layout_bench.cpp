@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,8 @@ CPic RowsByHand(const std::vector<CPic>& pieces)
 
 int WidthOf(const std::vector<CPic>& pieces)
 {
-    int nWidth = 0;
-    for (const CPic& pic : pieces)
-        nWidth += pic.GetWidth();
-    return nWidth;
+    return std::accumulate(pieces.begin(), pieces.end(), 0,
+                           [](int nSum, const CPic& pic) { return nSum + pic.GetWidth(); });
 }
 
 // Made, printed to a string and dropped, as a program does.
@@ -108,31 +107,26 @@ void Cycle(benchmark::State& state, FMake make)
 void RegisterLayoutBenchmarks()
 {
     const auto rows = std::make_shared<const std::vector<SNumberRow>>(NumberRows(100000));
-    benchmark::RegisterBenchmark("cycle/table_numbers/100k",
-                                 [rows](benchmark::State& state) { Cycle(state, [&] { return NumberTable(*rows, false); }); })
+    benchmark::RegisterBenchmark("cycle/table_numbers/100k", [rows](benchmark::State& state)
+                                 { Cycle(state, [&] { return NumberTable(*rows, false); }); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("cycle/table_spans_precision/100k",
-                                 [rows](benchmark::State& state) { Cycle(state, [&] { return NumberTable(*rows, true); }); })
+    benchmark::RegisterBenchmark("cycle/table_spans_precision/100k", [rows](benchmark::State& state)
+                                 { Cycle(state, [&] { return NumberTable(*rows, true); }); })
         ->Unit(benchmark::kMillisecond);
 
     const auto pieces = std::make_shared<const std::vector<CPic>>(Pieces(10000));
-    benchmark::RegisterBenchmark("cycle/grid/10k",
-                                 [pieces](benchmark::State& state)
-                                 {
-                                     Cycle(state,
-                                           [&] { return Grid(*pieces, 100, 0, 0, CPic_Align::Start, CPic_Align::Start); });
-                                 })
+    benchmark::RegisterBenchmark(
+        "cycle/grid/10k", [pieces](benchmark::State& state)
+        { Cycle(state, [&] { return Grid(*pieces, 100, 0, 0, CPic_Align::Start, CPic_Align::Start); }); })
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("cycle/grid_by_hand/10k",
-                                 [pieces](benchmark::State& state) { Cycle(state, [&] { return RowsByHand(*pieces); }); })
+    benchmark::RegisterBenchmark("cycle/grid_by_hand/10k", [pieces](benchmark::State& state)
+                                 { Cycle(state, [&] { return RowsByHand(*pieces); }); })
         ->Unit(benchmark::kMicrosecond);
     const int nSpread = WidthOf(*pieces) + 3 * 10000;
-    benchmark::RegisterBenchmark("cycle/spread/10k",
-                                 [pieces, nSpread](benchmark::State& state)
+    benchmark::RegisterBenchmark("cycle/spread/10k", [pieces, nSpread](benchmark::State& state)
                                  { Cycle(state, [&] { return Spread(*pieces, nSpread); }); })
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("cycle/beside_gap/10k",
-                                 [pieces](benchmark::State& state)
+    benchmark::RegisterBenchmark("cycle/beside_gap/10k", [pieces](benchmark::State& state)
                                  { Cycle(state, [&] { return Beside(*pieces, CPic_Align::Start, 3); }); })
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("cycle/beside/10k",

@@ -9,9 +9,9 @@
 // GetLine at a time is measured beside the parts of its search bound: a
 // dependent load from memory the size of the picture's heap, one node visit of
 // a walk, and printing's cost per byte (report.py puts them together).
-#include "layout_bench.h"
 #include "build_floor.h"
 #include "floor.h"
+#include "layout_bench.h"
 #include "programs.h"
 #include "shapes.h"
 #include "table_data.h"

@@ -84,8 +84,8 @@ template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRang
 [[nodiscard]] CPic Grid(const TRange& pictures, int nColumns, int nGapX, int nGapY, CPic_Align eHorizontal,
                         CPic_Align eVertical, CPic_GridCells eCells = CPic_GridCells::Fitted)
 {
-    return picture_detail::GridOf(picture_detail::PicturesOf(pictures), nColumns, nGapX, nGapY, eHorizontal,
-                                  eVertical, eCells);
+    return picture_detail::GridOf(picture_detail::PicturesOf(pictures), nColumns, nGapX, nGapY, eHorizontal, eVertical,
+                                  eCells);
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Spread(const TRange& pictures, int nWidth)

@@ -152,8 +152,9 @@ public:
         {
             m_value = static_cast<long double>(number);
             // A long double is written with a double's digits.
-            m_nMantissa = static_cast<std::uint8_t>(std::is_same_v<TNumber, float> ? std::numeric_limits<float>::digits
-                                                                                   : std::numeric_limits<double>::digits);
+            m_nMantissa =
+                static_cast<std::uint8_t>(std::is_same_v<TNumber, float> ? std::numeric_limits<float>::digits
+                                                                         : std::numeric_limits<double>::digits);
         }
     }
     // A table as a cell: the picture it builds.

@@ -26,7 +26,8 @@ public:
     };
 
     explicit CPic_Trimmed(CPic pic, EEscapes eEscapes = EEscapes::Keep) noexcept
-        : m_pic(std::move(pic)), m_eEscapes(eEscapes)
+        : m_pic(std::move(pic)),
+          m_eEscapes(eEscapes)
     {
     }
 

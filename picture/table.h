@@ -237,11 +237,11 @@ private:
     friend class CTableDraw;
 
     std::vector<SColumn> m_columns;
-    std::vector<std::pair<int, SFormat>> m_formats; // by column, the columns set alone
-    std::vector<std::size_t> m_rules;               // the rows each added rule stands above
+    std::vector<std::pair<int, SFormat>> m_formats;      // by column, the columns set alone
+    std::vector<std::size_t> m_rules;                    // the rows each added rule stands above
     std::vector<std::pair<int, CPic_Align>> m_rowAligns; // by row
     std::vector<std::size_t> m_spanRows;                 // the rows with a cell that spans columns
-    std::size_t m_nRows = 0;                        // the header's included
+    std::size_t m_nRows = 0;                             // the header's included
     bool m_bHeader = false;
     bool m_bRowRules = false;
     int m_nPadding = 1;

@@ -29,20 +29,34 @@ void PrintTo(const SArrangeCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SArrangeCase kArrangeCases[] = {
     {"PaddedPutsBlanksOnEachSide", [] { return CPic("ab").Padded(1, 2, 1, 0); }, {"     ", " ab  "}},
-    {"PaddedByOneOnAllSides", [] { return CPic{"a", "bc"}.Padded(1); }, {"    ", " a  ", " bc ", "    "}},
+    {"PaddedByOneOnAllSides",
+     [] {
+         return CPic{"a", "bc"}.Padded(1);
+     },
+     {"    ", " a  ", " bc ", "    "}},
     {"PaddedNullIsPaddedEmpty", [] { return CPic().Padded(1, 1, 1, 0); }, {"  "}},
     {"PaddedRowlessGainsNoWidthWithoutRows", [] { return CPic::Blank(0, 0).Padded(3, 3, 0, 0); }, {}},
     {"PaddedFrameAsACard", [] { return CPic("hi").Padded(1, 1, 0, 0).Framed(); }, {"+----+", "| hi |", "+----+"}},
     {"AboveWithSeparator",
-     [] { return Above({CPic("a"), CPic("bb")}, CPic_Align::Start, CPic::Fill('-', 2, 1)); },
+     [] {
+         return Above({CPic("a"), CPic("bb")}, CPic_Align::Start, CPic::Fill('-', 2, 1));
+     },
      {"a ", "--", "bb"}},
     {"AboveWithSeparatorCentered",
-     [] { return Above({CPic("a"), CPic("ccc")}, CPic_Align::Center, CPic("*")); },
+     [] {
+         return Above({CPic("a"), CPic("ccc")}, CPic_Align::Center, CPic("*"));
+     },
      {" a ", " * ", "ccc"}},
     {"BesideWithSeparatorLeavesOutNulls",
-     [] { return Beside({CPic("a"), CPic(), CPic{"b", "c"}}, CPic_Align::End, CPic(" | ")); },
+     [] {
+         return Beside({CPic("a"), CPic(), CPic{"b", "c"}}, CPic_Align::End, CPic(" | "));
+     },
      {"    b", "a | c"}},
-    {"NullSeparatorIsNone", [] { return Beside({CPic("a"), CPic("b")}, CPic_Align::Start, CPic()); }, {"ab"}},
+    {"NullSeparatorIsNone",
+     [] {
+         return Beside({CPic("a"), CPic("b")}, CPic_Align::Start, CPic());
+     },
+     {"ab"}},
     {"GridFitsColumnsAndRows",
      [] {
          return Grid({CPic("a"), CPic("bbb"), CPic{"c", "c"}, CPic("d")}, 2, 1, 0, CPic_Align::Start,
@@ -50,29 +64,52 @@ const SArrangeCase kArrangeCases[] = {
      },
      {"a bbb", "c d  ", "c    "}},
     {"GridAlignsInItsCells",
-     [] { return Grid({CPic("a"), CPic("bbb"), CPic{"c", "c"}, CPic("d")}, 2, 0, 1, CPic_Align::End, CPic_Align::End); },
+     [] {
+         return Grid({CPic("a"), CPic("bbb"), CPic{"c", "c"}, CPic("d")}, 2, 0, 1, CPic_Align::End, CPic_Align::End);
+     },
      {"abbb", "    ", "c   ", "c  d"}},
     {"GridOfEqualCells",
-     [] {
+     []
+     {
          return Grid({CPic("a"), CPic("bbb"), CPic("c")}, 2, 1, 0, CPic_Align::Center, CPic_Align::Start,
                      CPic_GridCells::Equal);
      },
      {" a  bbb", " c     "}},
     {"GridNullKeepsItsPlace",
-     [] { return Grid({CPic(), CPic("x"), CPic("y")}, 2, 0, 0, CPic_Align::Start, CPic_Align::Start); },
+     [] {
+         return Grid({CPic(), CPic("x"), CPic("y")}, 2, 0, 0, CPic_Align::Start, CPic_Align::Start);
+     },
      {" x", "y "}},
     {"GridOfOneColumnIsAnAlignedStack",
-     [] { return Grid({CPic("a"), CPic("bb")}, 1, 0, 0, CPic_Align::End, CPic_Align::Start); },
+     [] {
+         return Grid({CPic("a"), CPic("bb")}, 1, 0, 0, CPic_Align::End, CPic_Align::Start);
+     },
      {" a", "bb"}},
-    {"SpreadSharesTheBlanks", [] { return Spread({CPic("ab"), CPic("c")}, 6); }, {"ab   c"}},
+    {"SpreadSharesTheBlanks",
+     [] {
+         return Spread({CPic("ab"), CPic("c")}, 6);
+     },
+     {"ab   c"}},
     {"SpreadGivesTheEarlierGapsOneMore",
-     [] { return Spread({CPic("a"), CPic("b"), CPic("c"), CPic("d")}, 9); },
+     [] {
+         return Spread({CPic("a"), CPic("b"), CPic("c"), CPic("d")}, 9);
+     },
      {"a  b  c d"}},
-    {"SpreadIsTopAligned", [] { return Spread({CPic{"a", "a"}, CPic("b")}, 3); }, {"a b", "a  "}},
+    {"SpreadIsTopAligned",
+     [] {
+         return Spread({CPic{"a", "a"}, CPic("b")}, 3);
+     },
+     {"a b", "a  "}},
     {"SpreadOfOneStandsAtTheStart", [] { return Spread({CPic("ab")}, 4); }, {"ab  "}},
-    {"SpreadExactlyFullHasNoGaps", [] { return Spread({CPic("ab"), CPic("cd")}, 4); }, {"abcd"}},
+    {"SpreadExactlyFullHasNoGaps",
+     [] {
+         return Spread({CPic("ab"), CPic("cd")}, 4);
+     },
+     {"abcd"}},
     {"SpreadVerticallySharesTheRows",
-     [] { return SpreadVertically({CPic("a"), CPic("bb"), CPic("c")}, 6); },
+     [] {
+         return SpreadVertically({CPic("a"), CPic("bb"), CPic("c")}, 6);
+     },
      {"a ", "  ", "  ", "bb", "  ", "c "}},
 };
 
@@ -80,7 +117,10 @@ class CArrangeTest : public testing::TestWithParam<SArrangeCase>
 {
 };
 
-TEST_P(CArrangeTest, LaysOutExactly) { EXPECT_EQ(picture_test::TextEveryWay(GetParam().make()), Rows(GetParam().rows)); }
+TEST_P(CArrangeTest, LaysOutExactly)
+{
+    EXPECT_EQ(picture_test::TextEveryWay(GetParam().make()), Rows(GetParam().rows));
+}
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CArrangeTest, testing::ValuesIn(kArrangeCases), picture_test::SCaseName());
 
@@ -115,16 +155,15 @@ TEST(Arrange, SpreadOfOnePictureIsItAligned)
 // A grid's rows are the aligned joins of its cells, placed in the plan of widths.
 TEST(Arrange, GridOfOneRowIsTheAlignedRowOnGeneratedPictures)
 {
-    picture_test::ForEachSeed(50,
-                              [](picture_test::CGenerator& random)
-                              {
-                                  const std::vector<CPic> pictures{CPic(random.Texts()), CPic(random.Texts()),
-                                                                   CPic(random.Texts())};
-                                  const int nGap = random.Below(3);
-                                  EXPECT_EQ(Printed(Grid(pictures, 3, nGap, 0, CPic_Align::Start, CPic_Align::End)),
-                                            Printed(Beside({pictures[0], pictures[1], pictures[2]}, CPic_Align::End,
-                                                           nGap)));
-                              });
+    picture_test::ForEachSeed(
+        50,
+        [](picture_test::CGenerator& random)
+        {
+            const std::vector<CPic> pictures{CPic(random.Texts()), CPic(random.Texts()), CPic(random.Texts())};
+            const int nGap = random.Below(3);
+            EXPECT_EQ(Printed(Grid(pictures, 3, nGap, 0, CPic_Align::Start, CPic_Align::End)),
+                      Printed(Beside({pictures[0], pictures[1], pictures[2]}, CPic_Align::End, nGap)));
+        });
 }
 
 TEST(Arrange, BadInputIsRefusedNamingTheArgument)
@@ -136,10 +175,16 @@ TEST(Arrange, BadInputIsRefusedNamingTheArgument)
                   ERefusal::InvalidArgument, "column count below 1");
     ExpectRefused([&] { static_cast<void>(Grid({a}, 1, -1, 0, CPic_Align::Start, CPic_Align::Start)); },
                   ERefusal::InvalidArgument, "a negative gap");
-    ExpectRefused([&] { static_cast<void>(Spread({a, a}, 1)); }, ERefusal::InvalidArgument,
-                  "wider together than the width");
-    ExpectRefused([&] { static_cast<void>(SpreadVertically({a, a}, 1)); }, ERefusal::InvalidArgument,
-                  "taller together than the height");
+    ExpectRefused(
+        [&] {
+            static_cast<void>(Spread({a, a}, 1));
+        },
+        ERefusal::InvalidArgument, "wider together than the width");
+    ExpectRefused(
+        [&] {
+            static_cast<void>(SpreadVertically({a, a}, 1));
+        },
+        ERefusal::InvalidArgument, "taller together than the height");
     ExpectRefused([&] { static_cast<void>(Spread({a}, -1)); }, ERefusal::InvalidArgument, "a negative width");
 }
 

@@ -19,7 +19,7 @@ std::string ByCharconv(TNumber number, int nPrecision)
     std::array<char, 512> aOut{};
     const auto result = std::to_chars(aOut.data(), aOut.data() + aOut.size(), static_cast<double>(number),
                                       std::chars_format::fixed, nPrecision);
-    return std::string(aOut.data(), result.ptr);
+    return {aOut.data(), result.ptr};
 }
 
 template <typename TNumber>
@@ -27,8 +27,8 @@ std::string InColumn(TNumber number, int nPrecision)
 {
     const CPic_Cell cell(number);
     std::string strOut;
-    return std::string(picture_detail::FormatNumber(cell.GetText(), cell.GetValue(), cell.GetMantissaBits(),
-                                                    nPrecision, 0, strOut));
+    return std::string(
+        picture_detail::FormatNumber(cell.GetText(), cell.GetValue(), cell.GetMantissaBits(), nPrecision, 0, strOut));
 }
 
 TEST(NumberFormat, HalfwayAndCarryingFormsAreWrittenAsTheValueRounds)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <sstream>
@@ -47,49 +48,56 @@ const SLayoutCase kLayoutCases[] = {
      {"+--------------------+", "| item | qty | price |", "|------+-----+-------|", "| tea  | 2   | 3     |",
       "|------+-----+-------|", "|      total | 6     |", "+--------------------+"}},
     {"SpanWiderThanItsColumnsWidensTheLast",
-     [] {
+     []
+     {
          CPic_Table table{"a", "b"};
          table.AddRow({CPic_Cell("spanning").Span(2)}).AddRow({1, 2});
          return table;
      },
      {"+----------+", "| a | b    |", "|---+------|", "| spanning |", "| 1 | 2    |", "+----------+"}},
     {"SpansOnBothSidesOfARuleLeaveNoJunction",
-     [] {
+     []
+     {
          CPic_Table table;
          table.AddRow({CPic_Cell("ab").Span(2), "c"}).AddRule().AddRow({CPic_Cell("d").Span(2), "e"});
          return table;
      },
      {"+---------+", "| ab  | c |", "|-----+---|", "| d   | e |", "+---------+"}},
     {"SpanInTheHeaderRulesOffWhereColumnsStart",
-     [] {
+     []
+     {
          CPic_Table table{CPic_Cell("both").Span(2).Aligned(CPic_Align::Center)};
          table.AddRow({"x", "y"});
          return table;
      },
      {"+-------+", "| both  |", "|---+---|", "| x | y |", "+-------+"}},
     {"SpanOfManyLinesSetsItsRowsHeight",
-     [] {
+     []
+     {
          CPic_Table table;
          table.AddRow({CPic_Cell("p\nq").Span(2), "r"}).AddRow({"s", "t", "u"});
          return table;
      },
      {"+-----------+", "| p     | r |", "| q     |   |", "| s | t | u |", "+-----------+"}},
     {"SpanOfAPictureIsPlacedInItsColumns",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetAlign(0, CPic_Align::End).AddRow({CPic_Cell(CPic{"xy"}).Span(2)}).AddRow({"aaa", "bbb"});
          return table;
      },
      {"+-----------+", "|        xy |", "| aaa | bbb |", "+-----------+"}},
     {"CellAlignmentIsOverItsColumns",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetAlign(0, CPic_Align::End).AddRow({"abcd"}).AddRow({CPic_Cell("a").Aligned(CPic_Align::Start)});
          return table;
      },
      {"+------+", "| abcd |", "| a    |", "+------+"}},
     {"RowAlignmentIsOverItsColumnsAndUnderItsCells",
-     [] {
+     []
+     {
          CPic_Table table{"h1", "h2"};
          table.SetRowAlign(0, CPic_Align::Center)
              .SetRowAlign(2, CPic_Align::End)
@@ -100,22 +108,25 @@ const SLayoutCase kLayoutCases[] = {
      {"+-------------+", "|  h1  |  h2  |", "|------+------|", "| abcd | efgh |", "|    a | b    |",
       "+-------------+"}},
     {"PrecisionWritesFixedDecimals",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetPrecision(0, 2).AddRow({99.8}).AddRow({0.1 + 0.2}).AddRow({1e7}).AddRow({7}).AddRow({"2.5"});
          return table;
      },
-     {"+-------------+", "| 99.80       |", "| 0.30        |", "| 10000000.00 |", "| 7           |",
-      "| 2.5         |", "+-------------+"}},
+     {"+-------------+", "| 99.80       |", "| 0.30        |", "| 10000000.00 |", "| 7           |", "| 2.5         |",
+      "+-------------+"}},
     {"PrecisionZeroRounds",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetPrecision(0, 0).AddRow({2.5f}).AddRow({-0.4});
          return table;
      },
      {"+----+", "| 2  |", "| -0 |", "+----+"}},
     {"GroupingGroupsIntegerDigits",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetGrouping(0, ',').SetPrecision(0, 1);
          table.AddRow({1234567}).AddRow({-1234.5}).AddRow({999}).AddRow({1e300L * 1e300L}).AddRow({"12345"});
@@ -124,21 +135,24 @@ const SLayoutCase kLayoutCases[] = {
      {"+-----------+", "| 1,234,567 |", "| -1,234.5  |", "| 999       |", "| 1e+600    |", "| 12345     |",
       "+-----------+"}},
     {"BorderlessWithASeparatorOfTwoBlanks",
-     [] {
+     []
+     {
          CPic_Table table = Options();
          table.SetBorders(false).SetColumnSeparator("  ").SetPadding(0);
          return table;
      },
      {"opt  what   ", "-h   help   ", "-v   version"}},
     {"BorderlessKeepsTheBarAndNoRules",
-     [] {
+     []
+     {
          CPic_Table table = Options();
          table.SetBorders(false).SetRowRules(true).AddRule();
          return table;
      },
      {" opt | what    ", " -h  | help    ", " -v  | version "}},
     {"SeparatorBarsMeetRulesAsJunctions",
-     [] {
+     []
+     {
          CPic_Table table = Options();
          table.SetColumnSeparator(" | ").SetPadding(0);
          return table;
@@ -146,21 +160,24 @@ const SLayoutCase kLayoutCases[] = {
      {"+-------------+", "|opt | what   |", "|----+--------|", "|-h  | help   |", "|-v  | version|",
       "+-------------+"}},
     {"EmptySeparatorJoinsTheColumns",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetColumnSeparator("").SetPadding(0).AddRow({"a", "b"}).AddRow({"cc", "d"});
          return table;
      },
      {"+---+", "|a b|", "|ccd|", "+---+"}},
     {"PaddingPerColumnIsOverTheTables",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetPadding(0).SetPadding(1, 2, 0).AddRow({"a", "b", "c"});
          return table;
      },
      {"+-------+", "|a|  b|c|", "+-------+"}},
     {"WidthWrapsTheWidestTextColumn",
-     [] {
+     []
+     {
          CPic_Table table{"id", "text"};
          table.AddRow({1, "the quick brown fox"}).SetWidth(16);
          return table;
@@ -168,22 +185,24 @@ const SLayoutCase kLayoutCases[] = {
      {"+------------+", "| id | text  |", "|----+-------|", "| 1  | the   |", "|    | quick |", "|    | brown |",
       "|    | fox   |", "+------------+"}},
     {"WidthSharesTheCutAmongWideColumns",
-     [] {
+     []
+     {
          CPic_Table table;
-         table.SetBorders(false).SetColumnSeparator(" ").SetPadding(0).AddRow({"aaaa bbbb", "cccc dddd"}).SetWidth(
-             13);
+         table.SetBorders(false).SetColumnSeparator(" ").SetPadding(0).AddRow({"aaaa bbbb", "cccc dddd"}).SetWidth(13);
          return table;
      },
      {"aaaa cccc", "bbbb dddd"}},
     {"WidthKeepsAColumnAtItsLeastWidth",
-     [] {
+     []
+     {
          CPic_Table table;
          table.SetPadding(0).SetMinWidth(0, 9).AddRow({"aaa bbb ccc", "dd ee"}).SetWidth(14);
          return table;
      },
      {"+------------+", "|aaa bbb  |dd|", "|ccc      |ee|", "+------------+"}},
     {"WidthThatFitsChangesNothing",
-     [] {
+     []
+     {
          CPic_Table table;
          table.AddRow({"abc"}).SetWidth(7);
          return table;
@@ -247,35 +266,35 @@ TEST(TableLayout, SpanOfOneIsTheCellOnGeneratedTables)
 // table's with its frame, its rules and its bars gone.
 TEST(TableLayout, BorderlessIsTheGridWithoutFrameRulesAndBarsOnGeneratedTables)
 {
-    picture_test::ForEachSeed(
-        60,
-        [](picture_test::CGenerator& random)
-        {
-            CPic_Table table{"h", "hh", "hhh"};
-            for (int nRow = 0; nRow < 4; ++nRow)
-            {
-                std::vector<std::string> texts = random.Texts();
-                texts.resize(static_cast<std::size_t>(random.Below(4)));
-                // Bars, lines and junctions in cells would pass for the border's.
-                for (std::string& strText : texts)
-                    for (char& ch : strText)
-                        ch = ch == '|' || ch == '-' || ch == '+' ? '/' : ch;
-                table.AddRow(texts);
-            }
-            table.SetRowRules(random.Below(2) == 0).SetPadding(random.Below(3));
-            std::string strExpected;
-            const std::vector<std::string> lines = picture_test::LinesOf(table.Build());
-            for (std::size_t i = 1; i + 1 < lines.size(); ++i)
-            {
-                if (lines[i].find('-') != std::string::npos)
-                    continue; // a rule
-                std::string strLine = lines[i].substr(1, lines[i].size() - 2);
-                std::replace(strLine.begin(), strLine.end(), '|', ' ');
-                strExpected.append(strLine).append("\n");
-            }
-            table.SetBorders(false).SetColumnSeparator(" ");
-            EXPECT_EQ(Printed(table.Build()), strExpected);
-        });
+    picture_test::ForEachSeed(60,
+                              [](picture_test::CGenerator& random)
+                              {
+                                  CPic_Table table{"h", "hh", "hhh"};
+                                  for (int nRow = 0; nRow < 4; ++nRow)
+                                  {
+                                      std::vector<std::string> texts = random.Texts();
+                                      texts.resize(static_cast<std::size_t>(random.Below(4)));
+                                      // Bars, lines and junctions in cells would pass for the border's.
+                                      for (std::string& strText : texts)
+                                          std::replace_if(
+                                              strText.begin(), strText.end(),
+                                              [](char ch) { return ch == '|' || ch == '-' || ch == '+'; }, '/');
+                                      table.AddRow(texts);
+                                  }
+                                  table.SetRowRules(random.Below(2) == 0).SetPadding(random.Below(3));
+                                  std::string strExpected;
+                                  const std::vector<std::string> lines = picture_test::LinesOf(table.Build());
+                                  for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+                                  {
+                                      if (lines[i].find('-') != std::string::npos)
+                                          continue; // a rule
+                                      std::string strLine = lines[i].substr(1, lines[i].size() - 2);
+                                      std::replace(strLine.begin(), strLine.end(), '|', ' ');
+                                      strExpected.append(strLine).append("\n");
+                                  }
+                                  table.SetBorders(false).SetColumnSeparator(" ");
+                                  EXPECT_EQ(Printed(table.Build()), strExpected);
+                              });
 }
 
 // However the table is made, SetWidth keeps it within its width, or says it cannot.
@@ -328,8 +347,8 @@ TEST(TableLayout, TableStandsWhereAPictureIsExpected)
     EXPECT_EQ(Printed(pic), strInner);
     CPic_Table outer;
     outer.SetPadding(0).AddRow({inner, "x"});
-    EXPECT_EQ(Printed(outer.Build()), Rows({"+-------+", "|+---+|x|", "|| n || |", "||---|| |", "|| 1 || |",
-                                            "|+---+| |", "+-------+"}));
+    EXPECT_EQ(Printed(outer.Build()),
+              Rows({"+-------+", "|+---+|x|", "|| n || |", "||---|| |", "|| 1 || |", "|+---+| |", "+-------+"}));
 }
 
 struct SBadLayoutCase
@@ -353,14 +372,11 @@ const SBadLayoutCase kBadLayoutCases[] = {
      "span below 1"},
     {"NegativeRowToAlign", [](CPic_Table& t) { t.SetRowAlign(-1, CPic_Align::End); }, ERefusal::OutOfRange,
      "a table row below 0"},
-    {"NegativePrecision", [](CPic_Table& t) { t.SetPrecision(0, -1); }, ERefusal::InvalidArgument,
-     "decimals outside"},
+    {"NegativePrecision", [](CPic_Table& t) { t.SetPrecision(0, -1); }, ERefusal::InvalidArgument, "decimals outside"},
     {"PrecisionPastTheMost", [](CPic_Table& t) { t.SetPrecision(0, CPic_Table::kMaxPrecision + 1); },
      ERefusal::InvalidArgument, "decimals outside"},
-    {"DigitAsGrouping", [](CPic_Table& t) { t.SetGrouping(0, '1'); }, ERefusal::InvalidArgument,
-     "grouping separator"},
-    {"PointAsGrouping", [](CPic_Table& t) { t.SetGrouping(0, '.'); }, ERefusal::InvalidArgument,
-     "grouping separator"},
+    {"DigitAsGrouping", [](CPic_Table& t) { t.SetGrouping(0, '1'); }, ERefusal::InvalidArgument, "grouping separator"},
+    {"PointAsGrouping", [](CPic_Table& t) { t.SetGrouping(0, '.'); }, ERefusal::InvalidArgument, "grouping separator"},
     {"NewlineInSeparator", [](CPic_Table& t) { t.SetColumnSeparator("|\n"); }, ERefusal::InvalidArgument,
      "separator holds"},
     {"WideSeparator", [](CPic_Table& t) { t.SetColumnSeparator("東"); }, ERefusal::InvalidArgument,
@@ -403,8 +419,7 @@ TEST_P(CBadLayoutTest, IsRefusedAndChangesNothing)
     builder.AddRow({"cell"});
     const std::string strBefore = Printed(builder.Build());
     picture_test::ExpectRefused([&builder] { GetParam().run(builder); }, GetParam().eError, GetParam().szMessage);
-    if (std::string(GetParam().szName).find("Width") == std::string::npos &&
-        GetParam().eError != ERefusal::LengthError)
+    if (std::string(GetParam().szName).find("Width") == std::string::npos && GetParam().eError != ERefusal::LengthError)
     {
         EXPECT_EQ(Printed(builder.Build()), strBefore);
     }

@@ -34,17 +34,33 @@ struct STrimCase
 void PrintTo(const STrimCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const STrimCase kTrimCases[] = {
-    {"FilledRowsLoseTheirFill", [] { return CPic{"ab", "c", ""}.Trimmed(); }, "ab\nc\n\n"},
+    {"FilledRowsLoseTheirFill",
+     [] {
+         return CPic{"ab", "c", ""}.Trimmed();
+     },
+     "ab\nc\n\n"},
     {"BlanksWithinARowStay", [] { return CPic{" a b  "}.Trimmed(); }, " a b\n"},
     {"NullIsNothing", [] { return CPic().Trimmed(); }, ""},
     {"TableRowsAreUntouchedWhereFramed", [] { return CPic("a ").Framed().Trimmed(); }, "+--+\n|a |\n+--+\n"},
-    {"DisplayRowsLoseTheirFill", [] { return CPic::Utf8({"東京", "a"}).Trimmed(); }, "東京\na\n"},
+    {"DisplayRowsLoseTheirFill",
+     [] {
+         return CPic::Utf8({"東京", "a"}).Trimmed();
+     },
+     "東京\na\n"},
     {"StyledRowKeepsItsEscapesAndLosesTheBlanksBeforeThem",
-     [] { return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Trimmed(); },
+     [] {
+         return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Trimmed();
+     },
      "\x1b[1mok\x1b[0m\n\x1b[1ma\x1b[0m\n"},
-    {"PlainAndTrimmed", [] { return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Plain().Trimmed(); }, "ok\na\n"},
+    {"PlainAndTrimmed",
+     [] {
+         return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Plain().Trimmed();
+     },
+     "ok\na\n"},
     {"BlanksBetweenStyledPiecesAtTheEndGo",
-     [] { return Beside({CPic("a"), CPic("  ").Styled(CPic_Style().Bold()), CPic(" ")}).Trimmed(); },
+     [] {
+         return Beside({CPic("a"), CPic("  ").Styled(CPic_Style().Bold()), CPic(" ")}).Trimmed();
+     },
      "a\x1b[1m\x1b[0m\n"},
 };
 

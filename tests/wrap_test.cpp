@@ -151,14 +151,25 @@ const SIndentCase kIndentCases[] = {
      3,
      CPic_WrapWidth::Longest,
      {"-v print", "   every", "   step "}},
-    {"FirstLineIndentTakesItsWidth", "ab cd ef", 5, CPic_Align::Start, 3, 0, CPic_WrapWidth::Longest,
+    {"FirstLineIndentTakesItsWidth",
+     "ab cd ef",
+     5,
+     CPic_Align::Start,
+     3,
+     0,
+     CPic_WrapWidth::Longest,
      {"   ab", "cd ef"}},
     {"IndentsReachAcrossParagraphs", "a\nb", 4, CPic_Align::Start, 1, 2, CPic_WrapWidth::Longest, {" a ", "  b"}},
-    {"ExactWidthFillsToTheWrappingWidth", "ab c", 6, CPic_Align::Start, 0, 0, CPic_WrapWidth::Exact,
-     {"ab c  "}},
+    {"ExactWidthFillsToTheWrappingWidth", "ab c", 6, CPic_Align::Start, 0, 0, CPic_WrapWidth::Exact, {"ab c  "}},
     {"EndAlignsWithinTheExactWidth", "ab cd", 4, CPic_Align::End, 1, 0, CPic_WrapWidth::Exact, {"  ab", "  cd"}},
     {"CenterAlignsAfterTheIndent", "a bbb", 5, CPic_Align::Center, 2, 2, CPic_WrapWidth::Longest, {"   a ", "  bbb"}},
-    {"LongWordIsCutAtTheWidthItsIndentLeaves", "abcdef", 4, CPic_Align::Start, 0, 2, CPic_WrapWidth::Longest,
+    {"LongWordIsCutAtTheWidthItsIndentLeaves",
+     "abcdef",
+     4,
+     CPic_Align::Start,
+     0,
+     2,
+     CPic_WrapWidth::Longest,
      {"abcd", "  ef"}},
     {"EmptyTextHasNoLinesEvenWhenExact", "", 4, CPic_Align::Start, 1, 1, CPic_WrapWidth::Exact, {}},
 };
@@ -193,8 +204,7 @@ TEST(Wrap, NoIndentIsThePlainWrappingOnGeneratedTexts)
 
 TEST(Wrap, DisplayIndentsCountColumnsNotBytes)
 {
-    EXPECT_EQ(Printed(CPic::Utf8Wrapped("東京 Zürich", 8, CPic_Align::Start, 2, 1)),
-              Rows({"  東京 ", " Zürich"}));
+    EXPECT_EQ(Printed(CPic::Utf8Wrapped("東京 Zürich", 8, CPic_Align::Start, 2, 1)), Rows({"  東京 ", " Zürich"}));
 }
 
 TEST(Wrap, IndentsThatLeaveNoRoomAreRefused)

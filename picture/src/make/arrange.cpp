@@ -120,8 +120,9 @@ CPic SpreadOf(std::vector<CPic> pictures, int nExtent, bool bVertical)
     const auto nGaps = static_cast<int>(pictures.size() - 1);
     const int nEach = nLeft / nGaps;
     const int nWider = nLeft % nGaps; // the gaps that take one more
-    const auto gapOf = [&](int nSize)
-    { return nSize == 0 ? CPic() : bVertical ? CPic::Blank(nAcross, nSize) : CPic::Blank(nSize, nAcross); };
+    const auto gapOf = [&](int nSize) {
+        return nSize == 0 ? CPic() : bVertical ? CPic::Blank(nAcross, nSize) : CPic::Blank(nSize, nAcross);
+    };
     const CPic gap = gapOf(nEach);
     const CPic wider = gapOf(nEach + 1);
     std::vector<CPic> spread;
@@ -153,7 +154,10 @@ CPic Grid(std::initializer_list<CPic> pictures, int nColumns, int nGapX, int nGa
     return picture_detail::GridOf(pictures, nColumns, nGapX, nGapY, eHorizontal, eVertical, eCells);
 }
 
-CPic Spread(std::initializer_list<CPic> pictures, int nWidth) { return picture_detail::SpreadOf(pictures, nWidth, false); }
+CPic Spread(std::initializer_list<CPic> pictures, int nWidth)
+{
+    return picture_detail::SpreadOf(pictures, nWidth, false);
+}
 
 CPic SpreadVertically(std::initializer_list<CPic> pictures, int nHeight)
 {

@@ -140,7 +140,9 @@ void AppendGrouped(std::string_view text, char chGrouping, std::string& strOut)
 void AppendNumber(std::string_view text, long double value, int nMantissa, int nPrecision, char chGrouping,
                   std::string& strOut)
 {
-    std::array<char, kFixedBytes> aFixed; // written before it is read
+    // Written before it is read: zeroing it would cost each number more than writing its digits.
+    // cppcheck-suppress variableScope ; text views it after the block that writes it
+    std::array<char, kFixedBytes> aFixed; // NOLINT(cppcoreguidelines-pro-type-member-init)
     if (nMantissa > 0 && nPrecision >= 0 && FitsDouble(value))
     {
         const auto nDecimals = static_cast<std::size_t>(std::min(nPrecision, kMaxDecimals));
@@ -163,8 +165,8 @@ void AppendNumber(std::string_view text, long double value, int nMantissa, int n
         AppendGrouped(text, chGrouping, strOut);
 }
 
-std::string_view FormatNumber(std::string_view text, long double value, int nMantissa, int nPrecision,
-                              char chGrouping, std::string& strOut)
+std::string_view FormatNumber(std::string_view text, long double value, int nMantissa, int nPrecision, char chGrouping,
+                              std::string& strOut)
 {
     strOut.clear();
     AppendNumber(text, value, nMantissa, nPrecision, chGrouping, strOut);

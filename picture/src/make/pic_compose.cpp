@@ -192,10 +192,11 @@ CPic CPic::Padded(int nLeft, int nRight, int nTop, int nBottom) const
     const CPic pic = OrEmpty(*this);
     const int nHeight = picture_detail::CheckedSize(std::int64_t{pic.GetHeight()} + nTop + nBottom,
                                                     "a padded picture would be taller than INT_MAX");
-    const int nWidth =
-        nHeight == 0 ? 0
-                     : picture_detail::CheckedSize(std::int64_t{pic.GetWidth()} + nLeft + nRight,
-                                                   "a padded picture would be wider than INT_MAX");
+    // A picture with no rows has no width either.
+    int nWidth = 0;
+    if (nHeight > 0)
+        nWidth = picture_detail::CheckedSize(std::int64_t{pic.GetWidth()} + nLeft + nRight,
+                                             "a padded picture would be wider than INT_MAX");
     const int nRows = pic.GetHeight();
     const CPic left = nLeft > 0 && nRows > 0 ? Blank(nLeft, nRows) : CPic();
     const CPic right = nRight > 0 && nRows > 0 ? Blank(nRight, nRows) : CPic();

@@ -194,7 +194,6 @@ private:
     std::vector<CPic> m_pieces;
 };
 
-
 // A cell as a column's cursor reads it: its text as the column writes it
 // (empty for a picture), its picture (null for a text), the columns it
 // spans, and its own alignment where it has one.
@@ -233,9 +232,15 @@ public:
     // reader of the column.
     CCellCursor(const STableColumn& column, const STableFormat& format, std::size_t nRow,
                 const SFormattedNumbers* pFormatted = nullptr)
-        : m_column(column), m_format(format), m_pFormatted(pFormatted), m_nRow(nRow),
-          m_nPicture(From(column.pictures, nRow)), m_nAlign(From(column.aligns, nRow)),
-          m_nSpan(From(column.spans, nRow)), m_nNumber(FromNumber(nRow)), m_bFormats(HasFormats(format)),
+        : m_column(column),
+          m_format(format),
+          m_pFormatted(pFormatted),
+          m_nRow(nRow),
+          m_nPicture(From(column.pictures, nRow)),
+          m_nAlign(From(column.aligns, nRow)),
+          m_nSpan(From(column.spans, nRow)),
+          m_nNumber(FromNumber(nRow)),
+          m_bFormats(HasFormats(format)),
           m_bPlain(column.aligns.empty() && column.spans.empty() && column.numbers.empty())
     {
     }
@@ -278,17 +283,17 @@ private:
     template <typename TList>
     [[nodiscard]] static std::size_t From(const TList& list, std::size_t nRow)
     {
-        return static_cast<std::size_t>(
-            std::lower_bound(list.begin(), list.end(), nRow,
-                             [](const auto& entry, std::size_t n) { return entry.first < n; }) -
-            list.begin());
+        return static_cast<std::size_t>(std::lower_bound(list.begin(), list.end(), nRow,
+                                                         [](const auto& entry, std::size_t n)
+                                                         { return entry.first < n; }) -
+                                        list.begin());
     }
     [[nodiscard]] std::size_t FromNumber(std::size_t nRow) const
     {
-        return static_cast<std::size_t>(
-            std::lower_bound(m_column.numbers.begin(), m_column.numbers.end(), nRow,
-                             [](const STableNumber& number, std::size_t n) { return number.nRow < n; }) -
-            m_column.numbers.begin());
+        return static_cast<std::size_t>(std::lower_bound(m_column.numbers.begin(), m_column.numbers.end(), nRow,
+                                                         [](const STableNumber& number, std::size_t n)
+                                                         { return number.nRow < n; }) -
+                                        m_column.numbers.begin());
     }
     template <typename TList>
     [[nodiscard]] static bool At(const TList& list, std::size_t nIndex, std::size_t nRow) noexcept

@@ -145,8 +145,12 @@ private:
 } // namespace
 
 CTableDraw::CTableDraw(const CPic_Table& table)
-    : m_table(table), m_glyphs(table.Glyphs()), m_separator(picture_detail::SeparatorGlyphs(table.SeparatorText())),
-      m_cells(table.IsDisplay()), m_bDisplay(table.IsDisplay()), m_nRows(table.m_nRows),
+    : m_table(table),
+      m_glyphs(table.Glyphs()),
+      m_separator(picture_detail::SeparatorGlyphs(table.SeparatorText())),
+      m_cells(table.IsDisplay()),
+      m_bDisplay(table.IsDisplay()),
+      m_nRows(table.m_nRows),
       m_nColumns(table.m_columns.size())
 {
     m_formats.reserve(m_nColumns);
@@ -210,7 +214,8 @@ int CTableDraw::SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayo
     {
         if (layout.maxWidths[i] == 0)
             return 0;
-        nWidth += layout.maxWidths[i] + (i > nColumn ? m_padLeft[i] : 0) + (i + 1 < nColumn + nSpan ? m_padRight[i] : 0);
+        nWidth +=
+            layout.maxWidths[i] + (i > nColumn ? m_padLeft[i] : 0) + (i + 1 < nColumn + nSpan ? m_padRight[i] : 0);
     }
     return static_cast<int>(std::min<std::int64_t>(nWidth, INT_MAX));
 }
@@ -242,9 +247,9 @@ std::vector<char> CTableDraw::Boundaries(std::size_t nRow) const
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
         const auto& spans = m_table.m_columns[nColumn].spans;
-        const auto it = std::lower_bound(spans.begin(), spans.end(), nRow,
-                                         [](const std::pair<std::size_t, int>& entry, std::size_t n)
-                                         { return entry.first < n; });
+        const auto it =
+            std::lower_bound(spans.begin(), spans.end(), nRow,
+                             [](const std::pair<std::size_t, int>& entry, std::size_t n) { return entry.first < n; });
         if (it == spans.end() || it->first != nRow)
             continue;
         const std::size_t nEnd = std::min(nColumn + static_cast<std::size_t>(it->second), m_nColumns);
@@ -315,12 +320,12 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
     for (const SSpanCell& span : spans)
     {
         picture_detail::CCellCursor cursor = Cursor(span.nColumn, span.nRow);
-        const SCellSize size = SizeOf(cursor.Next(), m_cells, SpanMaxWidth(span.nColumn, span.nSpan, layout), strLine,
-                                      strClean);
+        const SCellSize size =
+            SizeOf(cursor.Next(), m_cells, SpanMaxWidth(span.nColumn, span.nSpan, layout), strLine, strClean);
         layout.heights[span.nRow] = std::max(layout.heights[span.nRow], ToInt(size.nHeight));
         const std::size_t nLast = span.nColumn + span.nSpan - 1;
-        const std::int64_t nRoom = std::int64_t{SpanFull(span.nColumn, span.nSpan, layout)} -
-                                   m_padLeft[span.nColumn] - m_padRight[nLast];
+        const std::int64_t nRoom =
+            std::int64_t{SpanFull(span.nColumn, span.nSpan, layout)} - m_padLeft[span.nColumn] - m_padRight[nLast];
         if (size.nWidth > nRoom)
             layout.widths[nLast] = ToInt(layout.widths[nLast] + size.nWidth - nRoom);
     }
@@ -365,8 +370,7 @@ CTableDraw::SLayout CTableDraw::Fitted() const
     if (nTarget == 0 || layout.nWidth <= nTarget)
         return layout;
     const std::vector<int> natural = layout.widths;
-    const std::int64_t nOverhead =
-        layout.nWidth - std::accumulate(natural.begin(), natural.end(), std::int64_t{0});
+    const std::int64_t nOverhead = layout.nWidth - std::accumulate(natural.begin(), natural.end(), std::int64_t{0});
     const std::int64_t nBudget = nTarget - nOverhead;
     const auto levelled = [&](int nLevel)
     {
@@ -422,8 +426,7 @@ void CTableDraw::PlaceText(CColumnRuns& into, std::string_view text, const SCell
 {
     const int nFull = place.nLeft + place.nInner + place.nRight;
     const int nLines =
-        place.bSplit ? static_cast<int>(MeasureLines(m_cells, text, place.nMaxWidth, strLine, strClean).nHeight)
-                     : 1;
+        place.bSplit ? static_cast<int>(MeasureLines(m_cells, text, place.nMaxWidth, strLine, strClean).nHeight) : 1;
     const int nAbove = picture_detail::GapBefore(place.eVertical, place.nHeight - nLines);
     const SPlace line{place.nLeft, place.nInner, nFull, place.eAlign};
     into.Repeat(" ", nFull, nAbove);
@@ -517,8 +520,7 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
     const int nHeight = layout.heights[nRow];
     std::vector<CPic> separators;
     for (const picture_detail::SSeparatorGlyph& glyph : m_separator)
-        separators.push_back(
-            picture_detail::BlockOf(picture_detail::SGlyph{glyph.strGlyph, m_bDisplay}, 1, nHeight));
+        separators.push_back(picture_detail::BlockOf(picture_detail::SGlyph{glyph.strGlyph, m_bDisplay}, 1, nHeight));
     std::vector<CPic> parts;
     std::string strLine;
     std::string strClean;
@@ -573,8 +575,8 @@ CPic CTableDraw::RuleLine(const SLayout& layout, std::size_t nRow) const
 
 // A border line of glyphs across the columns: the corners, and a tee where a
 // separator of row nRow meets it.
-CPic CTableDraw::BorderLine(const SLayout& layout, std::string_view left, std::string_view tee,
-                            std::string_view right, std::size_t nRow) const
+CPic CTableDraw::BorderLine(const SLayout& layout, std::string_view left, std::string_view tee, std::string_view right,
+                            std::size_t nRow) const
 {
     const std::vector<char> boundaries = Boundaries(nRow);
     CLineParts line(true);
@@ -651,7 +653,7 @@ CPic CTableDraw::Build() const
     // A table whose rows have no cells is as tall as its rows and has no width.
     if (m_nColumns == 0)
     {
-        const CPic empty = CPic::Blank(0, layout.nGridHeight);
+        CPic empty = CPic::Blank(0, layout.nGridHeight);
         if (!m_table.m_bBorders)
             return empty;
         return pGlyphs != nullptr ? empty.Framed(*pGlyphs) : empty.Framed();
@@ -675,7 +677,7 @@ CPic CTableDraw::Build() const
             segments.push_back(RuleLine(layout, nEnd - 1));
         nRow = nEnd;
     }
-    const CPic grid = Above(segments);
+    CPic grid = Above(segments);
     if (!m_table.m_bBorders)
         return grid;
     if (pGlyphs == nullptr)
