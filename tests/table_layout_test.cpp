@@ -10,10 +10,15 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace
 {
 using picture_test::Printed;
+
+// A table converts to the picture it builds, and so makes a cell of another.
+static_assert(std::is_convertible_v<const CPic_Table&, CPic> && std::is_convertible_v<const CPic_Table&, CPic_Cell>);
+static_assert(std::is_constructible_v<CPic, const CPic_Table&>);
 using picture_test::Rows;
 
 struct SLayoutCase
@@ -200,6 +205,15 @@ const SLayoutCase kLayoutCases[] = {
          return table;
      },
      {"+------------+", "|aaa bbb  |dd|", "|ccc      |ee|", "+------------+"}},
+    {"WidthWrapsASpanAtItsColumnsTogether",
+     []
+     {
+         CPic_Table table;
+         table.SetPadding(0).AddRow({"aaaa aaaa", "bbbb bbbb"}).AddRow({CPic_Cell("cc cc cc cc").Span(2)});
+         table.SetWidth(11);
+         return table;
+     },
+     {"+---------+", "|aaaa|bbbb|", "|aaaa|bbbb|", "|cc cc cc |", "|cc       |", "+---------+"}},
     {"WidthThatFitsChangesNothing",
      []
      {
@@ -304,8 +318,12 @@ TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
                               [](picture_test::CGenerator& random)
                               {
                                   CPic_Table table;
+                                  // Display text too: wide characters at a narrow width pass it by a column.
+                                  const bool bDisplay = random.Below(2) == 0;
+                                  if (bDisplay)
+                                      table.SetEncoding(CPic_Encoding::Utf8);
                                   for (int nRow = 0; nRow < 3; ++nRow)
-                                      table.AddRow(random.Texts());
+                                      table.AddRow(bDisplay ? random.DisplayLines().given : random.Texts());
                                   const int nWidth = 4 + random.Below(20);
                                   table.SetWidth(nWidth);
                                   try

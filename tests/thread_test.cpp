@@ -11,8 +11,10 @@
 #include <deque>
 #include <iterator>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -134,6 +136,31 @@ TEST(Threads, OneDisplayPictureSharedAmongEightThreadsKeepsExactCounts)
         Above(CPic::Utf8({"Zürich", "東京"}).Styled(CPic_Style().Fg(CPic_Color::Cyan)), CPic(CPic_Ptr(new CLiveLeaf)));
     shared = Beside(shared, CPic::Fill("█", 3, 3)).Styled(CPic_Style().Bold()).Framed(CPic_FrameStyle::Rounded);
     ShareAmongEightThreads(std::move(shared));
+}
+
+// One table builder read by eight threads at once: each builds, prints and
+// exports it, with spans, number formats and a width to fit, and every
+// result is the one a single thread makes.
+TEST(Threads, OneTableBuiltByEightThreadsAtOnceGivesOneText)
+{
+    CPic_Table table{"item", "qty", "price", "note"};
+    table.SetPrecision(2, 2).SetGrouping(2, ',').SetFrameStyle(CPic_FrameStyle::Light).SetWidth(40);
+    for (int i = 0; i < 200; ++i)
+        table.AddRow({"item " + std::to_string(i), i, i * 1234.5, "a note that is long enough to wrap"});
+    table.AddRule().AddRow({CPic_Cell("total").Span(2).Aligned(CPic_Align::End), 24567890.125});
+    const std::string strExpected = Printed(table.Build()) + table.ToMarkdown();
+    std::vector<std::thread> threads;
+    std::atomic<int> nSame{0};
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back(
+            [&]
+            {
+                if (Printed(table.Build()) + table.ToMarkdown() == strExpected)
+                    ++nSame;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(nSame.load(), 8);
 }
 
 // Copies of one line iterator, each read to the end by a thread of its own

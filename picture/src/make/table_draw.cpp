@@ -358,8 +358,8 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
 
 // A table wider than its width has its widest columns wrapped at one level,
 // the highest that fits, each column kept at least as wide as it must be.
-// Wide characters at a narrow width may still pass it, so the level is
-// lowered until the table fits or no column can give more.
+// Text wrapped at a level is at most as wide, but for a wide character at
+// level 1 and a spanning cell that does not wrap: such a table is refused.
 CTableDraw::SLayout CTableDraw::Fitted() const
 {
     std::vector<int> maxWidths(m_nColumns, 0);
@@ -393,19 +393,16 @@ CTableDraw::SLayout CTableDraw::Fitted() const
         else
             nHigh = nMiddle - 1;
     }
-    for (int nLevel = nLow; nLevel >= 1; --nLevel)
+    std::vector<int> levelledWidths = maxWidths;
+    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
-        std::vector<int> levelledWidths = maxWidths;
-        for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
-        {
-            const int nCap = std::max({nLevel, layout.pinned[nColumn], 1});
-            if (natural[nColumn] > nCap)
-                levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
-        }
-        SLayout fitted = Measure(levelledWidths);
-        if (fitted.nWidth <= nTarget)
-            return fitted;
+        const int nCap = std::max({nLow, layout.pinned[nColumn], 1});
+        if (natural[nColumn] > nCap)
+            levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
     }
+    SLayout fitted = Measure(levelledWidths);
+    if (fitted.nWidth <= nTarget)
+        return fitted;
     picture_detail::RefuseArgument(szTooNarrow);
 }
 
