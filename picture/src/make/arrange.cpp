@@ -2,6 +2,7 @@
 // each a plan of sizes first and then the library's joins and blanks.
 #include "picture/pic_arrange.h"
 
+#include "make/interleave.h"
 #include "model/refuse.h"
 #include "model/size_math.h"
 
@@ -27,17 +28,8 @@ int ExtentOf(const CPic& pic, bool bVertical) { return bVertical ? pic.GetHeight
 CPic JoinSeparated(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, const CPic& separator)
 {
     RemoveNulls(pictures);
-    if (separator.IsNull() || pictures.size() < 2)
-        return JoinAligned(std::move(pictures), bVertical, eAlign, 0);
-    std::vector<CPic> separated;
-    separated.reserve(2 * pictures.size() - 1);
-    for (CPic& pic : pictures)
-    {
-        if (!separated.empty())
-            separated.push_back(separator);
-        separated.push_back(std::move(pic));
-    }
-    return JoinAligned(std::move(separated), bVertical, eAlign, 0);
+    return JoinAligned(Interleaved(std::move(pictures), [&separator](std::size_t /*nPicture*/) { return separator; }),
+                       bVertical, eAlign, 0);
 }
 
 // Each row is its cells placed side by side with a gap shared between them,
@@ -125,15 +117,9 @@ CPic SpreadOf(std::vector<CPic> pictures, int nExtent, bool bVertical)
     };
     const CPic gap = gapOf(nEach);
     const CPic wider = gapOf(nEach + 1);
-    std::vector<CPic> spread;
-    spread.reserve(2 * pictures.size() - 1);
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-    {
-        if (i > 0)
-            spread.push_back(static_cast<int>(i) <= nWider ? wider : gap);
-        spread.push_back(std::move(pictures[i]));
-    }
-    return JoinAll(std::move(spread), bVertical);
+    return JoinAll(Interleaved(std::move(pictures), [&](std::size_t nPicture)
+                               { return static_cast<int>(nPicture) <= nWider ? wider : gap; }),
+                   bVertical);
 }
 
 } // namespace picture_detail

@@ -2,6 +2,7 @@
 #include "picture/pic.h"
 
 #include "make/align.h"
+#include "make/interleave.h"
 #include "model/refuse.h"
 
 #include <algorithm>
@@ -128,15 +129,7 @@ CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, 
     if (nGap > 0 && pictures.size() > 1)
     {
         const CPic gap = bVertical ? CPic::Blank(nExtent, nGap) : CPic::Blank(nGap, nExtent);
-        std::vector<CPic> spaced;
-        spaced.reserve(2 * pictures.size() - 1);
-        for (CPic& pic : pictures)
-        {
-            if (!spaced.empty())
-                spaced.push_back(gap);
-            spaced.push_back(std::move(pic));
-        }
-        pictures = std::move(spaced);
+        pictures = Interleaved(std::move(pictures), [&gap](std::size_t /*nPicture*/) { return gap; });
     }
     return JoinAll(std::move(pictures), bVertical);
 }
