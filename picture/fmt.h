@@ -6,6 +6,7 @@
 //   fmt::format("[{}]", CPic()) == "[]"
 
 #include "picture/pic.h"
+#include "picture/table.h"
 
 #include <fmt/format.h>
 
@@ -47,5 +48,17 @@ struct fmt::formatter<CPic>
         else
             pic.ForEachBand(write);
         return ctx.out();
+    }
+};
+
+// A table formats as the picture it builds.
+template <>
+struct fmt::formatter<CPic_Table> : fmt::formatter<CPic>
+{
+    template <typename TFormatContext>
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    auto format(const CPic_Table& table, TFormatContext& ctx) const -> decltype(ctx.out())
+    {
+        return fmt::formatter<CPic>::format(table.Build(), ctx);
     }
 };

@@ -42,6 +42,13 @@ TEST(Fmt, DisplayPictureFormatsAsItsPrintedText)
     EXPECT_EQ(strBands, pic.ToString());
 }
 
+TEST(Fmt, TableFormatsAsThePictureItBuilds)
+{
+    CPic_Table table{"item", "qty"};
+    table.AddRow({CPic_Cell("tea").Aligned(CPic_Align::End), 2});
+    EXPECT_EQ(fmt::format("{}", table), table.Build().ToString());
+}
+
 TEST(Fmt, NullPictureFormatsAsNothing) { EXPECT_EQ(fmt::format("[{}]", CPic()), "[]"); }
 
 TEST(Fmt, FormatOptionsAreRefused)
