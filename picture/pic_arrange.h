@@ -60,12 +60,36 @@ namespace picture_detail
 [[nodiscard]] CPic JoinSeparated(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, const CPic& separator);
 [[nodiscard]] CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic_Align eHorizontal,
                           CPic_Align eVertical, CPic_GridCells eCells);
-[[nodiscard]] CPic SpreadOf(std::vector<CPic> pictures, int nExtent, bool bVertical);
+[[nodiscard]] CPic SpreadOf(const CPic* pFirst, const CPic* pLast, int nExtent, bool bVertical);
 
 template <typename TRange>
 [[nodiscard]] std::vector<CPic> PicturesOf(const TRange& pictures)
 {
     return std::vector<CPic>(std::begin(pictures), std::end(pictures));
+}
+
+// Whether a range holds its pictures side by side in memory (a std::vector, a std::array).
+template <typename TRange, typename = void>
+struct IsContiguousPictures : std::false_type // NOLINT(readability-identifier-naming)
+{
+};
+template <typename TRange>
+struct IsContiguousPictures<TRange, std::void_t<decltype(std::data(std::declval<const TRange&>()))>> // NOLINT
+    : std::is_same<std::remove_cv_t<std::remove_pointer_t<decltype(std::data(std::declval<const TRange&>()))>>, CPic>
+{
+};
+
+// The pictures of a range spread, read where they are where it holds them side by side.
+template <typename TRange>
+[[nodiscard]] CPic SpreadRange(const TRange& pictures, int nExtent, bool bVertical)
+{
+    if constexpr (IsContiguousPictures<TRange>::value)
+        return SpreadOf(std::data(pictures), std::data(pictures) + std::size(pictures), nExtent, bVertical);
+    else
+    {
+        const std::vector<CPic> copies = PicturesOf(pictures);
+        return SpreadOf(copies.data(), copies.data() + copies.size(), nExtent, bVertical);
+    }
 }
 } // namespace picture_detail
 
@@ -90,10 +114,10 @@ template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRang
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic Spread(const TRange& pictures, int nWidth)
 {
-    return picture_detail::SpreadOf(picture_detail::PicturesOf(pictures), nWidth, false);
+    return picture_detail::SpreadRange(pictures, nWidth, false);
 }
 template <typename TRange, std::enable_if_t<picture_detail::IsPictureRange<TRange>::value, int> = 0>
 [[nodiscard]] CPic SpreadVertically(const TRange& pictures, int nHeight)
 {
-    return picture_detail::SpreadOf(picture_detail::PicturesOf(pictures), nHeight, true);
+    return picture_detail::SpreadRange(pictures, nHeight, true);
 }

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <functional>
+#include <list>
 #include <vector>
 
 namespace
@@ -106,6 +107,13 @@ const SArrangeCase kArrangeCases[] = {
          return Spread({CPic("ab"), CPic("cd")}, 4);
      },
      {"abcd"}},
+    {"SpreadOfARangeNotSideBySideLeavesOutNulls",
+     []
+     {
+         const std::list<CPic> pictures{CPic("ab"), CPic(), CPic("c")};
+         return Spread(pictures, 6);
+     },
+     {"ab   c"}},
     {"SpreadVerticallySharesTheRows",
      [] {
          return SpreadVertically({CPic("a"), CPic("bb"), CPic("c")}, 6);

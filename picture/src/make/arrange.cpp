@@ -87,39 +87,69 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
 }
 
 // The gaps take the blanks left over in turn, the earlier ones one more
-// where they do not share evenly: two gap pictures serve every gap.
-CPic SpreadOf(std::vector<CPic> pictures, int nExtent, bool bVertical)
+// where they do not share evenly: two gap pictures serve every gap. The
+// pictures are read where they are, measured first and then handed to the
+// join with the gaps between them, so no list of them is made.
+CPic SpreadOf(const CPic* pFirst, const CPic* pLast, int nExtent, bool bVertical)
 {
     if (nExtent < 0)
         RefuseArgument(bVertical ? "a negative height to spread over" : "a negative width to spread over");
-    RemoveNulls(pictures);
-    if (pictures.empty())
-        return {};
     std::int64_t nTaken = 0;
     int nAcross = 0; // the tallest picture of a row, the widest of a column
-    for (const CPic& pic : pictures)
+    std::size_t nPictures = 0;
+    const CPic* pOnly = nullptr;
+    for (const CPic* pPic = pFirst; pPic != pLast; ++pPic)
     {
-        nTaken += ExtentOf(pic, bVertical);
-        nAcross = std::max(nAcross, ExtentOf(pic, !bVertical));
+        if (pPic->IsNull())
+            continue;
+        nTaken += ExtentOf(*pPic, bVertical);
+        nAcross = std::max(nAcross, ExtentOf(*pPic, !bVertical));
+        ++nPictures;
+        pOnly = pPic;
     }
+    if (nPictures == 0)
+        return {};
     if (nTaken > nExtent)
         RefuseArgument(bVertical ? "the pictures are taller together than the height to spread over"
                                  : "the pictures are wider together than the width to spread over");
     const auto nLeft = static_cast<int>(nExtent - nTaken);
-    if (pictures.size() == 1)
-        return bVertical ? pictures[0].Aligned(nAcross, nExtent, CPic_Align::Start, CPic_Align::Start)
-                         : pictures[0].Aligned(nExtent, nAcross, CPic_Align::Start, CPic_Align::Start);
-    const auto nGaps = static_cast<int>(pictures.size() - 1);
-    const int nEach = nLeft / nGaps;
-    const int nWider = nLeft % nGaps; // the gaps that take one more
+    if (nPictures == 1)
+        return bVertical ? pOnly->Aligned(nAcross, nExtent, CPic_Align::Start, CPic_Align::Start)
+                         : pOnly->Aligned(nExtent, nAcross, CPic_Align::Start, CPic_Align::Start);
+    const auto nGaps = static_cast<int>(nPictures - 1);
     const auto gapOf = [&](int nSize) {
         return nSize == 0 ? CPic() : bVertical ? CPic::Blank(nAcross, nSize) : CPic::Blank(nSize, nAcross);
     };
-    const CPic gap = gapOf(nEach);
-    const CPic wider = gapOf(nEach + 1);
-    return JoinAll(Interleaved(std::move(pictures), [&](std::size_t nPicture)
-                               { return static_cast<int>(nPicture) <= nWider ? wider : gap; }),
-                   bVertical);
+    struct SSequence
+    {
+        const CPic* pNext;
+        const CPic* pLast;
+        CPic gap;
+        CPic wider;
+        int nWider;   // the gaps that take one more
+        int nGap = 0; // the gaps handed over
+        bool bGapNext = false;
+    } sequence{pFirst, pLast, gapOf(nLeft / nGaps), gapOf(nLeft / nGaps + 1), nLeft % nGaps};
+    return JoinEach(
+        &sequence,
+        [](void* pSequence, CPic& pic)
+        {
+            auto& rest = *static_cast<SSequence*>(pSequence);
+            while (rest.pNext != rest.pLast && rest.pNext->IsNull())
+                ++rest.pNext;
+            if (rest.pNext == rest.pLast)
+                return false;
+            if (rest.bGapNext)
+            {
+                pic = ++rest.nGap <= rest.nWider ? rest.wider : rest.gap;
+                rest.bGapNext = false;
+                return true;
+            }
+            pic = *rest.pNext++;
+            rest.bGapNext = true;
+            return true;
+        },
+        bVertical);
 }
 
 } // namespace picture_detail
@@ -142,10 +172,10 @@ CPic Grid(std::initializer_list<CPic> pictures, int nColumns, int nGapX, int nGa
 
 CPic Spread(std::initializer_list<CPic> pictures, int nWidth)
 {
-    return picture_detail::SpreadOf(pictures, nWidth, false);
+    return picture_detail::SpreadOf(pictures.begin(), pictures.end(), nWidth, false);
 }
 
 CPic SpreadVertically(std::initializer_list<CPic> pictures, int nHeight)
 {
-    return picture_detail::SpreadOf(pictures, nHeight, true);
+    return picture_detail::SpreadOf(pictures.begin(), pictures.end(), nHeight, true);
 }
