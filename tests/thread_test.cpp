@@ -150,6 +150,7 @@ TEST(Threads, OneTableBuiltByEightThreadsAtOnceGivesOneText)
     table.AddRule().AddRow({CPic_Cell("total").Span(2).Aligned(CPic_Align::End), 24567890.125});
     const std::string strExpected = Printed(table.Build()) + table.ToMarkdown();
     std::vector<std::thread> threads;
+    threads.reserve(8);
     std::atomic<int> nSame{0};
     for (int i = 0; i < 8; ++i)
         threads.emplace_back(

@@ -28,8 +28,9 @@ int ExtentOf(const CPic& pic, bool bVertical) { return bVertical ? pic.GetHeight
 CPic JoinSeparated(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, const CPic& separator)
 {
     RemoveNulls(pictures);
-    return JoinAligned(Interleaved(std::move(pictures), [&separator](std::size_t /*nPicture*/) { return separator; }),
-                       bVertical, eAlign, 0);
+    return JoinAligned(
+        Interleaved(std::move(pictures), [&separator](std::size_t /*nPicture*/) -> const CPic& { return separator; }),
+        bVertical, eAlign, 0);
 }
 
 // Each row is its cells placed side by side with a gap shared between them,

@@ -129,7 +129,7 @@ CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, 
     if (nGap > 0 && pictures.size() > 1)
     {
         const CPic gap = bVertical ? CPic::Blank(nExtent, nGap) : CPic::Blank(nGap, nExtent);
-        pictures = Interleaved(std::move(pictures), [&gap](std::size_t /*nPicture*/) { return gap; });
+        pictures = Interleaved(std::move(pictures), [&gap](std::size_t /*nPicture*/) -> const CPic& { return gap; });
     }
     return JoinAll(std::move(pictures), bVertical);
 }
