@@ -311,6 +311,63 @@ TEST(TableLayout, BorderlessIsTheGridWithoutFrameRulesAndBarsOnGeneratedTables)
                               });
 }
 
+// Tables of random spans, alignments, rules, borders and separators: every
+// way the text leaves agrees, every row is the table's width in columns, and
+// a rule's junctions stand only where a separator meets it from a row.
+TEST(TableLayout, SpanningTablesKeepTheirShapeOnGeneratedTables)
+{
+    picture_test::ForEachSeed(
+        150,
+        [](picture_test::CGenerator& random)
+        {
+            CPic_Table table;
+            const bool bStyled = random.Below(2) == 0;
+            if (bStyled)
+                table.SetFrameStyle(CPic_FrameStyle::Light);
+            const bool bBorders = random.Below(4) != 0;
+            table.SetBorders(bBorders).SetPadding(random.Below(2)).SetRowRules(random.Below(2) == 0);
+            const bool bSeparator = random.Below(3) == 0;
+            if (bSeparator)
+                table.SetColumnSeparator(random.Below(2) == 0 ? " | " : "");
+            const int nRows = 1 + random.Below(5);
+            for (int nRow = 0; nRow < nRows; ++nRow)
+            {
+                std::vector<std::string> texts = random.Texts();
+                // Bars, lines and junctions in cells would pass for the border's.
+                for (std::string& strText : texts)
+                    std::replace_if(
+                        strText.begin(), strText.end(), [](char ch) { return ch == '|' || ch == '-' || ch == '+'; },
+                        '/');
+                std::vector<CPic_Cell> cells;
+                cells.reserve(texts.size());
+                for (const std::string& strText : texts)
+                {
+                    CPic_Cell cell = CPic_Cell(strText).Span(1 + random.Below(3));
+                    cells.push_back(random.Below(2) == 0 ? cell.Aligned(static_cast<CPic_Align>(random.Below(3)))
+                                                         : cell);
+                }
+                table.AddRow(cells);
+                if (random.Below(3) == 0)
+                    table.AddRule();
+            }
+            const CPic pic = table.Build();
+            static_cast<void>(picture_test::TextEveryWay(pic));
+            for (const std::string_view line : pic.Lines())
+                EXPECT_EQ(CPic_DisplayWidth(line), static_cast<std::size_t>(pic.GetWidth()));
+            if (bStyled || !bBorders || bSeparator)
+                return;
+            const std::vector<std::string> lines = picture_test::LinesOf(pic);
+            for (std::size_t i = 2; i + 2 < lines.size(); ++i)
+            {
+                if (lines[i].find('-') == std::string::npos)
+                    continue;
+                for (std::size_t x = 1; x + 1 < lines[i].size(); ++x)
+                    EXPECT_EQ(lines[i][x] == '+', lines[i - 1][x] == '|' || lines[i + 1][x] == '|')
+                        << "a junction at " << x << " of rule line " << i;
+            }
+        });
+}
+
 // However the table is made, SetWidth keeps it within its width, or says it cannot.
 TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
 {
