@@ -80,7 +80,7 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
                                 ? pic.Aligned(widths[i - nFirst], nHeight, eHorizontal, eVertical)
                                 : pic);
         }
-        // A row of no height still keeps the widths of its cells for the rows around it.
+        // A row of no height has no width either: it is left out, with its gap.
         rows.push_back(nHeight > 0 ? JoinAligned(std::move(cells), false, CPic_Align::Start, nGapX) : CPic());
         cells = {};
     }
