@@ -149,7 +149,6 @@ CTableDraw::CTableDraw(const CPic_Table& table)
       m_glyphs(table.Glyphs()),
       m_separator(picture_detail::SeparatorGlyphs(table.SeparatorText())),
       m_cells(table.IsDisplay()),
-      m_bDisplay(table.IsDisplay()),
       m_nRows(table.m_nRows),
       m_nColumns(table.m_columns.size())
 {
@@ -235,6 +234,12 @@ CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) cons
     }
     const SFormat& format = m_formats[nColumn];
     return cell.nRow == 0 && m_table.m_bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
+}
+
+// Whether row nRow is the header and is written in a style.
+bool CTableDraw::IsStyledHeader(std::size_t nRow) const noexcept
+{
+    return nRow == 0 && m_table.m_bHeader && !m_table.m_headerStyle.IsEmpty();
 }
 
 // Where a row's cells start: 1 at each separator (from 1 to the column
@@ -346,7 +351,7 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
     std::int64_t nWidth = nBorder + static_cast<std::int64_t>(m_nColumns > 0 ? m_nColumns - 1 : 0) *
                                         static_cast<std::int64_t>(m_separator.size());
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
-        nWidth += std::int64_t{m_padLeft[nColumn]} + layout.widths[nColumn] + m_padRight[nColumn];
+        nWidth += Full(nColumn, layout);
     std::int64_t nHeight = nBorder;
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
         nHeight += std::int64_t{layout.heights[nRow]} + layout.ruleAfter[nRow];
@@ -448,7 +453,7 @@ void CTableDraw::PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCel
     else
     {
         // A styled header's lines are a piece of their own, in its style.
-        CColumnRuns header(0, m_bDisplay);
+        CColumnRuns header(0, m_cells.IsDisplay());
         PlaceText(header, cell.text, place, strLine, strClean);
         runs.Piece(header.Done().Styled(m_table.m_headerStyle));
     }
@@ -461,8 +466,7 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
 {
     const SFormat& format = m_formats[nColumn];
     const int nFull = Full(nColumn, layout);
-    CColumnRuns runs(nEnd - nFirst + std::min(layout.nRules, nEnd - nFirst), m_bDisplay);
-    const bool bStyledHeader = !m_table.m_headerStyle.IsEmpty() && m_table.m_bHeader;
+    CColumnRuns runs(nEnd - nFirst + std::min(layout.nRules, nEnd - nFirst), m_cells.IsDisplay());
     SCellPlace place;
     place.nLeft = m_padLeft[nColumn];
     place.nInner = layout.widths[nColumn];
@@ -478,7 +482,7 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
         const STableCell cell = cursor.Next();
         place.nHeight = layout.heights[nRow];
         place.eAlign = AlignOf(cell, nColumn);
-        place.bStyled = bStyledHeader && nRow == 0;
+        place.bStyled = IsStyledHeader(nRow);
         // Text that is not a styled header's, the most of a table, is placed without more ado.
         if (cell.pPicture == nullptr && !place.bStyled)
             PlaceText(runs, cell.text, place, strLine, strClean);
@@ -517,7 +521,8 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
     const int nHeight = layout.heights[nRow];
     std::vector<CPic> separators;
     for (const picture_detail::SSeparatorGlyph& glyph : m_separator)
-        separators.push_back(picture_detail::BlockOf(picture_detail::SGlyph{glyph.strGlyph, m_bDisplay}, 1, nHeight));
+        separators.push_back(
+            picture_detail::BlockOf(picture_detail::SGlyph{glyph.strGlyph, m_cells.IsDisplay()}, 1, nHeight));
     std::vector<CPic> parts;
     std::string strLine;
     std::string strClean;
@@ -535,8 +540,8 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
         place.eAlign = AlignOf(cell, nColumn);
         place.eVertical = m_formats[nColumn].eVertical;
         place.nMaxWidth = nSpan > 1 ? SpanMaxWidth(nColumn, nSpan, layout) : layout.maxWidths[nColumn];
-        place.bStyled = !m_table.m_headerStyle.IsEmpty() && m_table.m_bHeader && nRow == 0;
-        CColumnRuns runs(static_cast<std::size_t>(nHeight), m_bDisplay);
+        place.bStyled = IsStyledHeader(nRow);
+        CColumnRuns runs(static_cast<std::size_t>(nHeight), m_cells.IsDisplay());
         PlaceCell(runs, cell, place, strLine, strClean);
         parts.push_back(runs.Done());
         nColumn += nSpan;
@@ -552,7 +557,7 @@ CPic CTableDraw::RuleLine(const SLayout& layout, std::size_t nRow) const
 {
     const std::vector<char> above = Boundaries(nRow);
     const std::vector<char> below = Boundaries(nRow + 1);
-    CLineParts line(m_bDisplay);
+    CLineParts line(m_cells.IsDisplay());
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
         line.Add(m_glyphs.strHorizontal, Full(nColumn, layout));
@@ -598,7 +603,7 @@ CPic CTableDraw::BorderLine(const SLayout& layout, std::string_view left, std::s
 CPic CTableDraw::Separator(const SLayout& layout, std::size_t nFirst, std::size_t nEnd, std::string_view bar,
                            std::string_view junction) const
 {
-    CColumnRuns runs(2 * std::min(layout.nRules, nEnd - nFirst) + 1, m_bDisplay);
+    CColumnRuns runs(2 * std::min(layout.nRules, nEnd - nFirst) + 1, m_cells.IsDisplay());
     int nBars = 0;
     int nSegment = -1; // the bars of the segments repeated, or -1
     int nRepeats = 0;
@@ -608,7 +613,7 @@ CPic CTableDraw::Separator(const SLayout& layout, std::size_t nFirst, std::size_
         if (nRepeats >= 2 * kRepeatedSegments && nSegment < kRepeatedSegments)
         {
             CColumnRuns unit(static_cast<std::size_t>(kRepeatedSegments) * static_cast<std::size_t>(nSegment + 1),
-                             m_bDisplay);
+                             m_cells.IsDisplay());
             for (int i = 0; i < kRepeatedSegments; ++i)
             {
                 unit.Repeat(bar, 1, nSegment);

@@ -81,6 +81,7 @@ private:
     [[nodiscard]] int SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
     [[nodiscard]] CPic_Align AlignOf(const STableCell& cell, std::size_t nColumn) const;
     [[nodiscard]] std::vector<char> Boundaries(std::size_t nRow) const;
+    [[nodiscard]] bool IsStyledHeader(std::size_t nRow) const noexcept;
 
     void PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
@@ -108,7 +109,6 @@ private:
     std::vector<int> m_padRight;
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
     picture_detail::CCellText m_cells;
-    bool m_bDisplay;
     std::size_t m_nRows;
     std::size_t m_nColumns;
 };
