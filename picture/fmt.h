@@ -6,6 +6,8 @@
 //   fmt::format("[{}]", CPic()) == "[]"
 
 #include "picture/pic.h"
+#include "picture/pic_plain.h"
+#include "picture/pic_trimmed.h"
 #include "picture/table.h"
 
 #include <fmt/format.h>
@@ -19,8 +21,12 @@
 // output {fmt} writes to (its buffers, iterators, format_to_n's limit,
 // formatted_size) takes it as it takes a string; where making the text
 // throws, what was written is a prefix of it.
-template <>
-struct fmt::formatter<CPic>
+namespace picture_detail
+{
+// The formatter of every printed text: a picture, its plain and its trimmed
+// forms, each of which offers ToString and ForEachBand.
+template <typename TText>
+struct CTextFormatter
 {
     // The names {fmt} calls.
     // NOLINTNEXTLINE(readability-identifier-naming)
@@ -34,21 +40,38 @@ struct fmt::formatter<CPic>
 
     template <typename TFormatContext>
     // NOLINTNEXTLINE(readability-identifier-naming)
-    auto format(const CPic& pic, TFormatContext& ctx) const -> decltype(ctx.out())
+    auto format(const TText& text, TFormatContext& ctx) const -> decltype(ctx.out())
     {
-        const fmt::formatter<fmt::string_view> text;
-        const auto write = [&](std::string_view bytes)
-        { ctx.advance_to(text.format(fmt::string_view(bytes.data(), bytes.size()), ctx)); };
+        const fmt::formatter<fmt::string_view> bytes;
+        const auto write = [&](std::string_view part)
+        { ctx.advance_to(bytes.format(fmt::string_view(part.data(), part.size()), ctx)); };
         // {fmt}'s memory buffer (fmt::format, fmt::print, format_to an
         // appender) holds the whole text in any case, and grows by half at
         // each write: the text is made whole first and written once, so the
         // buffer grows once. Elsewhere the text goes a band at a time.
         if constexpr (std::is_same_v<decltype(ctx.out()), fmt::appender>)
-            write(pic.ToString());
+            write(text.ToString());
         else
-            pic.ForEachBand(write);
+            text.ForEachBand(write);
         return ctx.out();
     }
+};
+} // namespace picture_detail
+
+template <>
+struct fmt::formatter<CPic> : picture_detail::CTextFormatter<CPic>
+{
+};
+
+// pic.Plain() and pic.Trimmed() format as they print to a stream.
+template <>
+struct fmt::formatter<CPic_Plain> : picture_detail::CTextFormatter<CPic_Plain>
+{
+};
+
+template <>
+struct fmt::formatter<CPic_Trimmed> : picture_detail::CTextFormatter<CPic_Trimmed>
+{
 };
 
 // A table formats as the picture it builds.

@@ -10,14 +10,15 @@
 class CPic;
 
 // CPic_StyledFrame: a border of glyphs one column wide (box drawing, or any
-// glyphs of the caller's) around an inner picture that it shares; a frame as
+// glyphs of the caller's; a glyph border, not a colour) around an inner picture that it shares; a frame as
 // CPic_Frame is one, drawn by the display path. Width and height are the
 // inner ones plus 2. A null inner picture is drawn as an empty one. A size
 // past INT_MAX throws std::length_error.
 class CPic_StyledFrame final : public CPic_Base
 {
 public:
-    // The glyphs must each be one column (see CPic::Framed).
+    // Glyphs of other than one column, or none, throw std::invalid_argument,
+    // as CPic::Framed(glyphs) refuses them.
     CPic_StyledFrame(CPic_Ptr pic, std::shared_ptr<const CPic_FrameGlyphs> glyphs);
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <list>
@@ -81,6 +82,32 @@ const SArrangeCase kArrangeCases[] = {
          return Grid({CPic(), CPic("x"), CPic("y")}, 2, 0, 0, CPic_Align::Start, CPic_Align::Start);
      },
      {" x", "y "}},
+    {"GridOfEqualCellsAtTheStartFillsEveryRow",
+     []
+     {
+         return Grid({CPic("a"), CPic("b"), CPic{"c", "c"}}, 2, 1, 0, CPic_Align::Start, CPic_Align::Start,
+                     CPic_GridCells::Equal);
+     },
+     {"a b", "   ", "c  ", "c  "}},
+    {"GridOfEqualCellsAtTheStartFillsTheLastColumn",
+     []
+     {
+         return Grid({CPic("aa"), CPic("b"), CPic("c"), CPic("d")}, 2, 1, 0, CPic_Align::Start, CPic_Align::Start,
+                     CPic_GridCells::Equal);
+     },
+     {"aa b ", "c  d "}},
+    {"GridPictureWithoutRowsKeepsItsPlaceAsANullDoes",
+     []
+     {
+         return Grid({CPic("a"), CPic("b"), CPic::Blank(0, 0)}, 3, 1, 0, CPic_Align::Start, CPic_Align::Start,
+                     CPic_GridCells::Equal);
+     },
+     {"a b  "}},
+    {"PaddedPictureWithoutRowsKeepsItsGapInAnAlignedJoin",
+     [] {
+         return Above({CPic("a"), CPic::Blank(0, 0).Padded(1, 1, 0, 0), CPic("b")}, CPic_Align::Start, 1);
+     },
+     {"a", " ", " ", "b"}},
     {"GridOfOneColumnIsAnAlignedStack",
      [] {
          return Grid({CPic("a"), CPic("bb")}, 1, 0, 0, CPic_Align::End, CPic_Align::Start);
@@ -172,6 +199,39 @@ TEST(Arrange, GridOfOneRowIsTheAlignedRowOnGeneratedPictures)
             EXPECT_EQ(Printed(Grid(pictures, 3, nGap, 0, CPic_Align::Start, CPic_Align::End)),
                       Printed(Beside({pictures[0], pictures[1], pictures[2]}, CPic_Align::End, nGap)));
         });
+}
+
+// Every cell of an equal grid is the size of its largest picture, however the
+// pictures are aligned and whichever are null or without rows.
+TEST(Arrange, EqualGridIsEveryCellOneSizeOnGeneratedPictures)
+{
+    const CPic_Align aeAligns[] = {CPic_Align::Start, CPic_Align::Center, CPic_Align::End};
+    picture_test::ForEachSeed(200,
+                              [&aeAligns](picture_test::CGenerator& random)
+                              {
+                                  std::vector<CPic> pictures(static_cast<std::size_t>(1 + random.Below(7)));
+                                  int nWidest = 0;
+                                  int nTallest = 0;
+                                  for (CPic& pic : pictures)
+                                  {
+                                      if (random.Below(5) > 0)
+                                          pic = CPic(random.Texts());
+                                      nWidest = std::max(nWidest, pic.GetWidth());
+                                      nTallest = std::max(nTallest, pic.GetHeight());
+                                  }
+                                  const int nColumns = 1 + random.Below(3);
+                                  const int nGapX = random.Below(2);
+                                  const int nGapY = random.Below(2);
+                                  const CPic grid = Grid(pictures, nColumns, nGapX, nGapY, aeAligns[random.Below(3)],
+                                                         aeAligns[random.Below(3)], CPic_GridCells::Equal);
+                                  const auto nCount = static_cast<int>(pictures.size());
+                                  const int nAcross = std::min(nColumns, nCount);
+                                  const int nDown = (nCount + nColumns - 1) / nColumns;
+                                  if (nTallest == 0)
+                                      return; // rows of no height are left out, and so is the grid's width
+                                  EXPECT_EQ(grid.GetWidth(), nAcross * nWidest + (nAcross - 1) * nGapX);
+                                  EXPECT_EQ(grid.GetHeight(), nDown * nTallest + (nDown - 1) * nGapY);
+                              });
 }
 
 TEST(Arrange, BadInputIsRefusedNamingTheArgument)

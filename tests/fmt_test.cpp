@@ -49,6 +49,24 @@ TEST(Fmt, TableFormatsAsThePictureItBuilds)
     EXPECT_EQ(fmt::format("{}", table), table.Build().ToString());
 }
 
+// The plain and trimmed forms format as they print to a stream, into
+// {fmt}'s buffer and a band at a time alike.
+TEST(Fmt, PlainAndTrimmedFormsFormatAsTheyPrint)
+{
+    const CPic pic = Above(CPic("ok  ").Styled(CPic_Style().Bold()), CPic{"a ", "  "});
+    const auto bands = [](const auto& text)
+    {
+        std::string strOut;
+        fmt::format_to(std::back_inserter(strOut), "{}", text);
+        return strOut;
+    };
+    EXPECT_EQ(fmt::format("{}", pic.Plain()), "ok  \na   \n    \n");
+    EXPECT_EQ(bands(pic.Plain()), "ok  \na   \n    \n");
+    EXPECT_EQ(fmt::format("{}", pic.Trimmed()), "\x1b[1mok\x1b[0m\na\n\n");
+    EXPECT_EQ(bands(pic.Trimmed()), "\x1b[1mok\x1b[0m\na\n\n");
+    EXPECT_EQ(fmt::format("[{}]", pic.Plain().Trimmed()), "[ok\na\n\n]");
+}
+
 TEST(Fmt, NullPictureFormatsAsNothing) { EXPECT_EQ(fmt::format("[{}]", CPic()), "[]"); }
 
 TEST(Fmt, FormatOptionsAreRefused)

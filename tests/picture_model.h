@@ -89,7 +89,8 @@ inline ModelPtr StyledFrameModel(const ModelPtr& inner, const std::vector<std::s
 }
 
 // Each row between the escape and a reset; after every reset inside that
-// some byte other than a reset follows, the escape again.
+// some byte other than a reset follows, the escape again. A style over no
+// columns writes nothing.
 inline ModelPtr StyledModel(const ModelPtr& inner, const std::string& strEscape)
 {
     const std::string strReset = "\x1b[0m";
@@ -97,6 +98,11 @@ inline ModelPtr StyledModel(const ModelPtr& inner, const std::string& strEscape)
     model->nWidth = inner->nWidth;
     for (const std::string& line : inner->lines)
     {
+        if (inner->nWidth == 0)
+        {
+            model->lines.push_back(line);
+            continue;
+        }
         std::string strLine = strEscape;
         for (std::size_t nAt = 0; nAt < line.size();)
         {

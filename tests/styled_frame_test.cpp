@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,26 @@ TEST(StyledFrame, GlyphOfOtherThanOneColumnIsRefused)
                                 picture_test::ERefusal::InvalidArgument, "one column");
     picture_test::ExpectRefused([] { static_cast<void>(CPic("a").Framed("a\nb", CPic_FrameStyle::Light)); },
                                 picture_test::ERefusal::InvalidArgument, "'\\n'");
+}
+
+// A frame node made by hand is checked as Framed(glyphs) checks it.
+TEST(StyledFrame, NodeMadeByHandRefusesWhatFramedRefuses)
+{
+    const CPic a("a");
+    CPic_FrameGlyphs escape = Stars();
+    escape.strHorizontal = "\x1b";
+    CPic_FrameGlyphs wide = Stars();
+    wide.strBottomRight = "東";
+    for (const CPic_FrameGlyphs& glyphs : {escape, wide})
+        picture_test::ExpectRefused(
+            [&]
+            { static_cast<void>(CPic::Make<CPic_StyledFrame>(a, std::make_shared<const CPic_FrameGlyphs>(glyphs))); },
+            picture_test::ERefusal::InvalidArgument, "one column");
+    picture_test::ExpectRefused(
+        [&] { static_cast<void>(CPic::Make<CPic_StyledFrame>(a, std::shared_ptr<const CPic_FrameGlyphs>())); },
+        picture_test::ERefusal::InvalidArgument, "without glyphs");
+    const CPic made = CPic::Make<CPic_StyledFrame>(a, std::make_shared<const CPic_FrameGlyphs>(Stars()));
+    EXPECT_EQ(made.ToString(), CPic("a").Framed(Stars()).ToString());
 }
 
 TEST(StyledFrame, FramingADisplayPictureIsADisplayPictureAndByteFramesStayBytes)

@@ -54,11 +54,17 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
         widths[i % nPerRow] = std::max(widths[i % nPerRow], pictures[i].GetWidth());
         heights[i / nPerRow] = std::max(heights[i / nPerRow], pictures[i].GetHeight());
     }
+    // What the joins fill of themselves: a row its pictures' tallest, a stack
+    // its widest row, which a full row reaches where a picture of the last
+    // column is as wide as that column.
+    const std::vector<int> tallest = heights;
+    const int nWidestLast = widths.back();
     if (eCells == CPic_GridCells::Equal)
     {
         std::fill(widths.begin(), widths.end(), *std::max_element(widths.begin(), widths.end()));
         std::fill(heights.begin(), heights.end(), *std::max_element(heights.begin(), heights.end()));
     }
+    const bool bStackFills = eHorizontal == CPic_Align::Start && nWidestLast == widths.back();
     std::vector<CPic> rows;
     rows.reserve(nRows);
     std::vector<CPic> cells;
@@ -72,11 +78,13 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
         {
             // A row fills its shorter pictures below and a stack its narrower ones on the right, so
             // a cell at the start of its place needs no blanks there: its row's, or its last column's.
+            // A picture without rows is an empty cell that keeps its place, as a null one.
             const bool bLast = i + 1 == nEnd;
             const CPic& pic = pictures[i];
-            const int nCellWidth = bLast && eHorizontal == CPic_Align::Start ? 0 : widths[i - nFirst];
-            const int nCellHeight = eVertical == CPic_Align::Start ? 0 : nHeight;
-            cells.push_back(pic.IsNull() || nCellWidth > pic.GetWidth() || nCellHeight > pic.GetHeight()
+            const int nCellWidth = bLast && bStackFills ? 0 : widths[i - nFirst];
+            const int nCellHeight = eVertical == CPic_Align::Start && tallest[nRow] == nHeight ? 0 : nHeight;
+            cells.push_back(pic.IsNull() || pic.GetHeight() == 0 || nCellWidth > pic.GetWidth() ||
+                                    nCellHeight > pic.GetHeight()
                                 ? pic.Aligned(widths[i - nFirst], nHeight, eHorizontal, eVertical)
                                 : pic);
         }

@@ -286,6 +286,12 @@ std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept
     return nAt;
 }
 
+bool StartsWithMark(std::string_view clean) noexcept
+{
+    std::size_t nAt = 0;
+    return !clean.empty() && static_cast<unsigned char>(clean[0]) >= 0x80 && ColumnsOfCode(NextCode(clean, nAt)) == 0;
+}
+
 } // namespace picture_detail
 
 std::size_t CPic_DisplayWidth(std::string_view text) { return picture_detail::ReadDisplayLine(text, nullptr); }

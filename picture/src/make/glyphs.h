@@ -18,7 +18,10 @@ namespace picture_detail
 // ill-formed byte); any other throws std::invalid_argument.
 [[nodiscard]] std::string OneColumn(std::string_view glyph);
 
-// Every glyph read by the display rules; one of other than one column throws std::invalid_argument.
+// Every glyph read by the display rules; one of other than one column, or
+// no glyphs at all, throws std::invalid_argument. A style's glyphs pass at once.
+void CheckGlyphs(const CPic_FrameGlyphs* pGlyphs);
+// The glyphs, checked as CheckGlyphs checks them.
 [[nodiscard]] CPic_FrameGlyphs CheckedGlyphs(const CPic_FrameGlyphs& glyphs);
 
 } // namespace picture_detail

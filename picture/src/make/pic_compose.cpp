@@ -203,7 +203,9 @@ CPic CPic::Padded(int nLeft, int nRight, int nTop, int nBottom) const
     const CPic above = nTop > 0 ? Blank(nWidth, nTop) : CPic();
     const CPic below = nBottom > 0 ? Blank(nWidth, nBottom) : CPic();
     const CPic middle = nRows > 0 ? Beside({left, pic, right}) : CPic();
-    return Above({above, middle, below});
+    // Side padding of a picture without rows leaves it as it is, 0 x 0, not null.
+    CPic padded = Above({above, middle, below});
+    return padded.IsNull() ? pic : padded;
 }
 
 CPic CPic::Padded(int nPadding) const { return Padded(nPadding, nPadding, nPadding, nPadding); }

@@ -33,6 +33,12 @@ struct SByteMeasure
     {
         return std::min(line.size(), std::max<std::size_t>(nColumns, 1));
     }
+    // A piece that starts a line, measured and placed there: bytes need nothing.
+    [[nodiscard]] static std::size_t LineColumns(std::string_view line) noexcept { return ColumnsOf(line); }
+    [[nodiscard]] static std::string_view Lead(std::string_view piece, std::string& /*strBuffer*/) noexcept
+    {
+        return piece;
+    }
 };
 
 // The blanks before a line placed in nWidth columns by eAlign (it fits them).
@@ -73,9 +79,10 @@ void WrapWords(std::string_view paragraph, std::size_t nFirstWidth, std::size_t 
     strLine.clear();
     std::size_t nLineColumns = 0;
     std::size_t nLineWidth = nFirstWidth;
+    std::string strLead;
     const auto emit = [&](std::string_view text)
     {
-        line(text);
+        line(TMeasure::Lead(text, strLead));
         nLineWidth = nWidth;
     };
     bool bWords = false;
@@ -107,10 +114,10 @@ void WrapWords(std::string_view paragraph, std::size_t nFirstWidth, std::size_t 
             word.remove_prefix(nFit);
         }
         strLine.assign(word);
-        nLineColumns = TMeasure::Columns(word);
+        nLineColumns = TMeasure::LineColumns(word);
     }
     if (!strLine.empty() || !bWords)
-        line(std::string_view(strLine));
+        line(TMeasure::Lead(strLine, strLead));
 }
 
 // Sets the words of one paragraph (its runs of bytes other than ' ') in lines
@@ -142,6 +149,9 @@ void WrapParagraph(std::string_view paragraph, std::size_t nFirstWidth, std::siz
     }
     // With one blank between words, a line is the source itself up to the
     // last blank that leaves it within the width, or a piece of a long word.
+    // A piece that starts with a mark is led by a blank, as reading leads a
+    // line (Fit counts such a mark a column).
+    std::string strLead;
     for (std::size_t nLineWidth = nFirstWidth, nFit = TMeasure::Fit(paragraph, nLineWidth); nFit < paragraph.size();
          nLineWidth = nWidth, nFit = TMeasure::Fit(paragraph, nLineWidth))
     {
@@ -153,10 +163,10 @@ void WrapParagraph(std::string_view paragraph, std::size_t nFirstWidth, std::siz
             if (nEnd == 0)
                 nEnd = nFit; // a word longer than the line: its first piece
         }
-        line(paragraph.substr(0, nEnd));
+        line(TMeasure::Lead(paragraph.substr(0, nEnd), strLead));
         paragraph.remove_prefix(paragraph[nEnd] == ' ' ? nEnd + 1 : nEnd);
     }
-    line(paragraph);
+    line(TMeasure::Lead(paragraph, strLead));
 }
 
 template <typename TMeasure, typename FLine>
@@ -216,10 +226,12 @@ public:
     }
     [[nodiscard]] int IndentOf(std::size_t nLine) const noexcept { return m_anIndent[nLine == 0 ? 0 : 1]; }
 
-    // The picture's width, given the widest of its lines with their indents.
+    // The picture's width, given the widest of its lines with their indents:
+    // a wide character wider than the width its indent leaves stands after
+    // the whole indent and widens even an exact picture.
     [[nodiscard]] int PictureWidth(int nWidest) const noexcept
     {
-        return m_eWidth == CPic_WrapWidth::Exact ? m_nWidth : nWidest;
+        return m_eWidth == CPic_WrapWidth::Exact ? std::max(m_nWidth, nWidest) : nWidest;
     }
     // The blanks before line nLine of nColumns columns in a picture nPicture wide.
     [[nodiscard]] int BlanksBefore(std::size_t nLine, int nColumns, int nPicture, CPic_Align eAlign) const noexcept

@@ -65,27 +65,43 @@ std::string OneColumn(std::string_view glyph)
     return strGlyph;
 }
 
-CPic_FrameGlyphs CheckedGlyphs(const CPic_FrameGlyphs& glyphs)
+namespace
 {
-    CPic_FrameGlyphs checked;
-    std::string CPic_FrameGlyphs::*const apGlyphs[] = {
+
+// The glyphs of the box-drawing styles, made once. Glyphs of a few bytes each
+// live in their strings, so the styles hold no heap.
+const CPic_FrameGlyphs kStyles[] = {
+    CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii), CPic_FrameGlyphs::Of(CPic_FrameStyle::Light),
+    CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy), CPic_FrameGlyphs::Of(CPic_FrameStyle::Double),
+    CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded)};
+
+} // namespace
+
+void CheckGlyphs(const CPic_FrameGlyphs* pGlyphs)
+{
+    if (pGlyphs == nullptr)
+        RefuseArgument("a border without glyphs");
+    // The styles' own glyphs were checked by the tests, not at each frame.
+    if (pGlyphs >= std::begin(kStyles) && pGlyphs < std::end(kStyles))
+        return;
+    const std::string CPic_FrameGlyphs::*const apGlyphs[] = {
         &CPic_FrameGlyphs::strHorizontal, &CPic_FrameGlyphs::strVertical,   &CPic_FrameGlyphs::strTopLeft,
         &CPic_FrameGlyphs::strTopRight,   &CPic_FrameGlyphs::strBottomLeft, &CPic_FrameGlyphs::strBottomRight,
         &CPic_FrameGlyphs::strTeeDown,    &CPic_FrameGlyphs::strTeeUp,      &CPic_FrameGlyphs::strTeeRight,
         &CPic_FrameGlyphs::strTeeLeft,    &CPic_FrameGlyphs::strCross};
-    for (std::string CPic_FrameGlyphs::*const pGlyph : apGlyphs)
-        checked.*pGlyph = OneColumn(glyphs.*pGlyph);
-    return checked;
+    for (const std::string CPic_FrameGlyphs::*const pGlyph : apGlyphs)
+        static_cast<void>(OneColumn(pGlyphs->*pGlyph));
+}
+
+CPic_FrameGlyphs CheckedGlyphs(const CPic_FrameGlyphs& glyphs)
+{
+    CheckGlyphs(&glyphs);
+    return glyphs;
 }
 
 std::shared_ptr<const CPic_FrameGlyphs> StyleGlyphs(CPic_FrameStyle eStyle)
 {
-    // Glyphs of a few bytes each live in their strings, so the styles hold no heap;
-    // the handles to them own nothing and count nothing.
-    static const CPic_FrameGlyphs kStyles[] = {
-        CPic_FrameGlyphs::Of(CPic_FrameStyle::Ascii), CPic_FrameGlyphs::Of(CPic_FrameStyle::Light),
-        CPic_FrameGlyphs::Of(CPic_FrameStyle::Heavy), CPic_FrameGlyphs::Of(CPic_FrameStyle::Double),
-        CPic_FrameGlyphs::Of(CPic_FrameStyle::Rounded)};
+    // The handles to the styles' glyphs own nothing and count nothing.
     const auto nStyle = static_cast<std::size_t>(eStyle);
     if (nStyle >= std::size(kStyles))
         RefuseArgument("a frame style that is none of CPic_FrameStyle's");
@@ -208,8 +224,8 @@ CPic CPic::Framed(CPic_FrameStyle eStyle) const
 
 CPic CPic::Framed(const CPic_FrameGlyphs& glyphs) const
 {
-    return Make<CPic_StyledFrame>(OrEmpty(*this),
-                                  std::make_shared<const CPic_FrameGlyphs>(picture_detail::CheckedGlyphs(glyphs)));
+    // The frame's constructor checks the glyphs.
+    return Make<CPic_StyledFrame>(OrEmpty(*this), std::make_shared<const CPic_FrameGlyphs>(glyphs));
 }
 
 // As Framed(title): the title row over the sides and the bottom border.

@@ -31,6 +31,9 @@ void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& st
 [[nodiscard]] std::size_t ColumnsOfClean(std::string_view clean) noexcept;
 [[nodiscard]] std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept;
 
+// Whether clean text starts with a character of no columns, a mark.
+[[nodiscard]] bool StartsWithMark(std::string_view clean) noexcept;
+
 // How the text block counts display text: in columns, never cutting a character.
 struct SUtf8Measure
 {
@@ -38,6 +41,19 @@ struct SUtf8Measure
     [[nodiscard]] static std::size_t Fit(std::string_view clean, std::size_t nColumns) noexcept
     {
         return FitClean(clean, nColumns);
+    }
+    // A piece that starts a line, as reading places it: a mark there follows
+    // a blank, else it would join whatever stands left of the line.
+    [[nodiscard]] static std::size_t LineColumns(std::string_view clean) noexcept
+    {
+        return ColumnsOfClean(clean) + (StartsWithMark(clean) ? 1 : 0);
+    }
+    [[nodiscard]] static std::string_view Lead(std::string_view piece, std::string& strBuffer)
+    {
+        if (!StartsWithMark(piece))
+            return piece;
+        strBuffer.assign(1, ' ').append(piece);
+        return strBuffer;
     }
 };
 

@@ -288,7 +288,8 @@ private:
                 [&](const CPic_Cat& node) { Cat(part, node, size.nWidth, out); },
                 [&](const CPic_Styled& node)
                 {
-                    if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep)
+                    // A style over no columns writes nothing.
+                    if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep && size.nWidth > 0)
                     {
                         for (int i = 0; i < part.nRows; ++i)
                             out.Put(part.nBandRow + i, node.GetEscape());
