@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -130,11 +131,16 @@ public:
     // Blanks on the left and the right of a column's cells, over the table's padding.
     CPic_Table& SetPadding(int nColumn, int nLeft, int nRight);
 
-    // With false, no border and no rules at all (the header's neither), only
-    // the cells and the column separators between them:
+    // With false, no border and no header rule (unless SetHeaderRule asks
+    // for it), only the cells, the column separators between them and the
+    // rules that AddRule and SetRowRules ask for, across the table's width:
     //   SetBorders(false).SetColumnSeparator("  ").SetPadding(0)   opt  what
     //                                                              -h   help
     CPic_Table& SetBorders(bool bBorders);
+    // The rule under the header: by default drawn where there are borders
+    // and left out without them; true or false draws it or leaves it out
+    // either way, e.g. a --help screen with a rule under its header alone.
+    CPic_Table& SetHeaderRule(bool bHeaderRule);
     // The text between two columns, "|" (the style's bar) by default, of
     // characters of one column each; on a rule, each bar of the style in it
     // is a junction and each other character the rule's line:
@@ -249,7 +255,8 @@ private:
     CPic_Encoding m_eEncoding = CPic_Encoding::Bytes;
     CPic_Style m_headerStyle;
     bool m_bBorders = true;
-    bool m_bSeparator = false; // else the style's bar
+    std::optional<bool> m_headerRule; // none: as the borders
+    bool m_bSeparator = false;        // else the style's bar
     std::string m_strSeparator;
     int m_nWidth = 0;
 };

@@ -416,6 +416,30 @@ const SBoundedCase kBoundedCases[] = {
          return table.Build();
      },
      kMiB, kMiB},
+    {"TableNearlyIntMaxWideByAColumnsLeastWidth",
+     []
+     {
+         CPic_Table table{"id", "name"};
+         table.SetMinWidth(1, INT_MAX - 12).AddRow({1, "alpha"}).AddRow({2, "beta"}).SetRowRules(true);
+         return table.Build();
+     },
+     kMiB, kMiB},
+    {"DisplayTableNearlyIntMaxWideByAColumnsLeastWidth",
+     []
+     {
+         CPic_Table table{"id", "名前"};
+         table.SetFrameStyle(CPic_FrameStyle::Light).SetMinWidth(1, INT_MAX - 12).AddRow({1, "Zürich"});
+         return table.Build();
+     },
+     kMiB, kMiB},
+    {"TableCellSpanningAMillionColumns",
+     []
+     {
+         CPic_Table table{"a", "b"};
+         table.AddRow({CPic_Cell("x").Span(1000000)}).AddRow({"y", CPic_Cell("z").Span(INT_MAX)});
+         return table.Build();
+     },
+     kMiB, kMiB},
     {"TitleOfAHundredMiB", [] { return CPic{"abc"}.Framed(LongTitle()); }, kTitleBytes + kMiB, kTitleBytes + kMiB},
     {"TenMiBOfBlanksWrappedAtOne", [] { return CPic::Wrapped(TenMiBOfBlanks(), 1); }, kMiB, 4096},
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
@@ -147,14 +148,68 @@ const SLayoutCase kLayoutCases[] = {
          return table;
      },
      {"opt  what   ", "-h   help   ", "-v   version"}},
-    {"BorderlessKeepsTheBarAndNoRules",
+    {"BorderlessKeepsTheBarAndTheRulesAskedFor",
      []
      {
          CPic_Table table = Options();
          table.SetBorders(false).SetRowRules(true).AddRule();
          return table;
      },
-     {" opt | what    ", " -h  | help    ", " -v  | version "}},
+     {" opt | what    ", " -h  | help    ", "-----+---------", " -v  | version "}},
+    {"BorderlessKeepsAnAddedRule",
+     []
+     {
+         CPic_Table table;
+         table.SetBorders(false).AddRow({"-h", "help"}).AddRule().AddRow({"-v", "version"});
+         return table;
+     },
+     {" -h | help    ", "----+---------", " -v | version "}},
+    {"BorderlessHeaderRuleOnRequest",
+     []
+     {
+         CPic_Table table = Options();
+         table.SetBorders(false).SetColumnSeparator("  ").SetPadding(0).SetHeaderRule(true);
+         return table;
+     },
+     {"opt  what   ", "------------", "-h   help   ", "-v   version"}},
+    {"HeaderRuleLeftOutOnRequest",
+     []
+     {
+         CPic_Table table = Options();
+         table.SetHeaderRule(false);
+         return table;
+     },
+     {"+---------------+", "| opt | what    |", "| -h  | help    |", "| -v  | version |", "+---------------+"}},
+    {"HeaderAloneWithASpanDrawsItsRule",
+     [] { return CPic_Table{CPic_Cell("wide header").Span(2)}; },
+     {"+-------------+", "| wide header |", "|-------------|", "+-------------+"}},
+    {"HeaderAloneWithASpanDrawsItsRuleInAStyle",
+     []
+     {
+         CPic_Table table{CPic_Cell("wide").Span(2), "x"};
+         table.SetFrameStyle(CPic_FrameStyle::Light);
+         return table;
+     },
+     {"┌──────┬───┐", "│ wide │ x │", "├──────┼───┤", "└──────┴───┘"}},
+    {"SpanPastTheLastColumnEndsThere",
+     []
+     {
+         CPic_Table table{"a", "b"};
+         table.AddRow({CPic_Cell("x").Span(1000000)});
+         return table;
+     },
+     {"+-------+", "| a | b |", "|---+---|", "| x     |", "+-------+"}},
+    {"WidthWrapsASpanOverAColumnThatDoesNotWrap",
+     []
+     {
+         CPic_Table table{"id", "name"};
+         table.SetWidth(30);
+         table.AddRow({1, "alpha"}).AddRow({CPic_Cell("note: this one spans both of the columns").Span(2)});
+         return table;
+     },
+     {"+---------------------------+", "| id | name                 |", "|----+----------------------|",
+      "| 1  | alpha                |", "| note: this one spans both |", "| of the columns            |",
+      "+---------------------------+"}},
     {"SeparatorBarsMeetRulesAsJunctions",
      []
      {
@@ -278,7 +333,7 @@ TEST(TableLayout, SpanOfOneIsTheCellOnGeneratedTables)
 
 // Without borders and with a blank as separator, the text is the bordered
 // table's with its frame, its rules and its bars gone.
-TEST(TableLayout, BorderlessIsTheGridWithoutFrameRulesAndBarsOnGeneratedTables)
+TEST(TableLayout, BorderlessIsTheGridWithoutFrameHeaderRuleAndBarsOnGeneratedTables)
 {
     picture_test::ForEachSeed(60,
                               [](picture_test::CGenerator& random)
@@ -298,12 +353,16 @@ TEST(TableLayout, BorderlessIsTheGridWithoutFrameRulesAndBarsOnGeneratedTables)
                                   table.SetRowRules(random.Below(2) == 0).SetPadding(random.Below(3));
                                   std::string strExpected;
                                   const std::vector<std::string> lines = picture_test::LinesOf(table.Build());
+                                  // The header's rule goes with the border; the row rules stay,
+                                  // the junctions of a blank separator the rule's line.
                                   for (std::size_t i = 1; i + 1 < lines.size(); ++i)
                                   {
-                                      if (lines[i].find('-') != std::string::npos)
-                                          continue; // a rule
+                                      const bool bRule = lines[i].find('-') != std::string::npos;
+                                      if (bRule && i == 2)
+                                          continue;
                                       std::string strLine = lines[i].substr(1, lines[i].size() - 2);
-                                      std::replace(strLine.begin(), strLine.end(), '|', ' ');
+                                      std::replace(strLine.begin(), strLine.end(), bRule ? '+' : '|',
+                                                   bRule ? '-' : ' ');
                                       strExpected.append(strLine).append("\n");
                                   }
                                   table.SetBorders(false).SetColumnSeparator(" ");
@@ -368,30 +427,67 @@ TEST(TableLayout, SpanningTablesKeepTheirShapeOnGeneratedTables)
         });
 }
 
-// However the table is made, SetWidth keeps it within its width, or says it cannot.
+// However the table is made, SetWidth keeps it within its width, or says it
+// cannot, and says so only where its columns at their floor would not fit:
+// each one column wide (two for a wide character) beside its padding and
+// separators. A spanning cell fits over two floors and their separator.
 TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
 {
-    picture_test::ForEachSeed(100,
-                              [](picture_test::CGenerator& random)
-                              {
-                                  CPic_Table table;
-                                  // Display text too: wide characters at a narrow width pass it by a column.
-                                  const bool bDisplay = random.Below(2) == 0;
-                                  if (bDisplay)
-                                      table.SetEncoding(CPic_Encoding::Utf8);
-                                  for (int nRow = 0; nRow < 3; ++nRow)
-                                      table.AddRow(bDisplay ? random.DisplayLines().given : random.Texts());
-                                  const int nWidth = 4 + random.Below(20);
-                                  table.SetWidth(nWidth);
-                                  try
-                                  {
-                                      EXPECT_LE(table.Build().GetWidth(), nWidth);
-                                  }
-                                  catch (const std::invalid_argument& error)
-                                  {
-                                      EXPECT_NE(std::string(error.what()).find("cannot fit"), std::string::npos);
-                                  }
-                              });
+    picture_test::ForEachSeed(
+        300,
+        [](picture_test::CGenerator& random)
+        {
+            CPic_Table table;
+            // Display text too: wide characters at a narrow width pass it by a column.
+            const bool bDisplay = random.Below(2) == 0;
+            if (bDisplay)
+                table.SetEncoding(CPic_Encoding::Utf8);
+            // Each cell with the column it starts in; a span past the last column ends there.
+            struct SPlaced
+            {
+                std::string strText;
+                std::size_t nColumn;
+                std::size_t nSpan;
+            };
+            std::vector<SPlaced> placed;
+            std::size_t nColumns = 0;
+            for (int nRow = 0; nRow < 3; ++nRow)
+            {
+                const std::vector<std::string> texts = bDisplay ? random.DisplayLines().given : random.Texts();
+                std::vector<CPic_Cell> cells;
+                std::size_t nColumn = 0;
+                for (const std::string& strText : texts)
+                {
+                    // A spanning cell of a few words, wider than its columns.
+                    const int nSpan = random.Below(4) == 0 ? 2 : 1;
+                    const std::string strCell = nSpan == 1 ? strText : strText + " " + strText + " " + strText;
+                    cells.push_back(CPic_Cell(strCell).Span(nSpan));
+                    placed.push_back(SPlaced{strCell, nColumn, static_cast<std::size_t>(nSpan)});
+                    nColumns = std::max(nColumns, nColumn + 1);
+                    nColumn += static_cast<std::size_t>(nSpan);
+                }
+                table.AddRow(cells);
+            }
+            std::vector<int> floors(nColumns, 1);
+            for (const SPlaced& cell : placed)
+                if (bDisplay && !cell.strText.empty() && std::min(cell.nSpan, nColumns - cell.nColumn) == 1)
+                    floors[cell.nColumn] =
+                        std::max(floors[cell.nColumn], CPic::Utf8Wrapped(cell.strText, 1).GetWidth());
+            const int nWidth = 4 + random.Below(24);
+            table.SetWidth(nWidth);
+            try
+            {
+                EXPECT_LE(table.Build().GetWidth(), nWidth);
+            }
+            catch (const std::invalid_argument& error)
+            {
+                EXPECT_NE(std::string(error.what()).find("cannot fit"), std::string::npos);
+                // Borders, and a separator and two blanks of padding a column.
+                const int nFloor =
+                    std::accumulate(floors.begin(), floors.end(), 1 + 3 * static_cast<int>(floors.size()));
+                EXPECT_GT(nFloor, nWidth) << "refused a table that fits at its floor";
+            }
+        });
 }
 
 TEST(TableLayout, MarkdownIsAPipeTable)

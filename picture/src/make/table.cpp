@@ -137,6 +137,12 @@ CPic_Table& CPic_Table::SetBorders(bool bBorders)
     return *this;
 }
 
+CPic_Table& CPic_Table::SetHeaderRule(bool bHeaderRule)
+{
+    m_headerRule = bHeaderRule;
+    return *this;
+}
+
 CPic_Table& CPic_Table::SetColumnSeparator(std::string_view separator)
 {
     std::string strSeparator(separator);
@@ -165,7 +171,9 @@ CPic_Table::SColumn& CPic_Table::Column(std::size_t nColumn)
     return m_columns[nColumn];
 }
 
-// A cell that spans columns is kept in its first; the columns it covers hold empty cells.
+// A cell that spans columns is kept in its first; the columns it covers hold
+// empty cells, given them where the row ends (EndRow) or where a later cell
+// makes the column, so a span costs nothing in proportion to its columns.
 std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
 {
     const auto nSpan = static_cast<std::size_t>(cell.GetSpan());
@@ -181,8 +189,6 @@ std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
     if (nSpan > 1)
     {
         column.spans.emplace_back(m_nRows, cell.GetSpan());
-        for (std::size_t nCovered = nColumn + 1; nCovered < nColumn + nSpan; ++nCovered)
-            AddText(nCovered, std::string_view());
         if (m_spanRows.empty() || m_spanRows.back() != m_nRows)
             m_spanRows.push_back(m_nRows);
     }

@@ -191,9 +191,10 @@ picture_detail::CCellCursor CTableDraw::Cursor(std::size_t nColumn, std::size_t 
             picture_detail::CCellCursor::HasFormats(m_formats[nColumn]) ? &numbers : nullptr};
 }
 
+// A column's padding and content together may pass INT_MAX, which no table can be.
 int CTableDraw::Full(std::size_t nColumn, const SLayout& layout) const
 {
-    return m_padLeft[nColumn] + layout.widths[nColumn] + m_padRight[nColumn];
+    return ToInt(std::int64_t{m_padLeft[nColumn]} + layout.widths[nColumn] + m_padRight[nColumn]);
 }
 
 // A spanning cell takes its columns and the separators between them.
@@ -205,18 +206,22 @@ int CTableDraw::SpanFull(std::size_t nColumn, std::size_t nSpan, const SLayout& 
     return ToInt(nFull);
 }
 
-// A spanning cell wraps where all its columns wrap, at their widths together.
+// A spanning cell wraps where all its columns wrap, at their widths
+// together; in a table fitted to a width, a column that does not wrap lends
+// it the width its other cells give it.
 int CTableDraw::SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const
 {
     std::int64_t nWidth = static_cast<std::int64_t>(nSpan - 1) * static_cast<std::int64_t>(m_separator.size());
     for (std::size_t i = nColumn; i < nColumn + nSpan; ++i)
     {
-        if (layout.maxWidths[i] == 0)
+        if (layout.maxWidths[i] == 0 && !layout.bFitted)
             return 0;
-        nWidth +=
-            layout.maxWidths[i] + (i > nColumn ? m_padLeft[i] : 0) + (i + 1 < nColumn + nSpan ? m_padRight[i] : 0);
+        const int nColumnWidth = layout.maxWidths[i] > 0 ? layout.maxWidths[i] : layout.widths[i];
+        nWidth += std::int64_t{nColumnWidth} + (i > nColumn ? m_padLeft[i] : 0) +
+                  (i + 1 < nColumn + nSpan ? m_padRight[i] : 0);
     }
-    return static_cast<int>(std::min<std::int64_t>(nWidth, INT_MAX));
+    // 0 would be no limit: columns of nothing still wrap the span at 1.
+    return static_cast<int>(std::clamp<std::int64_t>(nWidth, 1, INT_MAX));
 }
 
 // A cell's own alignment, else its row's, else its column's (the header's own for the header).
@@ -264,9 +269,10 @@ std::vector<char> CTableDraw::Boundaries(std::size_t nRow) const
     return boundaries;
 }
 
-CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
+CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool bFitted) const
 {
     SLayout layout;
+    layout.bFitted = bFitted;
     layout.widths.assign(m_nColumns, 0);
     layout.maxWidths = maxWidths;
     layout.pinned.assign(m_nColumns, 0);
@@ -335,17 +341,15 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths) const
             layout.widths[nLast] = ToInt(layout.widths[nLast] + size.nWidth - nRoom);
     }
 
-    // Rules, where there are borders: the header's, the row rules, and the added ones with rows on both sides.
-    if (m_table.m_bBorders)
-    {
-        if (m_table.m_bHeader)
-            layout.ruleAfter[0] = 1;
-        for (std::size_t nRow = m_table.m_bHeader ? 1 : 0; m_table.m_bRowRules && nRow + 1 < m_nRows; ++nRow)
-            layout.ruleAfter[nRow] = 1;
-        for (const std::size_t nBefore : m_table.m_rules)
-            if (nBefore > 0 && nBefore < m_nRows)
-                layout.ruleAfter[nBefore - 1] = 1;
-    }
+    // Rules: the header's (by default where there are borders), the row
+    // rules, and the added ones with rows on both sides.
+    if (m_table.m_bHeader && m_table.m_headerRule.value_or(m_table.m_bBorders))
+        layout.ruleAfter[0] = 1;
+    for (std::size_t nRow = m_table.m_bHeader ? 1 : 0; m_table.m_bRowRules && nRow + 1 < m_nRows; ++nRow)
+        layout.ruleAfter[nRow] = 1;
+    for (const std::size_t nBefore : m_table.m_rules)
+        if (nBefore > 0 && nBefore < m_nRows)
+            layout.ruleAfter[nBefore - 1] = 1;
 
     const std::int64_t nBorder = m_table.m_bBorders ? 2 : 0;
     std::int64_t nWidth = nBorder + static_cast<std::int64_t>(m_nColumns > 0 ? m_nColumns - 1 : 0) *
@@ -370,7 +374,7 @@ CTableDraw::SLayout CTableDraw::Fitted() const
     std::vector<int> maxWidths(m_nColumns, 0);
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
         maxWidths[nColumn] = m_formats[nColumn].nMaxWidth;
-    SLayout layout = Measure(maxWidths);
+    SLayout layout = Measure(maxWidths, false);
     const int nTarget = m_table.m_nWidth;
     if (nTarget == 0 || layout.nWidth <= nTarget)
         return layout;
@@ -398,17 +402,42 @@ CTableDraw::SLayout CTableDraw::Fitted() const
         else
             nHigh = nMiddle - 1;
     }
-    std::vector<int> levelledWidths = maxWidths;
-    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+    const auto measured = [&](int nLevel)
     {
-        const int nCap = std::max({nLow, layout.pinned[nColumn], 1});
-        if (natural[nColumn] > nCap)
-            levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
-    }
-    SLayout fitted = Measure(levelledWidths);
+        std::vector<int> levelledWidths = maxWidths;
+        for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+        {
+            const int nCap = std::max({nLevel, layout.pinned[nColumn], 1});
+            if (natural[nColumn] > nCap)
+                levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
+        }
+        return Measure(levelledWidths, true);
+    };
+    SLayout fitted = measured(nLow);
     if (fitted.nWidth <= nTarget)
         return fitted;
-    picture_detail::RefuseArgument(szTooNarrow);
+    // A wide character wrapped at a narrow level still takes two columns, so
+    // the level is lowered, as measured, until the table fits; at level 1
+    // each column is at its floor.
+    int nFits = 0;
+    nHigh = nLow - 1;
+    nLow = 1;
+    while (nLow <= nHigh)
+    {
+        const int nMiddle = nLow + (nHigh - nLow) / 2;
+        SLayout tried = measured(nMiddle);
+        if (tried.nWidth <= nTarget)
+        {
+            nFits = nMiddle;
+            fitted = std::move(tried);
+            nLow = nMiddle + 1;
+        }
+        else
+            nHigh = nMiddle - 1;
+    }
+    if (nFits == 0)
+        picture_detail::RefuseArgument(szTooNarrow);
+    return fitted;
 }
 
 // A picture as a block in its place; a styled header's in its style.
@@ -555,8 +584,10 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
 // below it, of the style's kind for each.
 CPic CTableDraw::RuleLine(const SLayout& layout, std::size_t nRow) const
 {
+    // Below the last row (a header alone) only the bottom border follows,
+    // which the separators of the row above meet.
     const std::vector<char> above = Boundaries(nRow);
-    const std::vector<char> below = Boundaries(nRow + 1);
+    const std::vector<char> below = nRow + 1 < m_nRows ? Boundaries(nRow + 1) : above;
     CLineParts line(m_cells.IsDisplay());
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
@@ -674,8 +705,9 @@ CPic CTableDraw::Build() const
             nEnd = itNext == spanRows.end() ? m_nRows : *itNext;
             segments.push_back(Strip(layout, nRow, nEnd));
         }
-        // A rule beside a row with a spanning cell is a line of its own.
-        if (nEnd < m_nRows && layout.ruleAfter[nEnd - 1] != 0)
+        // A rule beside a row with a spanning cell is a line of its own; a
+        // strip draws its own last rule, the header's of a header alone.
+        if ((nEnd < m_nRows || bSpanRow) && layout.ruleAfter[nEnd - 1] != 0)
             segments.push_back(RuleLine(layout, nEnd - 1));
         nRow = nEnd;
     }

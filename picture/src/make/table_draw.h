@@ -57,6 +57,7 @@ private:
         std::int64_t nWidth = 0; // the whole table's
         int nGridHeight = 0;     // the rows and rules, without the border
         std::size_t nRules = 0;
+        bool bFitted = false; // measured to fit the table's width
     };
 
     // Where a cell is placed: its padding, the content's width and height,
@@ -74,7 +75,7 @@ private:
         bool bStyled = false;
     };
 
-    [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths) const;
+    [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths, bool bFitted) const;
     [[nodiscard]] SLayout Fitted() const;
     [[nodiscard]] int Full(std::size_t nColumn, const SLayout& layout) const;
     [[nodiscard]] int SpanFull(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
