@@ -16,11 +16,14 @@ enum class CPic_FrameStyle : std::uint8_t // NOLINT(readability-identifier-namin
     Rounded,
 };
 
-// Whether text is bytes, a column each, or UTF-8 in display columns.
+// Whether text is bytes, a column each, or UTF-8 in display columns; Auto
+// (a table's default) is UTF-8 where the text is well-formed UTF-8 with a
+// byte outside ASCII, and bytes otherwise.
 enum class CPic_Encoding : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
 {
     Bytes,
     Utf8,
+    Auto,
 };
 
 // CPic_FrameGlyphs: the glyphs of a border, each a text of one display column

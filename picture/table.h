@@ -124,6 +124,9 @@ public:
     // written with an exponent is left as it is. A digit, '-', '.', '\n' or
     // a control character throws std::invalid_argument; 0 groups none.
     CPic_Table& SetGrouping(int nColumn, char chSeparator);
+    // The same with a text between groups, e.g. U+202F or "’"; its characters
+    // are refused as the single one is, and an empty text groups none.
+    CPic_Table& SetGrouping(int nColumn, std::string_view separator);
 
     // Blanks on each side of every cell, 1 by default. A negative padding
     // throws std::invalid_argument.
@@ -171,9 +174,15 @@ public:
     //                                                 └────────┴──────────┘
     CPic_Table& SetFrameStyle(CPic_FrameStyle eStyle);
     CPic_Table& SetFrameGlyphs(const CPic_FrameGlyphs& glyphs);
-    // How text cells are read: Bytes, a column a byte (the default), or
-    // Utf8, read by the display rules and measured, wrapped and padded in
-    // display columns, so that the table is a display picture.
+    // How text cells are read: Bytes, a column a byte; Utf8, read by the
+    // display rules and measured, wrapped and padded in display columns, so
+    // that the table is a display picture; or Auto (the default), Utf8 where
+    // the cells' text and the digit grouping are well-formed UTF-8 with a
+    // byte outside ASCII, or the column separator has one, and Bytes
+    // otherwise, so that an ASCII table, or one of ill-formed text, is bytes.
+    // A border of glyphs is display text whatever the encoding; under Bytes a
+    // separator's bytes are a column each. A value that is none of
+    // CPic_Encoding's throws std::invalid_argument.
     CPic_Table& SetEncoding(CPic_Encoding eEncoding);
     // The header row's cells written in a style; an empty style, the default, is none.
     CPic_Table& SetHeaderStyle(const CPic_Style& style);
@@ -187,9 +196,12 @@ public:
 
     // The table as a GitHub pipe table: "| item | qty |", then a line of each
     // column's alignment ("---" Start, ":-:" Center, "--:" End), then the
-    // rows, cells unpadded, numbers in their columns' formats, "|" in a cell
-    // as "\|" and the lines of a cell joined with "<br>" (a picture cell's
-    // lines without their trailing blanks). A table without a header gets an
+    // rows, cells unpadded, numbers in their columns' formats, and the lines
+    // of a cell joined with "<br>" (a picture cell's lines without their
+    // trailing blanks). A cell's text is read as Build reads it and written
+    // as literal text: each of \ | ` * _ ~ [ ] < and an & that would start an
+    // entity is escaped with a backslash, so a GitHub parser shows the text
+    // as given; everything else stands as it is ("a*b" is "a\*b"). A table without a header gets an
     // empty one; a spanning cell stands in its first column, the others empty.
     // Rules and borders have no form there and are left out.
     [[nodiscard]] std::string ToMarkdown() const;
@@ -252,7 +264,7 @@ private:
     bool m_bRowRules = false;
     int m_nPadding = 1;
     std::shared_ptr<const CPic_FrameGlyphs> m_glyphs; // null: the classic border
-    CPic_Encoding m_eEncoding = CPic_Encoding::Bytes;
+    CPic_Encoding m_eEncoding = CPic_Encoding::Auto;
     CPic_Style m_headerStyle;
     bool m_bBorders = true;
     std::optional<bool> m_headerRule; // none: as the borders

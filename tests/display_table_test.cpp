@@ -140,14 +140,116 @@ TEST_P(CDisplayTableTest, LaysOutExactly)
 INSTANTIATE_TEST_SUITE_P(Options, CDisplayTableTest, testing::ValuesIn(kTableCases), picture_test::SCaseName());
 
 // The classic table stays a byte picture: its text is its rows' bytes, a column a byte.
-TEST(DisplayTable, BytesByDefaultAndAsciiStyleIsTheClassicTable)
+TEST(DisplayTable, AsciiStyleIsTheClassicTable)
 {
     CPic_Table classic = Cities();
     CPic_Table ascii = Cities();
     ascii.SetFrameStyle(CPic_FrameStyle::Light).SetFrameStyle(CPic_FrameStyle::Ascii);
     EXPECT_EQ(ascii.Build().Describe(), classic.Build().Describe());
-    // Zürich is 7 bytes and so 7 columns here.
-    EXPECT_EQ(classic.Build().GetWidth(), 22);
+}
+
+// A table reads its text as UTF-8 where it is well-formed UTF-8 beyond
+// ASCII, and as bytes otherwise, unless told which.
+struct SEncodingCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* szName;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::function<CPic_Table()> make;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    std::vector<std::string> rows;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    bool bDisplay; // whether the text is display text, held in a CPic_Utf8
+};
+
+void PrintTo(const SEncodingCase& c, std::ostream* pOs) { *pOs << c.szName; }
+
+const SEncodingCase kEncodingCases[] = {
+    {"UnicodeTextLinesUpByDefault",
+     []
+     {
+         CPic_Table table{"zone"};
+         table.AddRow({"Curaçao"}).AddRow({"Côte d'Ivoire"}).AddRow({"Lima"});
+         return table;
+     },
+     {"+---------------+", "| zone          |", "|---------------|", "| Curaçao       |", "| Côte d'Ivoire |",
+      "| Lima          |", "+---------------+"},
+     true},
+    {"AsciiTextIsBytes",
+     []
+     {
+         CPic_Table table{"a"};
+         table.AddRow({"b"});
+         return table;
+     },
+     {"+---+", "| a |", "|---|", "| b |", "+---+"},
+     false},
+    {"IllFormedTextStaysBytes",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({"Zürich"})
+             .AddRow({"a\xC3"})
+             .AddRow({"\xA9"
+                      "b"});
+         return table;
+     },
+     {"+---------+", "| Zürich |", "| a\xC3      |",
+      "| \xA9"
+      "b      |",
+      "+---------+"},
+     false},
+    {"BytesWhenAskedFor",
+     []
+     {
+         CPic_Table table = Cities();
+         table.SetEncoding(CPic_Encoding::Bytes);
+         return table;
+     },
+     {"+--------------------+", "| city    | pop      |", "|---------+----------|", "| Zürich | 421878   |",
+      "| 東京  | 13960000 |", "+--------------------+"},
+     false},
+    {"BytesTableWithASeparatorOutsideAsciiStaysBytes",
+     []
+     {
+         CPic_Table table;
+         table.SetEncoding(CPic_Encoding::Bytes).SetBorders(false).SetPadding(0).SetColumnSeparator("·");
+         table.AddRow({"a", "b"});
+         return table;
+     },
+     {"a·b"},
+     false},
+    {"GroupingOfANarrowNoBreakSpaceLinesUp",
+     []
+     {
+         CPic_Table table{"n"};
+         table.SetGrouping(0, "\u202F").AddRow({1234567}).AddRow({12});
+         return table;
+     },
+     {"+-----------+", "| n         |", "|-----------|", "| 1\u202F234\u202F567 |", "| 12        |", "+-----------+"},
+     true},
+};
+
+class CEncodingTest : public testing::TestWithParam<SEncodingCase>
+{
+};
+
+TEST_P(CEncodingTest, ReadsItsTextAsItsEncodingSays)
+{
+    const CPic pic = GetParam().make().Build();
+    EXPECT_EQ(TextEveryWay(pic), Rows(GetParam().rows));
+    EXPECT_EQ(pic.Describe().find("<CPic_Utf8>") != std::string::npos, GetParam().bDisplay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CEncodingTest, testing::ValuesIn(kEncodingCases), picture_test::SCaseName());
+
+TEST(DisplayTable, EncodingOutsideTheEnumIsRefusedAndChangesNothing)
+{
+    CPic_Table table = Cities();
+    const std::string strBefore = table.Build().ToString();
+    picture_test::ExpectRefused([&] { table.SetEncoding(static_cast<CPic_Encoding>(9)); },
+                                picture_test::ERefusal::InvalidArgument, "none of CPic_Encoding's");
+    EXPECT_EQ(table.Build().ToString(), strBefore);
 }
 
 TEST(DisplayTable, BadGlyphsAreRefusedAndChangeNothing)

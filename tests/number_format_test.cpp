@@ -28,7 +28,7 @@ std::string InColumn(TNumber number, int nPrecision)
     const CPic_Cell cell(number);
     std::string strOut;
     return std::string(
-        picture_detail::FormatNumber(cell.GetText(), cell.GetValue(), cell.GetMantissaBits(), nPrecision, 0, strOut));
+        picture_detail::FormatNumber(cell.GetText(), cell.GetValue(), cell.GetMantissaBits(), nPrecision, {}, strOut));
 }
 
 TEST(NumberFormat, HalfwayAndCarryingFormsAreWrittenAsTheValueRounds)

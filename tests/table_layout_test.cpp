@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <numeric>
 #include <sstream>
@@ -503,6 +507,78 @@ TEST(TableLayout, MarkdownIsAPipeTable)
     headless.AddRow({"a", "b"});
     EXPECT_EQ(headless.ToMarkdown(), "|  |  |\n|---|---|\n| a | b |\n");
     EXPECT_EQ(CPic_Table().ToMarkdown(), "");
+}
+
+// The cells' text as HTML shows it, from a GitHub (GFM) parser's rendering of
+// the table; empty where no parser is installed.
+std::vector<std::string> CellsAsGithubShowsThem(const std::string& strMarkdown)
+{
+    if (std::system("command -v cmark-gfm >/dev/null 2>&1") != 0)
+        return {};
+    const std::string strPath = testing::TempDir() + "markdown_table.md";
+    {
+        std::ofstream file(strPath, std::ios::binary);
+        file << strMarkdown;
+    }
+    std::string strHtml;
+    const std::string strCommand = "cmark-gfm -e table '" + strPath + "'";
+    // NOLINTNEXTLINE(cert-env33-c): the parser is the check
+    FILE* pPipe = popen(strCommand.c_str(), "r");
+    if (pPipe == nullptr)
+        return {};
+    std::array<char, 4096> aBuffer{};
+    for (std::size_t nRead = 0; (nRead = std::fread(aBuffer.data(), 1, aBuffer.size(), pPipe)) > 0;)
+        strHtml.append(aBuffer.data(), nRead);
+    pclose(pPipe);
+    std::vector<std::string> cells;
+    for (std::size_t nAt = 0; (nAt = strHtml.find("<t", nAt)) != std::string::npos;)
+    {
+        const char chKind = strHtml[nAt + 2];
+        const char chAfter = strHtml[nAt + 3];
+        const std::size_t nOpen = strHtml.find('>', nAt) + 1;
+        nAt = nOpen;
+        if ((chKind != 'd' && chKind != 'h') || (chAfter != '>' && chAfter != ' '))
+            continue;
+        const std::size_t nClose = strHtml.find(std::string("</t") + chKind + ">", nOpen);
+        std::string strCell = strHtml.substr(nOpen, nClose - nOpen);
+        for (const auto& [szEntity, szText] :
+             {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""}, std::pair{"&amp;", "&"}})
+            for (std::size_t nFound = 0; (nFound = strCell.find(szEntity, nFound)) != std::string::npos; ++nFound)
+                strCell.replace(nFound, std::string_view(szEntity).size(), szText);
+        cells.push_back(strCell);
+    }
+    return cells;
+}
+
+// Every cell's text is exported as literal text: a GitHub parser shows it as it was given.
+TEST(TableLayout, MarkdownCellsAreLiteralTextToAGithubParser)
+{
+    const std::vector<std::string> texts{"cat\\|dog",   "a*b*c",     "<vector>", "snake_case_name",
+                                         "~strike~",    "[link](x)", "`code`",   "&amp; &#38; &#x26; &copy",
+                                         "back\\slash", "(all)",     "1,204",    "2.4",
+                                         "a & b",       "_x_ **y**"};
+    CPic_Table table{"text"};
+    for (const std::string& strText : texts)
+        table.AddRow({strText});
+    const std::string strMarkdown = table.ToMarkdown();
+    // What stays as it is.
+    for (const char* szPlain : {"| (all) |", "| 1,204 |", "| 2.4 |", "| a & b |"})
+        EXPECT_NE(strMarkdown.find(szPlain), std::string::npos) << szPlain;
+    const std::vector<std::string> cells = CellsAsGithubShowsThem(strMarkdown);
+    if (cells.empty())
+        GTEST_SKIP() << "cmark-gfm is not installed";
+    ASSERT_EQ(cells.size(), texts.size() + 1) << strMarkdown;
+    EXPECT_EQ(cells[0], "text");
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(cells[i + 1], texts[i]) << strMarkdown;
+}
+
+// A display table's cells go to Markdown as Build reads them.
+TEST(TableLayout, MarkdownReadsCellsAsTheTableDoes)
+{
+    CPic_Table table;
+    table.AddRow({"Zürich\x1b[31m"});
+    EXPECT_EQ(table.ToMarkdown(), "|  |\n|---|\n| Zürich\uFFFD\\[31m |\n");
 }
 
 TEST(TableLayout, TableStandsWhereAPictureIsExpected)

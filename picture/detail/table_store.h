@@ -44,9 +44,9 @@ struct STableFormat
     CPic_Align eVertical = CPic_Align::Start;
     int nMaxWidth = 0; // 0: no limit
     int nMinWidth = 0;
-    int nPrecision = -1; // decimals of floating-point cells; -1: their shortest form
-    char chGrouping = 0; // between groups of three integer digits; 0: none
-    int nPadLeft = -1;   // -1: the table's padding
+    int nPrecision = -1;     // decimals of floating-point cells; -1: their shortest form
+    std::string strGrouping; // between groups of three integer digits; empty: none
+    int nPadLeft = -1;       // -1: the table's padding
     int nPadRight = -1;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -220,6 +221,15 @@ std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
     }
     if (pOut == nullptr)
         return ForEachPrinted(line, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
+    // A tab prints as up to 8 bytes and a control as 3, so a long line is
+    // measured first: one that would print past INT_MAX is refused unbuilt.
+    if (line.size() > static_cast<std::size_t>(INT_MAX) / 8)
+    {
+        std::size_t nPrinted = 0;
+        ForEachPrinted<EPut::Runs>(line, [&nPrinted](std::string_view bytes, std::size_t /*nColumns*/)
+                                   { nPrinted += bytes.size(); });
+        static_cast<void>(CheckedSize(nPrinted, "a line would print longer than INT_MAX"));
+    }
     // Read in one pass; where the line prints past INT_MAX bytes, or the heap
     // fails, what was appended is taken back.
     const std::size_t nBefore = pOut->size();
@@ -284,6 +294,26 @@ std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept
         nAt = nNext;
     }
     return nAt;
+}
+
+bool HasByteAbove7F(std::string_view text) noexcept
+{
+    unsigned nHigh = 0;
+    for (const char ch : text)
+        // cppcheck-suppress useStlAlgorithm ; one pass without branches, which the compiler vectorises
+        nHigh |= static_cast<unsigned char>(ch);
+    return nHigh >= 0x80;
+}
+
+bool IsWellFormedUtf8(std::string_view text) noexcept
+{
+    for (std::size_t nAt = 0; nAt < text.size();)
+    {
+        const std::size_t nFrom = nAt;
+        if (NextCode(text, nAt) == kReplacement && text.substr(nFrom, nAt - nFrom) != kReplacementBytes)
+            return false;
+    }
+    return true;
 }
 
 bool StartsWithMark(std::string_view clean) noexcept

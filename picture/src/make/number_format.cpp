@@ -1,5 +1,7 @@
 #include "make/number_format.h"
 
+#include "make/utf8_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -112,7 +114,7 @@ std::size_t FixedFromShortest(std::string_view text, long double value, int nMan
 }
 
 // The text with the digits before its point (or its end) grouped in threes, appended to strOut.
-void AppendGrouped(std::string_view text, char chGrouping, std::string& strOut)
+void AppendGrouped(std::string_view text, std::string_view grouping, std::string& strOut)
 {
     const std::size_t nFirst = !text.empty() && text[0] == '-' ? 1 : 0;
     std::size_t nEnd = nFirst;
@@ -129,7 +131,7 @@ void AppendGrouped(std::string_view text, char chGrouping, std::string& strOut)
     for (std::size_t i = nFirst; i < nEnd; ++i)
     {
         if (i > nFirst && (nEnd - i) % 3 == 0)
-            strOut.push_back(chGrouping);
+            strOut.append(grouping);
         strOut.push_back(text[i]);
     }
     strOut.append(text.substr(nEnd));
@@ -137,7 +139,7 @@ void AppendGrouped(std::string_view text, char chGrouping, std::string& strOut)
 
 } // namespace
 
-void AppendNumber(std::string_view text, long double value, int nMantissa, int nPrecision, char chGrouping,
+void AppendNumber(std::string_view text, long double value, int nMantissa, int nPrecision, std::string_view grouping,
                   std::string& strOut)
 {
     // Written before it is read: zeroing it would cost each number more than writing its digits.
@@ -159,23 +161,36 @@ void AppendNumber(std::string_view text, long double value, int nMantissa, int n
         if (nFixed > 0)
             text = std::string_view(aFixed.data(), nFixed);
     }
-    if (chGrouping == 0)
+    if (grouping.empty())
         strOut.append(text);
     else
-        AppendGrouped(text, chGrouping, strOut);
+        AppendGrouped(text, grouping, strOut);
 }
 
-std::string_view FormatNumber(std::string_view text, long double value, int nMantissa, int nPrecision, char chGrouping,
-                              std::string& strOut)
+std::string_view FormatNumber(std::string_view text, long double value, int nMantissa, int nPrecision,
+                              std::string_view grouping, std::string& strOut)
 {
     strOut.clear();
-    AppendNumber(text, value, nMantissa, nPrecision, chGrouping, strOut);
+    AppendNumber(text, value, nMantissa, nPrecision, grouping, strOut);
     return strOut;
 }
 
 bool IsGroupingSeparator(char ch) noexcept
 {
     return ch >= ' ' && ch <= '~' && !IsDigit(ch) && ch != '-' && ch != '.' && ch != '+';
+}
+
+// Characters outside ASCII are taken where display reading leaves them as they stand.
+bool IsGroupingText(std::string_view text)
+{
+    if (text.find('\n') != std::string_view::npos)
+        return false;
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) < 0x80 && !IsGroupingSeparator(ch))
+            return false;
+    std::string strRead;
+    static_cast<void>(ReadDisplayLine(text, &strRead));
+    return strRead == text;
 }
 
 } // namespace picture_detail

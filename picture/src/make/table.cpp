@@ -3,6 +3,7 @@
 #include "make/glyphs.h"
 #include "make/number_format.h"
 #include "make/table_draw.h"
+#include "make/utf8_text.h"
 #include "model/refuse.h"
 
 #include <algorithm>
@@ -125,9 +126,15 @@ CPic_Table& CPic_Table::SetPrecision(int nColumn, int nDecimals)
 
 CPic_Table& CPic_Table::SetGrouping(int nColumn, char chSeparator)
 {
-    if (nColumn >= 0 && chSeparator != 0 && !picture_detail::IsGroupingSeparator(chSeparator))
+    return SetGrouping(nColumn, chSeparator == 0 ? std::string_view() : std::string_view(&chSeparator, 1));
+}
+
+CPic_Table& CPic_Table::SetGrouping(int nColumn, std::string_view separator)
+{
+    if (nColumn >= 0 && !separator.empty() && !picture_detail::IsGroupingText(separator))
         picture_detail::RefuseArgument("a digit grouping separator that is a digit, sign, point or control");
-    FormatAt(nColumn).chGrouping = chSeparator;
+    std::string strGrouping(separator);
+    FormatAt(nColumn).strGrouping = std::move(strGrouping);
     return *this;
 }
 
@@ -254,6 +261,8 @@ CPic_Table& CPic_Table::SetFrameGlyphs(const CPic_FrameGlyphs& glyphs)
 
 CPic_Table& CPic_Table::SetEncoding(CPic_Encoding eEncoding)
 {
+    if (eEncoding != CPic_Encoding::Bytes && eEncoding != CPic_Encoding::Utf8 && eEncoding != CPic_Encoding::Auto)
+        picture_detail::RefuseArgument("an encoding that is none of CPic_Encoding's");
     m_eEncoding = eEncoding;
     return *this;
 }
@@ -264,12 +273,41 @@ CPic_Table& CPic_Table::SetHeaderStyle(const CPic_Style& style)
     return *this;
 }
 
-// A separator of other than ASCII is display text, as a border of glyphs is.
+// A border of glyphs is display text. Under Auto, so is a separator of other
+// than ASCII, and text of UTF-8 outside ASCII: an ASCII table pays one pass
+// over its bytes, and only text with a byte outside ASCII is read further.
 bool CPic_Table::IsDisplay() const noexcept
 {
-    return m_eEncoding == CPic_Encoding::Utf8 || m_glyphs != nullptr ||
-           std::any_of(m_strSeparator.begin(), m_strSeparator.end(),
-                       [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+    if (m_eEncoding == CPic_Encoding::Utf8 || m_glyphs != nullptr)
+        return true;
+    if (m_eEncoding == CPic_Encoding::Bytes)
+        return false;
+    if (picture_detail::HasByteAbove7F(m_strSeparator))
+        return true;
+    bool bOutside = false;
+    for (const SColumn& column : m_columns)
+    {
+        if (!picture_detail::HasByteAbove7F(column.strText))
+            continue;
+        // Cell by cell, so that two ill-formed halves do not pass for a character.
+        std::size_t nBegin = 0;
+        for (const std::size_t nEnd : column.ends)
+        {
+            if (!picture_detail::IsWellFormedUtf8(std::string_view(column.strText).substr(nBegin, nEnd - nBegin)))
+                return false;
+            nBegin = nEnd;
+        }
+        bOutside = true;
+    }
+    for (const auto& [nColumn, format] : m_formats)
+    {
+        if (!picture_detail::HasByteAbove7F(format.strGrouping))
+            continue;
+        if (static_cast<std::size_t>(nColumn) < m_columns.size() &&
+            !m_columns[static_cast<std::size_t>(nColumn)].numbers.empty())
+            bOutside = true;
+    }
+    return bOutside;
 }
 
 std::string CPic_Table::SeparatorText() const { return m_bSeparator ? m_strSeparator : Glyphs().strVertical; }

@@ -247,7 +247,7 @@ public:
 
     [[nodiscard]] static bool HasFormats(const STableFormat& format) noexcept
     {
-        return format.nPrecision >= 0 || format.chGrouping != 0;
+        return format.nPrecision >= 0 || !format.strGrouping.empty();
     }
 
     [[nodiscard]] STableCell Next()
@@ -273,7 +273,7 @@ public:
                 cell.text = m_pFormatted->At(m_nNumber);
             else if (m_bFormats)
                 cell.text = FormatNumber(cell.text, number.value, number.nMantissa, m_format.nPrecision,
-                                         m_format.chGrouping, m_strNumber);
+                                         m_format.strGrouping, m_strNumber);
             ++m_nNumber;
         }
         return cell;

@@ -177,7 +177,7 @@ CTableDraw::CTableDraw(const CPic_Table& table)
             const std::size_t nBegin = number.nRow == 0 ? 0 : column.ends[number.nRow - 1];
             const std::string_view text =
                 std::string_view(column.strText).substr(nBegin, column.ends[number.nRow] - nBegin);
-            picture_detail::AppendNumber(text, number.value, number.nMantissa, format.nPrecision, format.chGrouping,
+            picture_detail::AppendNumber(text, number.value, number.nMantissa, format.nPrecision, format.strGrouping,
                                          numbers.strText);
             numbers.ends.push_back(numbers.strText.size());
         }

@@ -7,7 +7,39 @@
 namespace
 {
 
-// A cell's text in a pipe table: "|" escaped, and its lines joined by "<br>".
+// Whether text starts an entity, "&amp;", "&#38;" or "&#x26;", which a
+// GitHub parser would show as the character it names.
+bool StartsEntity(std::string_view text) noexcept
+{
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    const auto isHex = [&](char ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); };
+    const auto isAlpha = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
+    std::size_t i = 1;
+    const auto run = [&](auto&& pred)
+    {
+        const std::size_t nStart = i;
+        while (i < text.size() && pred(text[i]))
+            ++i;
+        return i > nStart;
+    };
+    if (i < text.size() && text[i] == '#')
+    {
+        ++i;
+        const bool bHex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+        if (bHex)
+            ++i;
+        if (!(bHex ? run(isHex) : run(isDigit)))
+            return false;
+    }
+    else if (!(i < text.size() && isAlpha(text[i]) && run([&](char ch) { return isAlpha(ch) || isDigit(ch); })))
+        return false;
+    return i < text.size() && text[i] == ';';
+}
+
+// A cell's text in a pipe table, as literal text: each character that a
+// GitHub parser would read as markup escaped with '\', and its lines joined
+// by "<br>".
+//   "a*b*c" is "a\*b\*c", "<vector>" is "\<vector>", "(all)" stays
 void AppendCell(std::string& strOut, std::string_view text)
 {
     bool bFirst = true;
@@ -17,9 +49,11 @@ void AppendCell(std::string& strOut, std::string_view text)
                                          if (!bFirst)
                                              strOut.append("<br>");
                                          bFirst = false;
-                                         for (const char ch : line)
+                                         for (std::size_t i = 0; i < line.size(); ++i)
                                          {
-                                             if (ch == '|')
+                                             const char ch = line[i];
+                                             if (std::string_view("\\|`*_~[]<").find(ch) != std::string_view::npos ||
+                                                 (ch == '&' && StartsEntity(line.substr(i))))
                                                  strOut.push_back('\\');
                                              strOut.push_back(ch);
                                          }
@@ -56,6 +90,26 @@ std::string CPic_Table::ToMarkdown() const
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
         cursors.emplace_back(m_columns[nColumn], formats[nColumn], 0);
     std::string strOut;
+    // Text cells are read as Build reads them, line by line.
+    const picture_detail::CCellText reader(IsDisplay());
+    std::string strRead;
+    std::string strClean;
+    const auto appendRead = [&](std::string& strTo, std::string_view text)
+    {
+        if (!reader.IsDisplay())
+        {
+            AppendCell(strTo, text);
+            return;
+        }
+        strRead.clear();
+        picture_detail::ForEachParagraph(text,
+                                         [&](std::string_view line)
+                                         {
+                                             std::size_t nColumns = 0;
+                                             strRead.append(reader.Read(line, strClean, nColumns)).push_back('\n');
+                                         });
+        AppendCell(strTo, strRead);
+    };
     const auto row = [&]()
     {
         strOut.push_back('|');
@@ -66,7 +120,7 @@ std::string CPic_Table::ToMarkdown() const
             if (cell.pPicture != nullptr)
                 AppendCell(strOut, cell.pPicture->Plain().Trimmed().ToString());
             else
-                AppendCell(strOut, cell.text);
+                appendRead(strOut, cell.text);
             strOut.append(" |");
         }
         strOut.push_back('\n');

@@ -31,6 +31,11 @@ void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& st
 [[nodiscard]] std::size_t ColumnsOfClean(std::string_view clean) noexcept;
 [[nodiscard]] std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept;
 
+// Whether text has a byte outside ASCII, in one pass; and whether it is
+// well-formed UTF-8 (U+FFFD itself is, an ill-formed subpart is not).
+[[nodiscard]] bool HasByteAbove7F(std::string_view text) noexcept;
+[[nodiscard]] bool IsWellFormedUtf8(std::string_view text) noexcept;
+
 // Whether clean text starts with a character of no columns, a mark.
 [[nodiscard]] bool StartsWithMark(std::string_view clean) noexcept;
 
