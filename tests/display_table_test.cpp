@@ -213,11 +213,11 @@ const SEncodingCase kEncodingCases[] = {
      []
      {
          CPic_Table table;
-         table.SetEncoding(CPic_Encoding::Bytes).SetBorders(false).SetPadding(0).SetColumnSeparator("·");
-         table.AddRow({"a", "b"});
+         table.SetEncoding(CPic_Encoding::Bytes).SetPadding(0).SetColumnSeparator("·");
+         table.AddRow({"a", "b"}).AddRule().AddRow({CPic_Cell("cd").Span(2)});
          return table;
      },
-     {"a·b"},
+     {"+----+", "|a·b|", "|----|", "|cd  |", "+----+"},
      false},
     {"GroupingOfANarrowNoBreakSpaceLinesUp",
      []

@@ -161,6 +161,16 @@ CTableDraw::CTableDraw(const CPic_Table& table)
         m_padLeft.push_back(format.nPadLeft >= 0 ? format.nPadLeft : table.m_nPadding);
         m_padRight.push_back(format.nPadRight >= 0 ? format.nPadRight : table.m_nPadding);
     }
+    // In a table of bytes, a separator is bytes too, a column each.
+    if (!m_cells.IsDisplay() && std::any_of(m_separator.begin(), m_separator.end(),
+                                            [](const picture_detail::SSeparatorGlyph& glyph)
+                                            { return glyph.strGlyph.size() > 1; }))
+    {
+        const std::string strSeparator = table.SeparatorText();
+        m_separator.clear();
+        for (const char ch : strSeparator)
+            m_separator.push_back(picture_detail::SSeparatorGlyph{std::string(1, ch), false});
+    }
     for (picture_detail::SSeparatorGlyph& glyph : m_separator)
         glyph.bBar = glyph.strGlyph == m_glyphs.strVertical;
     m_numbers.resize(m_nColumns);
