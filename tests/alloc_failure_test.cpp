@@ -54,6 +54,9 @@ protected:
     // failure; returns how many allocations the operation makes.
     long FailEachAllocation(const std::function<void()>& op)
     {
+        // Run once first: what a program makes once and shares (the runs of
+        // the titled borders) is made before anything is counted.
+        op();
         for (long k = 0;; ++k)
         {
             const SSnapshot before = Snapshot();

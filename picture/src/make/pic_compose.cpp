@@ -50,24 +50,6 @@ CPic LineOf(const TParts& parts)
     return CPic::Make<CPic_String>(std::move(lines));
 }
 
-// One line of border: the parts on the left, nCount copies of ch, right; a
-// long run of ch is a few nodes, as blanks are.
-CPic Border(std::initializer_list<std::string_view> left, char ch, int nCount, std::string_view right)
-{
-    if (nCount <= picture_detail::kRunBytes)
-    {
-        const std::string strRun(static_cast<std::size_t>(nCount), ch);
-        std::vector<std::string_view> parts(left);
-        parts.push_back(strRun);
-        parts.push_back(right);
-        return LineOf(parts);
-    }
-    const CPic first = LineOf(left);
-    const CPic run = picture_detail::RunOf(ch, nCount);
-    const CPic last = LineOf(std::initializer_list<std::string_view>{right});
-    return Beside({first, run, last});
-}
-
 } // namespace
 
 CPic CPic::Framed() const
@@ -91,15 +73,19 @@ CPic CPic::Framed(std::string_view title) const
         std::max<std::int64_t>(pic.GetWidth(), static_cast<std::int64_t>(picture_detail::ColumnsOf(title)) + 4);
     const int nWidth = picture_detail::CheckedSize(nInner + 2, "a titled frame would be wider than INT_MAX") - 2;
     const int nTitle = static_cast<int>(picture_detail::ColumnsOf(title));
+    // Made of pieces, the runs shared with every other border, so that
+    // titled frames nested many deep cost a few nodes each.
     CPic sides;
     if (nHeight > 0)
     {
-        const CPic bar = CPic::Fill('|', 1, nHeight);
+        const CPic bar = picture_detail::SharedBar(nHeight);
         const CPic filled = pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start);
         sides = Beside({bar, filled, bar});
     }
-    const CPic top = Border({"+- ", title, " "}, '-', nWidth - nTitle - 3, "+");
-    const CPic bottom = Border({"+"}, '-', nWidth, "+");
+    const CPic corner = LineOf(std::initializer_list<std::string_view>{"+"});
+    const CPic top = Beside({LineOf(std::initializer_list<std::string_view>{"+- ", title, " "}),
+                             picture_detail::SharedRule(nWidth - nTitle - 3), corner});
+    const CPic bottom = Beside({corner, picture_detail::SharedRule(nWidth), corner});
     return Above({top, sides, bottom});
 }
 

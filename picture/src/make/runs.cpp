@@ -2,6 +2,7 @@
 
 #include "picture/pic_utf8.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,58 @@ CPic RunOf(char ch, int nWidth) { return RunOf(SGlyph{std::string_view(&ch, 1), 
 CPic BlockOf(char ch, int nWidth, int nHeight)
 {
     return BlockOf(SGlyph{std::string_view(&ch, 1), false}, nWidth, nHeight);
+}
+
+namespace
+{
+
+constexpr std::size_t kSharedUnit = 64;
+
+// The powers of two of copies of a character: up to 64 copies strings of
+// them, above that the 64 doubled, so that a wide run is drawn 64 at a time.
+// 64 << 24 copies pass INT_MAX, so 31 powers cover every count.
+struct SPowers
+{
+    std::array<CPic, 31> aPowers;
+    bool bVertical;
+
+    SPowers(char ch, bool bVerticalRun) : bVertical(bVerticalRun)
+    {
+        for (std::size_t i = 0; i < aPowers.size(); ++i)
+        {
+            const std::size_t nCopies = std::size_t{1} << i;
+            if (nCopies > kSharedUnit)
+                aPowers[i] = CPic(aPowers[i - 1], aPowers[i - 1], bVertical);
+            else if (bVertical)
+                aPowers[i] = CPic(std::vector<std::string>(nCopies, std::string(1, ch)));
+            else
+                aPowers[i] = CPic(std::string(nCopies, ch));
+        }
+    }
+};
+
+// A run of nCount copies, of the shared powers its bits name.
+CPic SharedRun(const SPowers& powers, int nCount)
+{
+    std::vector<CPic> parts;
+    for (std::size_t i = powers.aPowers.size(); i-- > 0;)
+        if (((static_cast<unsigned>(nCount) >> i) & 1U) != 0)
+            parts.push_back(powers.aPowers[i]);
+    return powers.bVertical ? Above(parts) : Beside(parts);
+}
+
+} // namespace
+
+CPic SharedRule(int nCount)
+{
+    static const SPowers kRule('-', false);
+    return SharedRun(kRule, nCount);
+}
+
+CPic SharedBar(int nCount)
+{
+    static const SPowers kBar('|', true);
+    return SharedRun(kBar, nCount);
 }
 
 } // namespace picture_detail

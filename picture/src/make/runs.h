@@ -34,6 +34,13 @@ struct SGlyph
 // The same of a byte.
 [[nodiscard]] CPic RunOf(char ch, int nWidth);
 
+// nCount copies of '-' in a row, or of '|' in a column, made of pieces that
+// every caller shares (powers of two, made once): O(log nCount) nodes and
+// no text of its own, so that borders nested many deep cost a few nodes
+// each. nCount >= 0; 0 is a null picture.
+[[nodiscard]] CPic SharedRule(int nCount);
+[[nodiscard]] CPic SharedBar(int nCount);
+
 // A block: nHeight rows of nWidth copies of ch; a picture with no rows has no width.
 // The sizes are not negative.
 [[nodiscard]] CPic BlockOf(char ch, int nWidth, int nHeight);

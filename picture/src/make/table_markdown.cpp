@@ -105,8 +105,8 @@ std::string CPic_Table::ToMarkdown() const
         picture_detail::ForEachParagraph(text,
                                          [&](std::string_view line)
                                          {
-                                             std::size_t nColumns = 0;
-                                             strRead.append(reader.Read(line, strClean, nColumns)).push_back('\n');
+                                             std::size_t nRead = 0;
+                                             strRead.append(reader.Read(line, strClean, nRead)).push_back('\n');
                                          });
         AppendCell(strTo, strRead);
     };
