@@ -440,6 +440,15 @@ const SBoundedCase kBoundedCases[] = {
          return table.Build();
      },
      kMiB, kMiB},
+    {"TwentyThousandNestedTitledFrames",
+     []
+     {
+         CPic pic("x");
+         for (int i = 0; i < 20000; ++i)
+             pic = pic.Framed("t");
+         return pic;
+     },
+     96 * kMiB, 96 * kMiB},
     {"TitleOfAHundredMiB", [] { return CPic{"abc"}.Framed(LongTitle()); }, kTitleBytes + kMiB, kTitleBytes + kMiB},
     {"TenMiBOfBlanksWrappedAtOne", [] { return CPic::Wrapped(TenMiBOfBlanks(), 1); }, kMiB, 4096},
 };
