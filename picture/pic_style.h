@@ -123,6 +123,21 @@ public:
         return m_nFlags == 0 && m_fg == CPic_Color::Default && m_bg == CPic_Color::Default;
     }
 
+    // This style written over outer, as a terminal shows them after outer's
+    // escape and then this one's: the emphasis of both, and this one's
+    // colours where it has them.
+    //   CPic_Style().Fg(Red).Over(CPic_Style().Bold().Fg(Green)) is bold red
+    [[nodiscard]] constexpr CPic_Style Over(const CPic_Style& outer) const noexcept
+    {
+        CPic_Style style = outer;
+        style.m_nFlags = static_cast<std::uint8_t>(style.m_nFlags | m_nFlags);
+        if (m_fg != CPic_Color::Default)
+            style.m_fg = m_fg;
+        if (m_bg != CPic_Color::Default)
+            style.m_bg = m_bg;
+        return style;
+    }
+
     // The SGR parameters, "1;32"; empty for an empty style.
     [[nodiscard]] std::string Codes() const;
 

@@ -88,12 +88,82 @@ inline ModelPtr StyledFrameModel(const ModelPtr& inner, const std::vector<std::s
     return model;
 }
 
-// Each row between the escape and a reset; after every reset inside that
-// some byte other than a reset follows, the escape again. A style over no
-// columns writes nothing.
+// A style as its escape's codes give it: the emphasis codes it sets, and its
+// foreground and background codes, each empty where it has none.
+struct SModelStyle
+{
+    std::vector<std::string> emphasis; // of "1", "2", "3", "4", "7", in that order
+    std::string strFg;
+    std::string strBg;
+
+    static SModelStyle Parse(const std::string& strEscape)
+    {
+        SModelStyle style;
+        std::vector<std::string> codes;
+        std::string strCode;
+        for (const char ch : strEscape.substr(2, strEscape.size() - 3) + ";")
+        {
+            if (ch != ';')
+            {
+                strCode.push_back(ch);
+                continue;
+            }
+            codes.push_back(strCode);
+            strCode.clear();
+        }
+        for (std::size_t i = 0; i < codes.size(); ++i)
+        {
+            const int nCode = std::stoi(codes[i]);
+            std::string strColor = codes[i];
+            if (nCode == 38 || nCode == 48)
+                for (int nPart = 0; nPart < 4; ++nPart)
+                    strColor += ";" + codes[++i];
+            if ((nCode >= 30 && nCode <= 38) || (nCode >= 90 && nCode <= 97))
+                style.strFg = strColor;
+            else if ((nCode >= 40 && nCode <= 48) || (nCode >= 100 && nCode <= 107))
+                style.strBg = strColor;
+            else
+                style.emphasis.push_back(codes[i]);
+        }
+        return style;
+    }
+
+    // This style over outer, as a terminal shows the two.
+    [[nodiscard]] SModelStyle Over(const SModelStyle& outer) const
+    {
+        SModelStyle style;
+        for (const char* szCode : {"1", "2", "3", "4", "7"})
+        {
+            const auto has = [szCode](const SModelStyle& s)
+            { return std::find(s.emphasis.begin(), s.emphasis.end(), szCode) != s.emphasis.end(); };
+            if (has(*this) || has(outer))
+                style.emphasis.emplace_back(szCode);
+        }
+        style.strFg = strFg.empty() ? outer.strFg : strFg;
+        style.strBg = strBg.empty() ? outer.strBg : strBg;
+        return style;
+    }
+
+    [[nodiscard]] std::string Escape() const
+    {
+        std::string strCodes;
+        for (const std::string& strCode : emphasis)
+            strCodes += (strCodes.empty() ? "" : ";") + strCode;
+        for (const std::string* pColor : {&strFg, &strBg})
+            if (!pColor->empty())
+                strCodes += (strCodes.empty() ? "" : ";") + *pColor;
+        return "\x1b[" + strCodes + "m";
+    }
+};
+
+// Each row between the escape and a reset. After every reset inside that
+// some byte other than a reset follows, the styles still open are written
+// again as one escape of what they show together, in place of the one the
+// inner row wrote for its own. A style over no columns writes nothing.
 inline ModelPtr StyledModel(const ModelPtr& inner, const std::string& strEscape)
 {
     const std::string strReset = "\x1b[0m";
+    const SModelStyle outer = SModelStyle::Parse(strEscape);
     auto model = std::make_shared<SModel>();
     model->nWidth = inner->nWidth;
     for (const std::string& line : inner->lines)
@@ -104,17 +174,41 @@ inline ModelPtr StyledModel(const ModelPtr& inner, const std::string& strEscape)
             continue;
         }
         std::string strLine = strEscape;
+        std::vector<SModelStyle> open; // the inner row's styles open here, outermost first
+        bool bReopen = false;          // a reset came, and the open styles are written again before what follows
+        const auto escapeAt = [&line](std::size_t nAt)
+        { return line.compare(nAt, 2, "\x1b[") == 0 ? line.find('m', nAt) + 1 - nAt : std::size_t{0}; };
         for (std::size_t nAt = 0; nAt < line.size();)
         {
-            if (line.compare(nAt, strReset.size(), strReset) != 0)
+            if (line.compare(nAt, strReset.size(), strReset) == 0)
             {
-                strLine += line[nAt++];
+                strLine += strReset;
+                nAt += strReset.size();
+                open.pop_back();
+                bReopen = true;
                 continue;
             }
-            strLine += strReset;
-            nAt += strReset.size();
-            if (nAt < line.size() && line.compare(nAt, strReset.size(), strReset) != 0)
-                strLine += strEscape;
+            const std::size_t nEscape = escapeAt(nAt);
+            if (bReopen)
+            {
+                bReopen = false;
+                // The inner row wrote its open styles again: that is written here over the outer style.
+                if (!open.empty())
+                    nAt += nEscape;
+                SModelStyle together = outer;
+                for (const SModelStyle& style : open)
+                    together = style.Over(together);
+                strLine += together.Escape();
+                continue;
+            }
+            if (nEscape > 0)
+            {
+                open.push_back(SModelStyle::Parse(line.substr(nAt, nEscape)));
+                strLine += line.substr(nAt, nEscape);
+                nAt += nEscape;
+                continue;
+            }
+            strLine += line[nAt++];
         }
         model->lines.push_back(strLine + strReset);
     }

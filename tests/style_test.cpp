@@ -66,6 +66,31 @@ TEST(Style, AfterAnInnerStyledPieceTheOuterStyleIsWrittenAgain)
     EXPECT_EQ(TextEveryWay(stack), Rows({"\x1b[1m\x1b[31ma\x1b[0m\x1b[1m  \x1b[0m", "\x1b[1mbcd\x1b[0m"}));
 }
 
+TEST(Style, StylesStillOpenAreWrittenAgainAsOneEscape)
+{
+    const CPic_Style kUnder = CPic_Style().Underline();
+    const CPic row = Beside(Beside(CPic("[").Styled(kRed), CPic("x")).Styled(kBold), CPic("y")).Styled(kUnder);
+    EXPECT_EQ(TextEveryWay(row),
+              Rows({"\x1b[4m\x1b[1m\x1b[31m[\x1b[0m\x1b[1;4mx\x1b[0m\x1b[4my\x1b[0m"}));
+    // The inner colour over the outer one, the emphasis of both.
+    const CPic_Style kGreenBold = CPic_Style().Fg(CPic_Color::Green).Bold();
+    const CPic nested = Beside(Beside(CPic("a").Styled(kBold), CPic("b")).Styled(kRed), CPic("c")).Styled(kGreenBold);
+    EXPECT_EQ(TextEveryWay(nested), Rows({"\x1b[1;32m\x1b[31m\x1b[1ma\x1b[0m\x1b[1;31mb\x1b[0m\x1b[1;32mc\x1b[0m"}));
+}
+
+// Each level writes its own escape and reset and one escape again: a row of
+// styles nested n deep is O(n) bytes, not O(n^2).
+TEST(Style, DeeplyNestedStylesWriteARowLinearInTheirDepth)
+{
+    constexpr int kDepth = 8000;
+    CPic pic("a");
+    for (int i = 0; i < kDepth; ++i)
+        pic = Beside(pic, CPic("b")).Styled(i % 2 == 0 ? kBold : kRed);
+    const std::string strRow = pic.GetLine(0);
+    EXPECT_LE(strRow.size(), std::size_t{24} * kDepth);
+    EXPECT_EQ(pic.Plain().ToString(), "a" + std::string(kDepth, 'b') + "\n");
+}
+
 TEST(Style, EscapesTakeNoColumns)
 {
     const CPic framed = Beside(CPic("ok").Styled(kRed), CPic("!")).Framed(CPic_FrameStyle::Light);

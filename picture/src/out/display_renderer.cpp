@@ -146,9 +146,11 @@ private:
 //
 // Styles: each row of a styled node is its escape, its inner row, and a
 // reset. After an inner style's reset, the styles around it are written
-// again, outermost first, just before the next byte of the row that is not
-// itself a reset; so nothing is written again where the row ends there.
+// again as one escape, of what they show together, just before the next
+// byte of the row that is not itself a reset; so nothing is written again
+// where the row ends there, and a row of styles nested n deep is O(n).
 //   Beside("[" in red, "x") in bold:   ESC[1m ESC[31m [ ESC[0m ESC[1m x ESC[0m
+//   the same within underline:         ... ESC[0m ESC[1;4m x ESC[0m ESC[0m
 class CBandWriter
 {
 public:
@@ -178,8 +180,8 @@ public:
                 break;
             case EItem::EndStyle:
             {
-                const CPic_Styled* pEnded = nullptr;
-                m_active.Pop(pEnded);
+                SActive ended;
+                m_active.Pop(ended);
                 for (int nRow = item.nBandRow; nRow < item.nBandRow + item.nRows; ++nRow)
                 {
                     sink.Put(nRow, kReset);
@@ -205,8 +207,7 @@ private:
             if (!bReopen)
                 return;
             bReopen = false;
-            writer.m_active.ForEachFromBottom([this, nRow](const CPic_Styled* pStyle)
-                                              { sink.Put(nRow, pStyle->GetEscape()); });
+            sink.Put(nRow, writer.ReopenEscape());
         }
         void Put(int nRow, std::string_view text)
         {
@@ -293,7 +294,9 @@ private:
                     {
                         for (int i = 0; i < part.nRows; ++i)
                             out.Put(part.nBandRow + i, node.GetEscape());
-                        m_active.Push(&node);
+                        m_active.Push(SActive{&node, m_active.IsEmpty()
+                                                         ? node.GetStyle()
+                                                         : node.GetStyle().Over(m_active.Top().together)});
                         m_stack.Push(RunItem(EItem::EndStyle, part.nBandRow, part.nRows, 0));
                     }
                     m_stack.Push(NodeItem(NodeOf(node.m_pic), part.nBandRow, part.nFrom, part.nRows, size.nWidth));
@@ -397,12 +400,31 @@ private:
                 m_stack.Push(child);
     }
 
+    // A style the part is in, with what it and the styles around it show together.
+    struct SActive
+    {
+        const CPic_Styled* pNode = nullptr;
+        CPic_Style together;
+    };
+
+    // The one escape of the styles the part is in: the innermost's own
+    // where it is alone, else that of what they show together.
+    std::string_view ReopenEscape()
+    {
+        const SActive& top = m_active.Top();
+        if (m_active.Size() == 1)
+            return top.pNode->GetEscape();
+        m_strReopen.assign("\x1b[").append(top.together.Codes()).push_back('m');
+        return m_strReopen;
+    }
+
     const CPic_Base& m_root;
     const EEscapes m_eEscapes;
     CSmallStack<SItem> m_stack;
-    CSmallStack<const CPic_Styled*> m_active;    // the styles the part is in, outermost first
+    CSmallStack<SActive> m_active;               // the styles the part is in, outermost first
     std::array<bool, kMaxBandRows> m_abReopen{}; // rows whose styles are written again before their next byte
     std::string m_strLine;
+    std::string m_strReopen;
 };
 
 // Walks a picture's rows a band at a time: counts each band's rows, hands

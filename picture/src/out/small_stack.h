@@ -51,6 +51,13 @@ public:
     }
 
     [[nodiscard]] bool IsEmpty() const noexcept { return m_nCount == 0; }
+    [[nodiscard]] std::size_t Size() const noexcept { return m_nCount; }
+
+    // The entry done next; the stack is not empty.
+    [[nodiscard]] const T& Top() const noexcept
+    {
+        return m_nCount > kInPlace ? m_more.back() : m_aInPlace[m_nCount - 1];
+    }
 
     // Calls visit(entry) for each entry, the first pushed first.
     template <typename FVisit>
