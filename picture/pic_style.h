@@ -138,6 +138,12 @@ public:
         return style;
     }
 
+    // Whether a blank in the style shows: a background, inverse or underline paints it.
+    [[nodiscard]] constexpr bool PaintsBlanks() const noexcept
+    {
+        return m_bg != CPic_Color::Default || (m_nFlags & (kUnderline | kInverse)) != 0;
+    }
+
     // The SGR parameters, "1;32"; empty for an empty style.
     [[nodiscard]] std::string Codes() const;
 

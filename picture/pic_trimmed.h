@@ -12,8 +12,12 @@
 // CPic_Trimmed: a picture's printed text with the blanks at the end of each
 // row left out, for files, diffs and tests, as CPic::Trimmed and
 // CPic_Plain::Trimmed give it. Every row still ends with "\n", so an all-blank
-// row is an empty line; a row's closing style escapes are kept, and the
-// blanks before them go too. It holds the picture; nothing is rebuilt.
+// row is an empty line. What is trimmed comes from the nodes, never from
+// reading the printed bytes: a byte row loses its trailing blanks (bytes
+// that look like an escape are text); a display row loses the trailing
+// blanks that no style paints (a background, inverse or underline paints
+// them, and they stay), and the escapes among them are kept. It holds the
+// picture; nothing is rebuilt.
 //   CPic{"ab", "c"}.Trimmed().ToString() == "ab\nc\n"
 class CPic_Trimmed
 {

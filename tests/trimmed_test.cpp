@@ -57,6 +57,27 @@ const STrimCase kTrimCases[] = {
          return CPic{"ok", "a"}.Styled(CPic_Style().Bold()).Plain().Trimmed();
      },
      "ok\na\n"},
+    {"BlanksABackgroundPaintsStay",
+     [] { return Beside(CPic("blue: "), CPic::Blank(4, 1).Styled(CPic_Style().Bg(CPic_Color::Blue))).Trimmed(); },
+     "blue: \x1b[44m    \x1b[0m\n"},
+    {"BlanksInverseOrUnderlinePaintsStay",
+     [] {
+         return Above(CPic("ab  ").Styled(CPic_Style().Inverse()), CPic("c   ").Styled(CPic_Style().Underline()))
+             .Trimmed();
+     },
+     "\x1b[7mab  \x1b[0m\n\x1b[4mc   \x1b[0m\n"},
+    {"PaintedBlanksGoWithoutTheirEscapes", [] { return CPic("ab  ").Styled(CPic_Style().Inverse()).Plain().Trimmed(); },
+     "ab\n"},
+    {"BlanksBoldDoesNotPaintGo",
+     [] { return Beside(CPic("a  ").Styled(CPic_Style().Bold()), CPic::Blank(2, 1)).Trimmed(); }, "\x1b[1ma\x1b[0m\n"},
+    {"ByteDataThatLooksLikeAnEscapeIsText",
+     [] {
+         return CPic{"a \x1b[0m", "b"}.Trimmed();
+     },
+     "a \x1b[0m\nb\n"},
+    {"DisplayDataLikeAnEscapeIsTextBesideAStyle",
+     [] { return Beside(CPic{"a \x1b[0m  "}, CPic("x ").Styled(CPic_Style().Bold())).Trimmed(); },
+     "a \x1b[0m  \x1b[1mx\x1b[0m\n"},
     {"BlanksBetweenStyledPiecesAtTheEndGo",
      [] {
          return Beside({CPic("a"), CPic("  ").Styled(CPic_Style().Bold()), CPic(" ")}).Trimmed();

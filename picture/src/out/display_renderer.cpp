@@ -85,6 +85,7 @@ struct SCountSink
 {
     std::array<std::size_t, kMaxBandRows> anBytes{};
     void Put(int nRow, std::string_view text) noexcept { anBytes[static_cast<std::size_t>(nRow)] += text.size(); }
+    void Escape(int nRow, std::string_view text) noexcept { Put(nRow, text); }
     void Blanks(int nRow, std::size_t nCount) noexcept { anBytes[static_cast<std::size_t>(nRow)] += nCount; }
     void Repeat(int nRow, std::string_view glyph, std::size_t nCount) noexcept
     {
@@ -109,6 +110,7 @@ struct SWriteSink
             std::memcpy(pAt, text.data(), nCount);
         pAt += nCount;
     }
+    void Escape(int nRow, std::string_view text) noexcept { Put(nRow, text); }
     void Blanks(int nRow, std::size_t nCount) noexcept
     {
         char*& pAt = apAt[static_cast<std::size_t>(nRow)];
@@ -154,11 +156,30 @@ private:
 class CBandWriter
 {
 public:
-    CBandWriter(const CPic_Base& root, EEscapes eEscapes) : m_root(root), m_eEscapes(eEscapes) {}
+    CBandWriter(const CPic_Base& root, EEscapes eEscapes, ETrailing eTrailing = ETrailing::Keep)
+        : m_root(root),
+          m_eEscapes(eEscapes),
+          m_eTrailing(eTrailing)
+    {
+    }
 
     // Rows [nFirst, nFirst + nRows) of the root, nRows at most kMaxBandRows, to the sink's rows 0 to nRows - 1.
     template <typename TSink>
     void Band(int nFirst, int nRows, TSink& sink)
+    {
+        if (m_eTrailing == ETrailing::Keep)
+        {
+            BandTo(nFirst, nRows, sink);
+            return;
+        }
+        STrimSink<TSink> trimmed{*this, sink};
+        BandTo(nFirst, nRows, trimmed);
+        trimmed.EndRows(nRows);
+    }
+
+private:
+    template <typename TSink>
+    void BandTo(int nFirst, int nRows, TSink& sink)
     {
         SOut<TSink> out{*this, sink};
         m_abReopen.fill(false);
@@ -184,7 +205,7 @@ public:
                 m_active.Pop(ended);
                 for (int nRow = item.nBandRow; nRow < item.nBandRow + item.nRows; ++nRow)
                 {
-                    sink.Put(nRow, kReset);
+                    sink.Escape(nRow, kReset);
                     m_abReopen[static_cast<std::size_t>(nRow)] = !m_active.IsEmpty();
                 }
                 break;
@@ -192,7 +213,101 @@ public:
             }
     }
 
-private:
+    // Whether a blank written now shows, in a style that paints it.
+    [[nodiscard]] bool Painted() const noexcept
+    {
+        return !m_active.IsEmpty() && m_active.Top().together.PaintsBlanks();
+    }
+
+    // A sink that leaves out the blanks at each row's end that no style
+    // paints: blanks wait, with the escapes among them, until a byte that
+    // shows comes; at the row's end only the escapes among them are written.
+    template <typename TSink>
+    struct STrimSink
+    {
+        // Blanks that wait, then an escape after them.
+        struct SWaiting
+        {
+            std::size_t nBlanks;
+            std::string strEscape;
+        };
+        struct SRow
+        {
+            std::vector<SWaiting> escapes;
+            std::size_t nBlanks = 0; // after the last escape
+        };
+
+        const CBandWriter& writer;
+        TSink& sink;
+        std::array<SRow, kMaxBandRows> rows{};
+
+        void Shows(int nRow)
+        {
+            SRow& row = rows[static_cast<std::size_t>(nRow)];
+            for (const SWaiting& waiting : row.escapes)
+            {
+                sink.Blanks(nRow, waiting.nBlanks);
+                sink.Escape(nRow, waiting.strEscape);
+            }
+            sink.Blanks(nRow, row.nBlanks);
+            row.escapes.clear();
+            row.nBlanks = 0;
+        }
+        void Put(int nRow, std::string_view text)
+        {
+            if (writer.Painted())
+            {
+                Shows(nRow);
+                sink.Put(nRow, text);
+                return;
+            }
+            const std::size_t nLast = text.find_last_not_of(' ');
+            if (nLast != std::string_view::npos)
+            {
+                Shows(nRow);
+                sink.Put(nRow, text.substr(0, nLast + 1));
+            }
+            rows[static_cast<std::size_t>(nRow)].nBlanks += text.size() - (nLast + 1);
+        }
+        void Escape(int nRow, std::string_view text)
+        {
+            SRow& row = rows[static_cast<std::size_t>(nRow)];
+            row.escapes.push_back(SWaiting{row.nBlanks, std::string(text)});
+            row.nBlanks = 0;
+        }
+        void Blanks(int nRow, std::size_t nCount)
+        {
+            if (!writer.Painted())
+            {
+                rows[static_cast<std::size_t>(nRow)].nBlanks += nCount;
+                return;
+            }
+            Shows(nRow);
+            sink.Blanks(nRow, nCount);
+        }
+        void Repeat(int nRow, std::string_view glyph, std::size_t nCount)
+        {
+            if (glyph == " ")
+            {
+                Blanks(nRow, nCount);
+                return;
+            }
+            Shows(nRow);
+            sink.Repeat(nRow, glyph, nCount);
+        }
+        void EndRows(int nRows)
+        {
+            for (int nRow = 0; nRow < nRows; ++nRow)
+            {
+                SRow& row = rows[static_cast<std::size_t>(nRow)];
+                for (const SWaiting& waiting : row.escapes)
+                    sink.Escape(nRow, waiting.strEscape);
+                row.escapes.clear();
+                row.nBlanks = 0;
+            }
+        }
+    };
+
     // A band's bytes on their way to the sink, the styles around them
     // written again first on a row where a reset came before.
     template <typename TSink>
@@ -207,7 +322,7 @@ private:
             if (!bReopen)
                 return;
             bReopen = false;
-            sink.Put(nRow, writer.ReopenEscape());
+            sink.Escape(nRow, writer.ReopenEscape());
         }
         void Put(int nRow, std::string_view text)
         {
@@ -215,6 +330,11 @@ private:
                 return;
             Reopen(nRow);
             sink.Put(nRow, text);
+        }
+        void Escape(int nRow, std::string_view text)
+        {
+            Reopen(nRow);
+            sink.Escape(nRow, text);
         }
         void Blanks(int nRow, std::size_t nCount)
         {
@@ -293,7 +413,7 @@ private:
                     if (!node.GetEscape().empty() && m_eEscapes == EEscapes::Keep && size.nWidth > 0)
                     {
                         for (int i = 0; i < part.nRows; ++i)
-                            out.Put(part.nBandRow + i, node.GetEscape());
+                            out.Escape(part.nBandRow + i, node.GetEscape());
                         m_active.Push(SActive{&node, m_active.IsEmpty()
                                                          ? node.GetStyle()
                                                          : node.GetStyle().Over(m_active.Top().together)});
@@ -420,6 +540,7 @@ private:
 
     const CPic_Base& m_root;
     const EEscapes m_eEscapes;
+    const ETrailing m_eTrailing;
     CSmallStack<SItem> m_stack;
     CSmallStack<SActive> m_active;               // the styles the part is in, outermost first
     std::array<bool, kMaxBandRows> m_abReopen{}; // rows whose styles are written again before their next byte
@@ -431,9 +552,10 @@ private:
 // their sizes to place, which answers where they go (or null to stop), and
 // writes them there, each followed by its '\n' where bLineEnds.
 template <typename FPlace>
-void ForEachBandOfRows(const CPic_Base& root, int nFirst, int nRows, EEscapes eEscapes, bool bLineEnds, FPlace&& place)
+void ForEachBandOfRows(const CPic_Base& root, int nFirst, int nRows, EEscapes eEscapes, bool bLineEnds, FPlace&& place,
+                       ETrailing eTrailing = ETrailing::Keep)
 {
-    CBandWriter writer(root, eEscapes);
+    CBandWriter writer(root, eEscapes, eTrailing);
     const SSize size = SizeOf(&root);
     const int nBandRows = DisplayBandRows(size);
     const auto nEnd = static_cast<int>(std::min<std::int64_t>(size.nHeight, std::int64_t{nFirst} + std::max(nRows, 0)));
@@ -500,7 +622,7 @@ char* WriteDisplayText(const CPic_Base& root, char* pOut, std::size_t nSize, EEs
     return pAt;
 }
 
-void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes)
+void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes, ETrailing eTrailing)
 {
     const CHold hold(root, CHold::EWhere::Always);
     const SSize size = SizeOf(&hold.Node());
@@ -514,17 +636,19 @@ void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes e
         strBand.clear();
     };
     // Bands of rows are gathered up to kBandBytes before they are handed on.
-    ForEachBandOfRows(hold.Node(), 0, size.nHeight, eEscapes, true,
-                      [&](int /*nRows*/, std::size_t nBytes, const auto& /*rowBytes*/) -> char*
-                      {
-                          if (!strBand.empty() && strBand.size() + nBytes > kBandBytes)
-                              flush();
-                          if (!bWriting)
-                              return nullptr;
-                          const std::size_t nAt = strBand.size();
-                          strBand.resize(nAt + nBytes);
-                          return strBand.data() + nAt;
-                      });
+    ForEachBandOfRows(
+        hold.Node(), 0, size.nHeight, eEscapes, true,
+        [&](int /*nRows*/, std::size_t nBytes, const auto& /*rowBytes*/) -> char*
+        {
+            if (!strBand.empty() && strBand.size() + nBytes > kBandBytes)
+                flush();
+            if (!bWriting)
+                return nullptr;
+            const std::size_t nAt = strBand.size();
+            strBand.resize(nAt + nBytes);
+            return strBand.data() + nAt;
+        },
+        eTrailing);
     if (bWriting)
         flush();
 }

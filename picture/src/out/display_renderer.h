@@ -31,8 +31,18 @@ enum class EEscapes : std::uint8_t
 // a node of a caller's own may answer differently the second time), and
 // returns the end of what it wrote.
 char* WriteDisplayText(const CPic_Base& root, char* pOut, std::size_t nSize, EEscapes eEscapes);
+// Whether rows are written whole or without their trailing blanks: the
+// blanks at a row's end that no style paints (see CPic_Style::PaintsBlanks),
+// the escapes among them kept.
+enum class ETrailing : std::uint8_t
+{
+    Keep,
+    Drop,
+};
+
 // Hands the printed text to write in bands of whole rows of about kBandBytes.
-void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes);
+void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes,
+                       ETrailing eTrailing = ETrailing::Keep);
 // Appends rows [nFirst, nFirst + nRows) without their "\n" to strText, and
 // where each ends (an offset in strText) to ends.
 void DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText,

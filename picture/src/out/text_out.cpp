@@ -79,23 +79,22 @@ void CPic::ForEachBand(const std::function<void(std::string_view)>& write) const
 namespace
 {
 
-// Whether the rows are written as they are or without their trailing blanks.
-enum class ETrailing : std::uint8_t
-{
-    Keep,
-    Drop,
-};
+using picture_detail::ETrailing;
 
-// Hands each band of the text to write, as it is or trimmed.
+// Hands each band of the text to write, as it is or trimmed: a byte row of
+// its trailing blanks, a display row of those no style paints, as the
+// display path draws it.
 void WriteBandsTo(const CPic_Base& node, picture_detail::FBandSink write, picture_detail::EEscapes eEscapes,
                   ETrailing eTrailing)
 {
+    if (picture_detail::CPic_NodeAccess::IsDisplay(node))
+    {
+        picture_detail::WriteDisplayBands(node, write, eEscapes, eTrailing);
+        return;
+    }
     if (eTrailing == ETrailing::Drop)
         write = picture_detail::TrimmingSink(std::move(write));
-    if (picture_detail::CPic_NodeAccess::IsDisplay(node))
-        picture_detail::WriteDisplayBands(node, write, eEscapes);
-    else
-        picture_detail::WriteBands(node, write);
+    picture_detail::WriteBands(node, write);
 }
 
 // Writes the text a band at a time while the stream stays good.

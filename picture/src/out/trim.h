@@ -1,6 +1,6 @@
 #pragma once
 
-// Rows without their trailing blanks, as CPic_Trimmed writes them.
+// Byte rows without their trailing blanks, as CPic_Trimmed writes them.
 
 #include "out/renderer.h"
 
@@ -10,10 +10,11 @@
 namespace picture_detail
 {
 
-// The rows of a band of whole rows (each ending in '\n') with the blanks at
-// the end of each left out: the blanks before its closing style escapes
-// ("\x1b[...m") too, the escapes kept. Written to strOut, which is cleared.
-//   "ab  \n   \n" is "ab\n\n"; "\x1b[1mok \x1b[0m\n" is "\x1b[1mok\x1b[0m\n"
+// The rows of a band of byte rows (each ending in '\n') with the blanks at
+// the end of each left out; bytes that look like escapes are text like any
+// other (display rows are trimmed as they are drawn). Written to strOut,
+// which is cleared.
+//   "ab  \n   \n" is "ab\n\n"
 void TrimRows(std::string_view band, std::string& strOut);
 
 // A sink that hands next each band trimmed, through the buffer it keeps.
