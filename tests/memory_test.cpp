@@ -216,6 +216,16 @@ const SDisplayShape kDisplayShapes[] = {
              pic = Above(pic, pic);
          return pic.Framed(CPic_FrameStyle::Rounded);
      }},
+    // Rows of many more bytes than columns: a band sized by columns would hold the whole text.
+    {"ColumnsOfStyledCells",
+     []
+     {
+         std::vector<CPic> columns;
+         for (int i = 0; i < 100; ++i)
+             columns.push_back(CPic(std::vector<std::string>(5000, "x"))
+                                   .Styled(CPic_Style().Fg(CPic_Color::Rgb(static_cast<std::uint8_t>(i), 128, 200))));
+         return Beside(columns);
+     }},
 };
 
 void PrintTo(const SDisplayShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
@@ -254,10 +264,10 @@ TEST_P(CDisplayMemoryTest, ReadingLinesHoldsBandsNotThePicture)
     const std::size_t nExtra = Heap::Peak() - nBefore;
     EXPECT_EQ(nBytes, pic.GetTextSize());
     EXPECT_EQ(Heap::InUse(), nBefore) << "reading keeps nothing";
-    // Two bands while a step draws the next aside; a band's rows are up to 4 bytes a column, and 8 bytes each to end.
-    const auto nBandRows = std::min<std::size_t>(kDisplayBand / static_cast<std::size_t>(pic.GetWidth()),
-                                                 static_cast<std::size_t>(pic.GetHeight()));
-    EXPECT_LE(nExtra, 2 * (std::size_t{8} * kDisplayBand + 8 * nBandRows + 4096));
+    // Two bands while a step draws the next aside, each of the rows within
+    // kDisplayBand bytes (at most 256 of them, 8 bytes each to end), and a
+    // row written aside.
+    EXPECT_LE(nExtra, 2 * (kDisplayBand + 8 * 256 + 8192));
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
 }
 

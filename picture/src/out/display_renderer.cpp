@@ -550,23 +550,34 @@ private:
 
 // Walks a picture's rows a band at a time: counts each band's rows, hands
 // their sizes to place, which answers where they go (or null to stop), and
-// writes them there, each followed by its '\n' where bLineEnds.
+// writes them there, each followed by its '\n' where bLineEnds. A band is
+// sized by its bytes: rows of styles hold more bytes than columns, so a band
+// counted past kBandBytes keeps the rows within it (one at the least), and
+// the bands after it take that many rows.
 template <typename FPlace>
 void ForEachBandOfRows(const CPic_Base& root, int nFirst, int nRows, EEscapes eEscapes, bool bLineEnds, FPlace&& place,
                        ETrailing eTrailing = ETrailing::Keep)
 {
     CBandWriter writer(root, eEscapes, eTrailing);
     const SSize size = SizeOf(&root);
-    const int nBandRows = DisplayBandRows(size);
+    int nBandRows = DisplayBandRows(size);
     const auto nEnd = static_cast<int>(std::min<std::int64_t>(size.nHeight, std::int64_t{nFirst} + std::max(nRows, 0)));
-    for (int nFrom = std::max(nFirst, 0); nFrom < nEnd; nFrom += nBandRows)
+    for (int nFrom = std::max(nFirst, 0); nFrom < nEnd;)
     {
-        const int nCount = std::min(nBandRows, nEnd - nFrom);
+        int nCount = std::min(nBandRows, nEnd - nFrom);
         SCountSink counts;
         writer.Band(nFrom, nCount, counts);
         std::size_t nBytes = 0;
         for (int i = 0; i < nCount; ++i)
-            nBytes += counts.anBytes[static_cast<std::size_t>(i)] + (bLineEnds ? 1 : 0);
+        {
+            const std::size_t nRow = counts.anBytes[static_cast<std::size_t>(i)] + (bLineEnds ? 1 : 0);
+            if (i > 0 && nBytes + nRow > kBandBytes)
+            {
+                nCount = nBandRows = i;
+                break;
+            }
+            nBytes += nRow;
+        }
         char* pAt = place(nCount, nBytes, counts.anBytes);
         if (pAt == nullptr)
             return;
@@ -581,6 +592,7 @@ void ForEachBandOfRows(const CPic_Base& root, int nFirst, int nRows, EEscapes eE
         }
         writer.Band(nFrom, nCount, rows);
         rows.Finish(nCount);
+        nFrom += nCount;
     }
 }
 
@@ -635,15 +647,23 @@ void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes e
         bWriting = strBand.empty() || write(strBand);
         strBand.clear();
     };
-    // Bands of rows are gathered up to kBandBytes before they are handed on.
+    // Bands of rows are gathered in the buffer before they are handed on. Its
+    // first size counts a byte a column, which rows of styles pass: a band it
+    // cannot hold is written first, and an empty buffer too small is made
+    // anew at the band's size, so that no old buffer is held beside the new.
     ForEachBandOfRows(
         hold.Node(), 0, size.nHeight, eEscapes, true,
         [&](int /*nRows*/, std::size_t nBytes, const auto& /*rowBytes*/) -> char*
         {
-            if (!strBand.empty() && strBand.size() + nBytes > kBandBytes)
+            if (!strBand.empty() && strBand.size() + nBytes > strBand.capacity())
                 flush();
             if (!bWriting)
                 return nullptr;
+            if (nBytes > strBand.capacity())
+            {
+                std::string().swap(strBand);
+                strBand.reserve(nBytes);
+            }
             const std::size_t nAt = strBand.size();
             strBand.resize(nAt + nBytes);
             return strBand.data() + nAt;
@@ -653,12 +673,17 @@ void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes e
         flush();
 }
 
-void DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText, std::vector<std::size_t>& ends)
+int DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText, std::vector<std::size_t>& ends)
 {
     const CHold hold(root);
+    int nDrawn = 0;
     ForEachBandOfRows(hold.Node(), nFirst, nRows, EEscapes::Keep, false,
                       [&](int nCount, std::size_t nBytes, const auto& rowBytes) -> char*
                       {
+                          // One band: the rows within kBandBytes.
+                          if (nDrawn > 0)
+                              return nullptr;
+                          nDrawn = nCount;
                           const std::size_t nAt = strText.size();
                           strText.resize(nAt + nBytes);
                           std::size_t nEnd = nAt;
@@ -666,6 +691,7 @@ void DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& 
                               ends.push_back(nEnd += rowBytes[static_cast<std::size_t>(i)]);
                           return strText.data() + nAt;
                       });
+    return nDrawn;
 }
 
 } // namespace picture_detail

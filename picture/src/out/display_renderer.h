@@ -43,9 +43,9 @@ enum class ETrailing : std::uint8_t
 // Hands the printed text to write in bands of whole rows of about kBandBytes.
 void WriteDisplayBands(const CPic_Base& root, const FBandSink& write, EEscapes eEscapes,
                        ETrailing eTrailing = ETrailing::Keep);
-// Appends rows [nFirst, nFirst + nRows) without their "\n" to strText, and
-// where each ends (an offset in strText) to ends.
-void DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText,
-                     std::vector<std::size_t>& ends);
+// Appends rows from nFirst, at most nRows of them and no more than a band
+// (the rows within kBandBytes, one at the least), without their "\n" to
+// strText, and where each ends (an offset in strText) to ends; the rows drawn.
+int DrawDisplayRows(const CPic_Base& root, int nFirst, int nRows, std::string& strText, std::vector<std::size_t>& ends);
 
 } // namespace picture_detail

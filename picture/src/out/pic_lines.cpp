@@ -73,13 +73,13 @@ std::shared_ptr<const CPic_Lines::CIterator::SBand> CPic_Lines::CIterator::DrawB
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
     auto band = std::make_shared<SBand>();
     band->nFirst = nFirst;
-    band->nRows = std::min(picture_detail::BandRows(nWidth, m_nHeight), m_nHeight - nFirst);
+    // A display band is sized by its rows' bytes as it is drawn.
     if (picture_detail::CPic_NodeAccess::IsDisplay(*m_pNode))
     {
-        band->ends.reserve(static_cast<std::size_t>(band->nRows));
-        picture_detail::DrawDisplayRows(*m_pNode, nFirst, band->nRows, band->strRows, band->ends);
+        band->nRows = picture_detail::DrawDisplayRows(*m_pNode, nFirst, m_nHeight - nFirst, band->strRows, band->ends);
         return band;
     }
+    band->nRows = std::min(picture_detail::BandRows(nWidth, m_nHeight), m_nHeight - nFirst);
     // No need to zero what is drawn next.
     band->text.reset(
         new char[static_cast<std::size_t>(band->nRows) * nWidth]); // NOLINT(cppcoreguidelines-owning-memory)
