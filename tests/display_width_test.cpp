@@ -57,6 +57,9 @@ const SWidthCase kWidthCases[] = {
     {"SurrogateIsThreeReplacements", "\xED\xA0\x80", 3},
     {"PastTheLastCodePointIsAReplacementAByte", "\xF4\x90\x80\x80", 4},
     {"EmptyTextIsNoColumn", "", 0},
+    // Unassigned code points of the ranges whose default is Wide: U+FAFF, U+2FFFD, U+3134B.
+    {"UnassignedInAWideRangeIsTwoColumns", "\xEF\xAB\xBF\xF0\xAF\xBF\xBD\xF0\xB1\x8D\x8B", 6},
+    {"UnassignedOutsideAWideRangeIsOneColumn", "\xF0\x9F\xAB\xBF", 1},
 };
 
 class CDisplayWidthTest : public testing::TestWithParam<SWidthCase>
