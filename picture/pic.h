@@ -114,14 +114,19 @@ public:
     // Wrapped's rule in display columns: words are set in lines of at most
     // nWidth columns and a word wider is cut between characters, never
     // within one; a wide character that does not fit starts the next piece,
-    // so at width 1 it stands alone and the picture is 2 wide.
+    // so at width 1 it stands alone and the picture is 2 wide. The text is
+    // read first, so a tab is the blanks it prints as, wrapped as any blanks
+    // are; a mark that starts a line, as read or as wrapped, follows a blank.
     [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign = CPic_Align::Start);
-    // Utf8Wrapped with indents and a width, as Wrapped takes them.
+    // Utf8Wrapped with indents and a width, as Wrapped takes them; a wide
+    // character wider than the width its indent leaves stands after the
+    // whole indent, and an Exact picture widens to hold it.
     [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent,
                                           int nIndent, CPic_WrapWidth eWidth = CPic_WrapWidth::Longest);
     // A rectangle of one glyph of one column ("█", "─"), in a few nodes
-    // however large, as Fill of a byte is. A glyph of other than one column
-    // (after reading) throws std::invalid_argument, as does a negative size.
+    // however large, as Fill of a byte is. A glyph that reading would change
+    // (an ill-formed byte, a control, ESC) or of other than one column
+    // throws std::invalid_argument, as does a negative size.
     [[nodiscard]] static CPic Fill(std::string_view glyph, int nWidth, int nHeight);
 
     // A node of a kind of the caller's own, made with its constructor's arguments.
@@ -162,8 +167,9 @@ public:
     //                                                       │ab│
     //                                                       ╰──╯
     [[nodiscard]] CPic Framed(CPic_FrameStyle eStyle) const;
-    // The same with glyphs of the caller's, each of one column (else
-    // std::invalid_argument); the sides and corners are used.
+    // The same with glyphs of the caller's, each of one column as it prints
+    // (an ill-formed byte, a control, ESC or a glyph of other than one
+    // column throws std::invalid_argument); the sides and corners are used.
     [[nodiscard]] CPic Framed(const CPic_FrameGlyphs& glyphs) const;
     // A titled frame of a style, laid out as Framed(title) lays it out, with
     // the title read as UTF-8 and measured in columns:
