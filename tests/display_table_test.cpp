@@ -219,6 +219,15 @@ const SEncodingCase kEncodingCases[] = {
      },
      {"+----+", "|a·b|", "|----|", "|cd  |", "+----+"},
      false},
+    {"WrappedCellLineStartingWithAMarkIsLedByABlank",
+     []
+     {
+         CPic_Table table;
+         table.SetMaxWidth(0, 4).AddRow({"aaaa \u0301b"});
+         return table;
+     },
+     {"+------+", "| aaaa |", "|  \u0301b   |", "+------+"},
+     true},
     {"GroupingOfANarrowNoBreakSpaceLinesUp",
      []
      {
