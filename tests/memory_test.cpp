@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -499,6 +500,24 @@ TEST(LineMemory, LineLongerThanIntMaxIsRefusedBeforeItIsCopied)
     EXPECT_THROW(static_cast<void>(CPic(line)), std::length_error);
     EXPECT_THROW(static_cast<void>(CPic{line, line}), std::length_error);
     EXPECT_THROW(static_cast<void>(CPic(lines)), std::length_error);
+    EXPECT_LE(Heap::Peak() - nBefore, 1024U);
+    EXPECT_EQ(Heap::InUse(), nBefore);
+}
+
+// A line of display text that would print past INT_MAX bytes (a tab prints
+// as up to 8) is measured and refused before it is built.
+TEST(LineMemory, DisplayLineThatWouldPrintPastIntMaxIsRefusedUnbuilt)
+{
+    const std::size_t nTabs = std::size_t{300} << 20;
+    // From malloc, not new: the input is the caller's, outside the count.
+    const std::unique_ptr<char, decltype(&std::free)> text(
+        static_cast<char*>(std::malloc(nTabs)), // NOLINT(cppcoreguidelines-no-malloc)
+        &std::free);
+    ASSERT_NE(text, nullptr);
+    std::memset(text.get(), '\t', nTabs);
+    const std::string_view line(text.get(), nTabs);
+    const std::size_t nBefore = Heap::ResetPeak();
+    EXPECT_THROW(static_cast<void>(CPic::Utf8(line)), std::length_error);
     EXPECT_LE(Heap::Peak() - nBefore, 1024U);
     EXPECT_EQ(Heap::InUse(), nBefore);
 }

@@ -647,6 +647,27 @@ const SBadLayoutCase kBadLayoutCases[] = {
          static_cast<void>(t.Build());
      },
      ERefusal::InvalidArgument, "cannot fit"},
+    {"LeastWidthPastIntMax",
+     [](CPic_Table& t)
+     {
+         t.SetMinWidth(0, INT_MAX);
+         static_cast<void>(t.Build());
+     },
+     ERefusal::LengthError, "wider or taller than INT_MAX"},
+    {"PaddingPastIntMax",
+     [](CPic_Table& t)
+     {
+         t.SetPadding(INT_MAX);
+         static_cast<void>(t.Build());
+     },
+     ERefusal::LengthError, "wider or taller than INT_MAX"},
+    {"ColumnPaddingPastIntMax",
+     [](CPic_Table& t)
+     {
+         t.SetPadding(0, INT_MAX - 1, 1);
+         static_cast<void>(t.Build());
+     },
+     ERefusal::LengthError, "wider or taller than INT_MAX"},
     {"SpanPastIntMax",
      [](CPic_Table& t)
      {
