@@ -17,9 +17,10 @@ long s_nFailAt = -1; // the number of allocations still to succeed, or -1
 // Each block carries its size in front, at the strictest fundamental alignment.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
-void* Allocate(std::size_t nSize)
+// bFailing: whether a failure asked for by FailAfter may fall on this block.
+void* Allocate(std::size_t nSize, bool bFailing = true)
 {
-    if (s_nFailAt >= 0 && s_nFailAt-- == 0)
+    if (bFailing && s_nFailAt >= 0 && s_nFailAt-- == 0)
         throw std::bad_alloc();
     void* const pBlock = std::malloc(nSize + kHeader); // NOLINT(cppcoreguidelines-no-malloc): this is operator new
     if (pBlock == nullptr)
@@ -69,3 +70,21 @@ void operator delete(void* pData) noexcept { Free(pData); }
 void operator delete[](void* pData) noexcept { Free(pData); }
 void operator delete(void* pData, std::size_t /*nSize*/) noexcept { Free(pData); }
 void operator delete[](void* pData, std::size_t /*nSize*/) noexcept { Free(pData); }
+// The forms that answer null, which the standard library uses where it can do
+// without (std::stable_sort's buffer): counted like the others, so that every
+// block is freed by the delete of its kind, and never failed on purpose, since
+// the work then goes on without them and throws nothing.
+void* operator new(std::size_t nSize, const std::nothrow_t& /*tag*/) noexcept
+{
+    try
+    {
+        return Allocate(nSize, false);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t nSize, const std::nothrow_t& tag) noexcept { return operator new(nSize, tag); }
+void operator delete(void* pData, const std::nothrow_t& /*tag*/) noexcept { Free(pData); }
+void operator delete[](void* pData, const std::nothrow_t& /*tag*/) noexcept { Free(pData); }
