@@ -458,18 +458,21 @@ TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
             for (int nRow = 0; nRow < 3; ++nRow)
             {
                 const std::vector<std::string> texts = bDisplay ? random.DisplayLines().given : random.Texts();
-                std::vector<CPic_Cell> cells;
+                const std::size_t nFirst = placed.size();
                 std::size_t nColumn = 0;
                 for (const std::string& strText : texts)
                 {
                     // A spanning cell of a few words, wider than its columns.
-                    const int nSpan = random.Below(4) == 0 ? 2 : 1;
-                    const std::string strCell = nSpan == 1 ? strText : strText + " " + strText + " " + strText;
-                    cells.push_back(CPic_Cell(strCell).Span(nSpan));
-                    placed.push_back(SPlaced{strCell, nColumn, static_cast<std::size_t>(nSpan)});
+                    const std::size_t nSpan = random.Below(4) == 0 ? 2 : 1;
+                    placed.push_back(
+                        SPlaced{nSpan == 1 ? strText : strText + " " + strText + " " + strText, nColumn, nSpan});
                     nColumns = std::max(nColumns, nColumn + 1);
-                    nColumn += static_cast<std::size_t>(nSpan);
+                    nColumn += nSpan;
                 }
+                // A cell views its text, which lives in placed from here on.
+                std::vector<CPic_Cell> cells;
+                for (std::size_t i = nFirst; i < placed.size(); ++i)
+                    cells.push_back(CPic_Cell(placed[i].strText).Span(static_cast<int>(placed[i].nSpan)));
                 table.AddRow(cells);
             }
             std::vector<int> floors(nColumns, 1);
