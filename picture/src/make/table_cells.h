@@ -259,8 +259,15 @@ public:
         if (At(m_column.pictures, m_nPicture, m_nRow))
             cell.pPicture = &m_column.pictures[m_nPicture++].second;
         ++m_nRow;
-        if (m_bPlain)
-            return cell;
+        if (!m_bPlain)
+            ReadSettings(cell);
+        return cell;
+    }
+
+private:
+    // A cell's own settings and its number's text, where the column has any.
+    void ReadSettings(STableCell& cell)
+    {
         const std::size_t nRow = cell.nRow;
         if (At(m_column.aligns, m_nAlign, nRow))
             cell.pAlign = &m_column.aligns[m_nAlign++].second;
@@ -276,10 +283,8 @@ public:
                                          m_format.strGrouping, m_strNumber);
             ++m_nNumber;
         }
-        return cell;
     }
 
-private:
     template <typename TList>
     [[nodiscard]] static std::size_t From(const TList& list, std::size_t nRow)
     {
