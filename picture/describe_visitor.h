@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/pic_visitor.h"
+#include "picture/detail/each_kind_visitor.h"
 
 #include <string>
 #include <utility>
@@ -11,7 +11,7 @@
 // columns for a display one)
 // between its tags and nothing else anywhere. Each visit replaces the
 // description; it never appends to the one before.
-class CPic_DescribeVisitor : public CPic_Visitor
+class CPic_DescribeVisitor : public picture_detail::CEachKindVisitor
 {
 public:
     CPic_DescribeVisitor() = default;
@@ -20,14 +20,11 @@ public:
     // A visitor about to go away hands its description over instead of copying it.
     [[nodiscard]] std::string GetDescription() && { return std::move(m_strDesc); }
 
-    void VisitString(const CPic_String& node) override;
-    void VisitFrame(const CPic_Frame& node) override;
-    void VisitVCat(const CPic_VCat& node) override;
-    void VisitHCat(const CPic_HCat& node) override;
-    void VisitUtf8(const CPic_Utf8& node) override;
-    void VisitStyledFrame(const CPic_StyledFrame& node) override;
-    void VisitStyled(const CPic_Styled& node) override;
+    // VisitString, VisitFrame and the others, one for each kind, each
+    // describe the node visited.
 
 private:
+    void VisitNode(const CPic_Base& node) override;
+
     std::string m_strDesc;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace picture_detail
@@ -39,8 +40,10 @@ inline constexpr char kStyledName[] = "CPic_Styled";
 // The library's node kinds, stated once, the most common inner nodes first,
 // as the dispatch tests them in this order. The one dispatch on a node's kind,
 // the typed cast, the deleter and the description's tags are made from this
-// list, so a kind added to CPic_Kind and here (its name beside it) is then an
-// error at every traversal with no overload for its class.
+// list, and each node takes its kind from it (KindOf), so a kind added to
+// CPic_Kind and here (its name beside it) is then an error at every traversal
+// with no overload for its class, and a node missing from it is an error
+// where the node is made.
 using TLibraryKinds = SKindList<SKind<CPic_Kind::VCat, CPic_VCat, CPic_Cat, kVCatName>,
                                 SKind<CPic_Kind::HCat, CPic_HCat, CPic_Cat, kHCatName>,
                                 SKind<CPic_Kind::Frame, CPic_Frame, CPic_Frame, kFrameName>,
@@ -48,6 +51,25 @@ using TLibraryKinds = SKindList<SKind<CPic_Kind::VCat, CPic_VCat, CPic_Cat, kVCa
                                 SKind<CPic_Kind::Utf8, CPic_Utf8, CPic_Utf8, kUtf8Name>,
                                 SKind<CPic_Kind::StyledFrame, CPic_StyledFrame, CPic_StyledFrame, kStyledFrameName>,
                                 SKind<CPic_Kind::Styled, CPic_Styled, CPic_Styled, kStyledName>>;
+
+// The kind a library node class reports, taken from the list, so that a class
+// missing from it, or held twice, is an error where the node is made, and an
+// entry of a class that does not exist is an error here.
+//   CPic_Styled::CPic_Styled(...) : CPic_Base(KindOf<CPic_Styled>(), ...)
+template <typename TNode, typename... TKinds>
+[[nodiscard]] constexpr CPic_Kind KindAmong(SKindList<TKinds...> /*kinds*/) noexcept
+{
+    static_assert((0 + ... + (std::is_same_v<TNode, typename TKinds::TNode> ? 1 : 0)) == 1,
+                  "a node class of the library is one entry of TLibraryKinds");
+    CPic_Kind eKind = CPic_Kind::Other;
+    static_cast<void>(((std::is_same_v<TNode, typename TKinds::TNode> ? (eKind = TKinds::kKind, true) : false) || ...));
+    return eKind;
+}
+template <typename TNode>
+[[nodiscard]] constexpr CPic_Kind KindOf() noexcept
+{
+    return KindAmong<TNode>(TLibraryKinds{});
+}
 
 // The opening and closing tags of a kind's description, "<name>" and
 // "</name>", made from its name when the program is compiled.

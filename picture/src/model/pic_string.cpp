@@ -1,6 +1,7 @@
 #include "picture/pic_string.h"
 
 #include "model/assert_macro.h"
+#include "model/kind_list.h"
 #include "model/refuse.h"
 #include "picture/pic_visitor.h"
 
@@ -18,7 +19,8 @@ std::size_t CheckedLength(std::size_t nLength)
 
 } // namespace
 
-CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(CPic_Kind::String, false)
+CPic_String::CPic_String(const char* const aszLines[], int nCount)
+    : CPic_Base(picture_detail::KindOf<CPic_String>(), false)
 {
     if (aszLines == nullptr || nCount <= 0)
         return;
@@ -37,7 +39,7 @@ CPic_String::CPic_String(const char* const aszLines[], int nCount) : CPic_Base(C
 // The lines are taken first and checked where they stand: more than INT_MAX
 // of them, or one longer, is refused.
 CPic_String::CPic_String(std::vector<std::string> lines)
-    : CPic_Base(CPic_Kind::String, false),
+    : CPic_Base(picture_detail::KindOf<CPic_String>(), false),
       m_lines(std::move(lines))
 {
     static_cast<void>(picture_detail::CheckedSize(m_lines.size(), "more than INT_MAX lines"));

@@ -1,5 +1,6 @@
 #include "picture/pic_styled.h"
 
+#include "model/kind_list.h"
 #include "model/layout.h"
 #include "model/node_access.h"
 #include "out/renderer.h"
@@ -58,7 +59,7 @@ std::string EscapeOf(const CPic_Style& style)
 } // namespace
 
 CPic_Styled::CPic_Styled(CPic_Ptr pic, const CPic_Style& style)
-    : CPic_Base(CPic_Kind::Styled, picture_detail::CPic_NodeAccess::ReachesOther(pic), true),
+    : CPic_Base(picture_detail::KindOf<CPic_Styled>(), picture_detail::CPic_NodeAccess::ReachesOther(pic), true),
       m_pic(std::move(pic)),
       m_style(style),
       m_strEscape(EscapeOf(style)),

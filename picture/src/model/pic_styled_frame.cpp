@@ -1,6 +1,7 @@
 #include "picture/pic_styled_frame.h"
 
 #include "make/glyphs.h"
+#include "model/kind_list.h"
 #include "model/layout.h"
 #include "model/node_access.h"
 #include "out/renderer.h"
@@ -40,7 +41,7 @@ std::shared_ptr<const CPic_FrameGlyphs> Checked(std::shared_ptr<const CPic_Frame
 } // namespace
 
 CPic_StyledFrame::CPic_StyledFrame(CPic_Ptr pic, std::shared_ptr<const CPic_FrameGlyphs> glyphs)
-    : CPic_Base(CPic_Kind::StyledFrame, picture_detail::CPic_NodeAccess::ReachesOther(pic), true),
+    : CPic_Base(picture_detail::KindOf<CPic_StyledFrame>(), picture_detail::CPic_NodeAccess::ReachesOther(pic), true),
       m_pic(std::move(pic)),
       m_glyphs(Checked(std::move(glyphs))),
       m_nWidth(Framed(m_pic).nWidth),

@@ -2,6 +2,7 @@
 
 #include "make/utf8_text.h"
 #include "model/assert_macro.h"
+#include "model/kind_list.h"
 #include "model/refuse.h"
 #include "picture/pic_visitor.h"
 
@@ -46,7 +47,7 @@ SUtf8Lines ReadAll(const std::vector<std::string>& lines)
 CPic_Utf8::CPic_Utf8(const std::vector<std::string>& lines) : CPic_Utf8(picture_detail::ReadAll(lines)) {}
 
 CPic_Utf8::CPic_Utf8(picture_detail::SUtf8Lines&& lines) noexcept
-    : CPic_Base(CPic_Kind::Utf8, false, true),
+    : CPic_Base(picture_detail::KindOf<CPic_Utf8>(), false, true),
       m_lines(std::move(lines.lines)),
       m_columns(std::move(lines.columns)),
       m_nWidth(lines.nWidth)

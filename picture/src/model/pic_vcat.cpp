@@ -1,5 +1,6 @@
 #include "picture/pic_vcat.h"
 
+#include "model/kind_list.h"
 #include "model/layout.h"
 #include "model/node_access.h"
 #include "picture/pic_visitor.h"
@@ -12,7 +13,7 @@ CPic_VCat::CPic_VCat(CPic_Ptr pic1, CPic_Ptr pic2)
 }
 
 CPic_VCat::CPic_VCat(CPic_Ptr&& pic1, CPic_Ptr&& pic2, const picture_detail::CPic_CatLayout& layout) noexcept
-    : CPic_Cat(CPic_Kind::VCat, std::move(pic1), std::move(pic2), layout)
+    : CPic_Cat(picture_detail::KindOf<CPic_VCat>(), std::move(pic1), std::move(pic2), layout)
 {
 }
 

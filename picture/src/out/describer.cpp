@@ -2,8 +2,8 @@
 
 #include "model/hold.h"
 #include "model/visit_kind.h"
+#include "picture/detail/each_kind_visitor.h"
 #include "picture/pic_ptr.h"
-#include "picture/pic_visitor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -41,7 +41,7 @@ struct SPending
 // which may be a picture made for the visit alone: each node handed over is
 // held until the description is done, and one that no handle holds (it cannot
 // be held) is described at once, while the visit lasts.
-class CHandedOver final : public CPic_Visitor
+class CHandedOver final : public CEachKindVisitor
 {
 public:
     CHandedOver(std::vector<SPending>& handedOver, std::vector<CPic_Ptr>& held, std::vector<std::string>& texts)
@@ -51,16 +51,8 @@ public:
     {
     }
 
-    void VisitString(const CPic_String& node) override { Take(node); }
-    void VisitFrame(const CPic_Frame& node) override { Take(node); }
-    void VisitVCat(const CPic_VCat& node) override { Take(node); }
-    void VisitHCat(const CPic_HCat& node) override { Take(node); }
-    void VisitUtf8(const CPic_Utf8& node) override { Take(node); }
-    void VisitStyledFrame(const CPic_StyledFrame& node) override { Take(node); }
-    void VisitStyled(const CPic_Styled& node) override { Take(node); }
-
 private:
-    void Take(const CPic_Base& node)
+    void VisitNode(const CPic_Base& node) override
     {
         CPic_Ptr pic = CHold::Held(node);
         if (!pic.IsNull())
