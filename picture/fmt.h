@@ -26,7 +26,7 @@ namespace picture_detail
 // The formatter of every printed text: a picture, its plain and its trimmed
 // forms, each of which offers ToString and ForEachBand.
 template <typename TText>
-struct CTextFormatter
+struct STextFormatter
 {
     // The names {fmt} calls.
     // NOLINTNEXTLINE(readability-identifier-naming)
@@ -59,18 +59,18 @@ struct CTextFormatter
 } // namespace picture_detail
 
 template <>
-struct fmt::formatter<CPic> : picture_detail::CTextFormatter<CPic>
+struct fmt::formatter<CPic> : picture_detail::STextFormatter<CPic>
 {
 };
 
 // pic.Plain() and pic.Trimmed() format as they print to a stream.
 template <>
-struct fmt::formatter<CPic_Plain> : picture_detail::CTextFormatter<CPic_Plain>
+struct fmt::formatter<CPic_Plain> : picture_detail::STextFormatter<CPic_Plain>
 {
 };
 
 template <>
-struct fmt::formatter<CPic_Trimmed> : picture_detail::CTextFormatter<CPic_Trimmed>
+struct fmt::formatter<CPic_Trimmed> : picture_detail::STextFormatter<CPic_Trimmed>
 {
 };
 

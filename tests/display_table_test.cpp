@@ -194,10 +194,7 @@ const SEncodingCase kEncodingCases[] = {
                       "b"});
          return table;
      },
-     {"+---------+", "| Zürich |", "| a\xC3      |",
-      "| \xA9"
-      "b      |",
-      "+---------+"},
+     {"+---------+", "| Zürich |", "| a\xC3      |", std::string("| \xA9") + "b      |", "+---------+"},
      false},
     {"BytesWhenAskedFor",
      []

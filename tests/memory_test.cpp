@@ -222,6 +222,7 @@ const SDisplayShape kDisplayShapes[] = {
      []
      {
          std::vector<CPic> columns;
+         columns.reserve(100);
          for (int i = 0; i < 100; ++i)
              columns.push_back(CPic(std::vector<std::string>(5000, "x"))
                                    .Styled(CPic_Style().Fg(CPic_Color::Rgb(static_cast<std::uint8_t>(i), 128, 200))));
@@ -268,7 +269,7 @@ TEST_P(CDisplayMemoryTest, ReadingLinesHoldsBandsNotThePicture)
     // Two bands while a step draws the next aside, each of the rows within
     // kDisplayBand bytes (at most 256 of them, 8 bytes each to end), and a
     // row written aside.
-    EXPECT_LE(nExtra, 2 * (kDisplayBand + 8 * 256 + 8192));
+    EXPECT_LE(nExtra, 2 * (kDisplayBand + std::size_t{8} * 256 + 8192));
     RecordProperty("peak_extra_bytes", std::to_string(nExtra));
 }
 
@@ -454,10 +455,10 @@ const SBoundedCase kBoundedCases[] = {
     {"TwentyThousandNestedTitledFrames",
      []
      {
-         CPic pic("x");
+         CPic nested("x");
          for (int i = 0; i < 20000; ++i)
-             pic = pic.Framed("t");
-         return pic;
+             nested = nested.Framed("t");
+         return nested;
      },
      96 * kMiB, 96 * kMiB},
     {"TitleOfAHundredMiB", [] { return CPic{"abc"}.Framed(LongTitle()); }, kTitleBytes + kMiB, kTitleBytes + kMiB},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -195,10 +196,10 @@ inline ModelPtr StyledModel(const ModelPtr& inner, const std::string& strEscape)
                 // The inner row wrote its open styles again: that is written here over the outer style.
                 if (!open.empty())
                     nAt += nEscape;
-                SModelStyle together = outer;
-                for (const SModelStyle& style : open)
-                    together = style.Over(together);
-                strLine += together.Escape();
+                strLine += std::accumulate(open.begin(), open.end(), outer,
+                                           [](const SModelStyle& under, const SModelStyle& style)
+                                           { return style.Over(under); })
+                               .Escape();
                 continue;
             }
             if (nEscape > 0)

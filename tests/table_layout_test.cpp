@@ -464,8 +464,10 @@ TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
                 {
                     // A spanning cell of a few words, wider than its columns.
                     const std::size_t nSpan = random.Below(4) == 0 ? 2 : 1;
-                    placed.push_back(
-                        SPlaced{nSpan == 1 ? strText : strText + " " + strText + " " + strText, nColumn, nSpan});
+                    std::string strCell = strText;
+                    if (nSpan > 1)
+                        strCell.append(" ").append(strText).append(" ").append(strText);
+                    placed.push_back(SPlaced{std::move(strCell), nColumn, nSpan});
                     nColumns = std::max(nColumns, nColumn + 1);
                     nColumn += nSpan;
                 }

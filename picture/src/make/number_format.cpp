@@ -185,9 +185,9 @@ bool IsGroupingText(std::string_view text)
 {
     if (text.find('\n') != std::string_view::npos)
         return false;
-    for (const char ch : text)
-        if (static_cast<unsigned char>(ch) < 0x80 && !IsGroupingSeparator(ch))
-            return false;
+    if (std::any_of(text.begin(), text.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80 && !IsGroupingSeparator(ch); }))
+        return false;
     std::string strRead;
     static_cast<void>(ReadDisplayLine(text, &strRead));
     return strRead == text;

@@ -228,7 +228,7 @@ private:
         // Blanks that wait, then an escape after them.
         struct SWaiting
         {
-            std::size_t nBlanks;
+            std::size_t nBlanks = 0;
             std::string strEscape;
         };
         struct SRow
