@@ -229,7 +229,9 @@ public:
     // printing reads them; each view is valid until its iterator moves on
     // (they are input iterators), so a line to keep is copied.
     [[nodiscard]] CPic_Lines Lines() const;
-    // A copy of line nLineIndex, exactly GetWidth() bytes without its "\n".
+    // A copy of line nLineIndex without its "\n": exactly GetWidth() bytes
+    // for a byte picture, GetWidth() columns for a display one (with its
+    // escapes, which take none).
     // An index outside [0, GetHeight()) throws std::out_of_range.
     [[nodiscard]] std::string GetLine(int nLineIndex) const;
 

@@ -30,8 +30,10 @@ enum class CPic_Kind : std::uint8_t // NOLINT(readability-identifier-naming): th
 
 // CPic_Base: the abstract, immutable node of a picture tree.
 // Invariants every node kind keeps: width and height are never negative, every
-// line returned for an index in [0, height) has exactly GetWidth() characters,
-// and nothing about a node changes after its constructor has run.
+// line returned for an index in [0, height) takes exactly GetWidth() columns
+// (GetWidth() bytes for the byte kinds; a display line's bytes may be more,
+// its escapes taking none), and nothing about a node changes after its
+// constructor has run.
 class CPic_Base : public CRefCount
 {
 public:

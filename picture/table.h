@@ -59,8 +59,9 @@
 // Build gives, so std::cout << table, Above(title, table) and a table as a
 // cell of another all build it.
 //
-// The result is made of the library's four node kinds, a column of text cells
-// as one string picture, and shares nothing that a later change to the
+// The result is made of the library's four byte node kinds (a display table
+// also of UTF-8 and styled nodes), a column of text cells as one string
+// picture, and shares nothing that a later change to the
 // builder could reach: Build may be called again after more rows are added,
 // and earlier results stay as they were. Settings of a column may be made
 // before the column has a cell; they cost nothing in proportion to its number.

@@ -25,7 +25,6 @@ thread_local SDeletionQueue t_queue;
 // needs no virtual call.
 void Delete(const CPic_Base* pNode) noexcept
 {
-    // Each library node is deleted as its own final class, without a virtual call.
     picture_detail::VisitClass(*pNode,
                                SOverloads{
                                    [](SCallerNode other) { delete &other.node; },

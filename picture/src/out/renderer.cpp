@@ -1,4 +1,5 @@
-// The band renderer: a loop over an explicit stack of parts, each a run of one
+// The band renderer of byte pictures (display pictures have a renderer of
+// their own, display_renderer.cpp): a loop over an explicit stack of parts, each a run of one
 // node's rows placed at a row and column of the band and clipped to a width.
 // The loop switches on the node's kind once and hands the part to the function
 // of that kind, which draws what the node itself draws and returns the part of

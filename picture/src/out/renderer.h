@@ -15,7 +15,9 @@ namespace picture_detail
 // Takes each band drawn, and answers whether to go on.
 using FBandSink = std::function<bool(std::string_view)>;
 
-// The one way rows of a picture are drawn. Draws rows [nFirst, nFirst +
+// The one way rows of a byte picture are drawn (a picture that holds display
+// text, a styled border or colour is drawn by the display renderer, in
+// out/display_renderer.h, whose rows differ in byte length). Draws rows [nFirst, nFirst +
 // nRows) of root, clipped to its height and to the band's width, into band, a
 // capacity of rows at a time, each row's blanks and line end as well as its
 // text; after each band, hands its text to sink where one is given. Nothing is

@@ -1,5 +1,6 @@
 // The text of a picture as it leaves: its size, ToString, WriteText,
-// ForEachBand, printing, Lines and GetLine, all drawn through DrawRows.
+// ForEachBand, printing, Lines and GetLine, drawn through DrawRows for a byte
+// picture and through the display renderer for one that holds display text.
 #include "picture/pic.h"
 
 #include "model/layout.h"
