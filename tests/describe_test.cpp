@@ -155,4 +155,42 @@ TEST(Describe, PicturesHandedOverForTheVisitAreDescribedWhileItLasts)
     EXPECT_EQ(visitor.GetDescription(), strExpected);
 }
 
+// A caller's kind that hands over one picture of each of the library's kinds.
+class CEveryKindNode final : public CPic_Base
+{
+public:
+    explicit CEveryKindNode(std::vector<CPic> kinds) : m_kinds(std::move(kinds)) {}
+    [[nodiscard]] int GetWidth() const override { return 1; }
+    [[nodiscard]] int GetHeight() const override { return 1; }
+    [[nodiscard]] std::string GetLine(int /*nLineIndex*/) const override { return "x"; }
+    void Accept(CPic_Visitor& visitor) const override
+    {
+        for (const CPic& pic : m_kinds)
+            pic->Accept(visitor);
+    }
+
+private:
+    std::vector<CPic> m_kinds;
+};
+
+// Every kind a caller's node hands over is described, each as it describes alone.
+TEST(Describe, NodeOfEveryKindHandedOverIsDescribed)
+{
+    const CPic a("a");
+    const std::vector<CPic> kinds{a,
+                                  a.Framed(),
+                                  Above(a, a),
+                                  Beside(a, a),
+                                  CPic::Utf8("é"),
+                                  a.Framed(CPic_FrameStyle::Light),
+                                  a.Styled(CPic_Style().Bold())};
+    std::string strExpected;
+    for (const CPic& pic : kinds)
+        strExpected += pic.Describe();
+    for (const char* szTag : {"<CPic_String>", "<CPic_Frame>", "<CPic_VCat>", "<CPic_HCat>", "<CPic_Utf8>",
+                              "<CPic_StyledFrame>", "<CPic_Styled>"})
+        EXPECT_NE(strExpected.find(szTag), std::string::npos) << szTag;
+    EXPECT_EQ(CPic::Make<CEveryKindNode>(kinds).Describe(), strExpected);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
+#include <utility>
 
 namespace
 {
@@ -212,6 +213,39 @@ TEST(Display, StreamThatIsNotGoodIsGivenNothing)
     EXPECT_EQ(os.str(), "");
     EXPECT_TRUE(os.fail());
     EXPECT_FALSE(os.bad());
+}
+
+// A node's own Display writes what the handle's inserter writes, for byte
+// and display pictures alike.
+TEST(Display, NodeDisplayIsTheInserter)
+{
+    const CPic bytes = Beside(MakePic({"ab", "c"}), MakePic({"d"})).Framed();
+    const CPic display =
+        Above(CPic::Utf8("東京").Styled(CPic_Style().Bold()), CPic("x")).Framed(CPic_FrameStyle::Light);
+    for (const CPic& pic : {bytes, display})
+    {
+        std::ostringstream byNode;
+        pic->Display(byNode);
+        EXPECT_EQ(byNode.str(), Printed(pic));
+    }
+}
+
+// The display path goes down through a run of byte frames by their jump, as
+// the byte path does: a display picture framed 300 deep prints as the same
+// frames around bytes do, its text in place of theirs.
+TEST(Display, DisplayPictureInDeepByteFramesPrintsAsTheByteOne)
+{
+    CPic display = CPic::Utf8({"é", "ü"});
+    CPic bytes = MakePic({"e", "u"});
+    for (int i = 0; i < 300; ++i)
+    {
+        display.Frame();
+        bytes.Frame();
+    }
+    std::string strExpected = Printed(bytes);
+    for (const auto& [szFrom, szTo] : {std::pair{"e", "é"}, std::pair{"u", "ü"}})
+        strExpected.replace(strExpected.find(szFrom), 1, szTo);
+    EXPECT_EQ(picture_test::TextEveryWay(display), strExpected);
 }
 
 } // namespace
