@@ -70,8 +70,7 @@ TEST(Style, StylesStillOpenAreWrittenAgainAsOneEscape)
 {
     const CPic_Style kUnder = CPic_Style().Underline();
     const CPic row = Beside(Beside(CPic("[").Styled(kRed), CPic("x")).Styled(kBold), CPic("y")).Styled(kUnder);
-    EXPECT_EQ(TextEveryWay(row),
-              Rows({"\x1b[4m\x1b[1m\x1b[31m[\x1b[0m\x1b[1;4mx\x1b[0m\x1b[4my\x1b[0m"}));
+    EXPECT_EQ(TextEveryWay(row), Rows({"\x1b[4m\x1b[1m\x1b[31m[\x1b[0m\x1b[1;4mx\x1b[0m\x1b[4my\x1b[0m"}));
     // The inner colour over the outer one, the emphasis of both.
     const CPic_Style kGreenBold = CPic_Style().Fg(CPic_Color::Green).Bold();
     const CPic nested = Beside(Beside(CPic("a").Styled(kBold), CPic("b")).Styled(kRed), CPic("c")).Styled(kGreenBold);

@@ -162,9 +162,9 @@ CTableDraw::CTableDraw(const CPic_Table& table)
         m_padRight.push_back(format.nPadRight >= 0 ? format.nPadRight : table.m_nPadding);
     }
     // In a table of bytes, a separator is bytes too, a column each.
-    if (!m_cells.IsDisplay() && std::any_of(m_separator.begin(), m_separator.end(),
-                                            [](const picture_detail::SSeparatorGlyph& glyph)
-                                            { return glyph.strGlyph.size() > 1; }))
+    if (!m_cells.IsDisplay() &&
+        std::any_of(m_separator.begin(), m_separator.end(),
+                    [](const picture_detail::SSeparatorGlyph& glyph) { return glyph.strGlyph.size() > 1; }))
     {
         const std::string strSeparator = table.SeparatorText();
         m_separator.clear();
