@@ -19,11 +19,8 @@ using picture_test::Rows;
 
 struct SArrangeCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 

@@ -18,11 +18,8 @@ using picture_test::Rows;
 
 struct SRowsCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -215,13 +212,9 @@ TEST(Compose, TitledFrameIsThePlainFrameBelowItsTitleOnGeneratedPictures)
 
 struct SBadCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void()> run;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bLengthError;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szMessage; // what the error must say
 };
 
@@ -267,11 +260,8 @@ INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases)
 // rvalues as they were, as the classic constructor does.
 struct SThrowingJoinCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bVertical; // the operands too tall (else too wide) to join that way
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*pfnJoin)(CPic& first, CPic& second);
 };
 

@@ -23,11 +23,8 @@ CPic_Table Cities()
 
 struct STableCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void(CPic_Table&)> set;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows;
 };
 
@@ -152,13 +149,9 @@ TEST(DisplayTable, AsciiStyleIsTheClassicTable)
 // ASCII, and as bytes otherwise, unless told which.
 struct SEncodingCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic_Table()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bDisplay; // whether the text is display text, held in a CPic_Utf8
 };
 

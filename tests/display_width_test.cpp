@@ -15,11 +15,8 @@ namespace
 
 struct SWidthCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string_view text;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::size_t nColumns;
 };
 

@@ -79,9 +79,7 @@ TEST(Fmt, FormatOptionsAreRefused)
 // before the picture fills them exactly, partly or past their end.
 struct SEntryCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string (*pfnFormat)(const std::string& strBefore, const CPic& pic);
 };
 

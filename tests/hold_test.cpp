@@ -137,9 +137,7 @@ TEST(Hold, PrintingOutlivesAStreamBufferThatDropsTheLastHandle)
 // written, though the first row drawn drops the picture's only handle.
 struct STextOutCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string (*pfnRun)(const CPic& pic);
 };
 

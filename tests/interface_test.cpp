@@ -25,11 +25,8 @@ using picture_test::Printed;
 
 struct SFormCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> newForm;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> spelledOut;
 };
 
@@ -119,11 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, CFormTest, testing::ValuesIn(kFormCases), pictur
 
 struct SPictureCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -273,11 +267,8 @@ TEST(Interface, BalancedListIsLogarithmicallyDeep)
 
 struct SBadCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void()> run;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     bool bLengthError;
 };
 

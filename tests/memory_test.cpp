@@ -191,9 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
 // lines keeps where each row ends.
 struct SDisplayShape
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
 };
 
@@ -316,11 +314,8 @@ std::size_t HeldBy(FMake&& make, CPic& pic)
 
 struct SSmallCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::size_t nBound;
 };
 
@@ -384,13 +379,9 @@ TEST(TableMemory, TallRowHoldsAboutWhatItsCellsHold)
 // blanks, padding and rules as the few nodes of a blank.
 struct SBoundedCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::size_t nPeak;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::size_t nKept;
 };
 

@@ -14,11 +14,8 @@ using picture_test::TextEveryWay;
 
 struct SCodesCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic_Style style;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szCodes;
 };
 

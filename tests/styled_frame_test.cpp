@@ -15,11 +15,8 @@ using picture_test::TextEveryWay;
 
 struct SFramedCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows;
 };
 

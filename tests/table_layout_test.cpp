@@ -28,11 +28,8 @@ using picture_test::Rows;
 
 struct SLayoutCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic_Table()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -605,13 +602,9 @@ TEST(TableLayout, TableStandsWhereAPictureIsExpected)
 
 struct SBadLayoutCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void(CPic_Table&)> run;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     picture_test::ERefusal eError;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szMessage;
 };
 

@@ -55,11 +55,8 @@ TEST(Table, PictureCellIsPlacedAsItIs)
 
 struct STableCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic_Table()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -290,9 +287,7 @@ const STableCase kTableCases[] = {
 // in every alignment and padding.
 struct SNewlineCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic_Align eAlign;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int nPadding;
 };
 
@@ -425,13 +420,9 @@ TEST(Table, EarlierResultsStayWhenRowsAreAdded)
 
 struct SBadTableCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<void(CPic_Table&)> run;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     picture_test::ERefusal eError;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szMessage; // what the error must say
 };
 

@@ -23,11 +23,8 @@ std::string TrimmedEveryWay(const CPic_Trimmed& trimmed)
 
 struct STrimCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::function<CPic_Trimmed()> make;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szText;
 };
 

@@ -16,13 +16,9 @@ using picture_test::TextEveryWay;
 
 struct SPictureCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic (*make)();
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int nWidth;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows;
 };
 

@@ -15,15 +15,10 @@ using picture_test::Rows;
 
 struct SWrapCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szText;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int nWidth;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic_Align eAlign;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows; // one row of the expected picture a line
 };
 
@@ -122,21 +117,13 @@ TEST(Wrap, LinesFitAndKeepTheWordsOnGeneratedTexts)
 // indent leaves; and a picture exactly as wide as the wrapping width.
 struct SIndentCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szName;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* szText;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int nWidth;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic_Align eAlign;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int nFirst;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int nRest;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     CPic_WrapWidth eWidth;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> rows;
 };
 
