@@ -29,7 +29,6 @@ template <typename TText>
 struct STextFormatter
 {
     // The names {fmt} calls.
-    // NOLINTNEXTLINE(readability-identifier-naming)
     constexpr auto parse(fmt::format_parse_context& ctx) -> decltype(ctx.begin())
     {
         const auto* const pIt = ctx.begin();
@@ -39,7 +38,6 @@ struct STextFormatter
     }
 
     template <typename TFormatContext>
-    // NOLINTNEXTLINE(readability-identifier-naming)
     auto format(const TText& text, TFormatContext& ctx) const -> decltype(ctx.out())
     {
         const fmt::formatter<fmt::string_view> bytes;
@@ -79,7 +77,6 @@ template <>
 struct fmt::formatter<CPic_Table> : fmt::formatter<CPic>
 {
     template <typename TFormatContext>
-    // NOLINTNEXTLINE(readability-identifier-naming)
     auto format(const CPic_Table& table, TFormatContext& ctx) const -> decltype(ctx.out())
     {
         return fmt::formatter<CPic>::format(table.Build(), ctx);

@@ -27,7 +27,7 @@
 // How a grid sizes its cells: each column as wide as its widest picture and
 // each row as tall as its tallest (Fitted), or every cell as large as the
 // largest picture (Equal).
-enum class CPic_GridCells : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
+enum class CPic_GridCells : std::uint8_t
 {
     Fitted,
     Equal,
@@ -70,7 +70,7 @@ template <typename TRange>
 
 // Whether a range holds its pictures side by side in memory (a std::vector, a std::array).
 template <typename TRange, typename = void>
-struct IsContiguousPictures : std::false_type // NOLINT(readability-identifier-naming)
+struct IsContiguousPictures : std::false_type
 {
 };
 template <typename TRange>

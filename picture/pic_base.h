@@ -16,7 +16,7 @@ class CPic_NodeAccess;
 // Which of the library's node kinds a node is; every kind of a caller's own
 // is Other. Fixed when the node is made, so that the library's traversals can
 // tell the kinds apart without a virtual call.
-enum class CPic_Kind : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
+enum class CPic_Kind : std::uint8_t
 {
     Other,
     String,

@@ -221,7 +221,7 @@ namespace picture_detail
 
 // A range whose elements make cells: texts, pictures, numbers or cells.
 template <typename TRange, typename = void>
-struct IsCellRange : std::false_type // NOLINT(readability-identifier-naming)
+struct IsCellRange : std::false_type
 {
 };
 template <typename TRange>

@@ -19,5 +19,4 @@
 // A text holding '\n' is not one line: it throws std::invalid_argument; one
 // of more than INT_MAX bytes throws std::length_error.
 //   CPic_DisplayWidth("Zürich") == 6, CPic_DisplayWidth("東京") == 4, CPic_DisplayWidth("a\tb") == 9
-[[nodiscard]] std::size_t
-CPic_DisplayWidth(std::string_view text); // NOLINT(readability-identifier-naming): the picture prefix
+[[nodiscard]] std::size_t CPic_DisplayWidth(std::string_view text);

@@ -7,7 +7,7 @@
 // frame of "+", "-" and "|"; the others are box-drawing characters, drawn by
 // the display path:
 //   Light ┌─┐│└┘   Heavy ┏━┓┃┗┛   Double ╔═╗║╚╝   Rounded ╭─╮│╰╯
-enum class CPic_FrameStyle : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
+enum class CPic_FrameStyle : std::uint8_t
 {
     Ascii,
     Light,
@@ -19,7 +19,7 @@ enum class CPic_FrameStyle : std::uint8_t // NOLINT(readability-identifier-namin
 // Whether text is bytes, a column each, or UTF-8 in display columns; Auto
 // (a table's default) is UTF-8 where the text is well-formed UTF-8 with a
 // byte outside ASCII, and bytes otherwise.
-enum class CPic_Encoding : std::uint8_t // NOLINT(readability-identifier-naming): the picture classes' prefix
+enum class CPic_Encoding : std::uint8_t
 {
     Bytes,
     Utf8,
@@ -35,7 +35,7 @@ enum class CPic_Encoding : std::uint8_t // NOLINT(readability-identifier-naming)
 //   strVertical                strVertical          strVertical
 //   strTeeRight strHorizontal strCross strHorizontal strTeeLeft
 //   strBottomLeft strHorizontal strTeeUp strHorizontal strBottomRight
-struct CPic_FrameGlyphs // NOLINT(readability-identifier-naming): the picture classes' prefix
+struct CPic_FrameGlyphs
 {
     std::string strHorizontal = "-";
     std::string strVertical = "|";

@@ -26,12 +26,12 @@ public:
     public:
         // The names the standard library's iterators use. A view lives in the
         // iterator's band, so the iterator is an input iterator in C++17 and C++20 alike.
-        using iterator_category = std::input_iterator_tag; // NOLINT(readability-identifier-naming)
-        using iterator_concept = std::input_iterator_tag;  // NOLINT(readability-identifier-naming)
-        using value_type = std::string_view;               // NOLINT(readability-identifier-naming)
-        using difference_type = std::ptrdiff_t;            // NOLINT(readability-identifier-naming)
-        using pointer = const std::string_view*;           // NOLINT(readability-identifier-naming)
-        using reference = std::string_view;                // NOLINT(readability-identifier-naming)
+        using iterator_category = std::input_iterator_tag;
+        using iterator_concept = std::input_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string_view*;
+        using reference = std::string_view;
 
         CIterator() = default;
 
@@ -57,12 +57,9 @@ public:
     explicit CPic_Lines(CPic pic);
 
     // The names a range-based for and the standard algorithms look for.
-    [[nodiscard]] CIterator begin() const;          // NOLINT(readability-identifier-naming)
-    [[nodiscard]] CIterator end() const;            // NOLINT(readability-identifier-naming)
-    [[nodiscard]] std::size_t size() const noexcept // NOLINT(readability-identifier-naming)
-    {
-        return static_cast<std::size_t>(m_nHeight);
-    }
+    [[nodiscard]] CIterator begin() const;
+    [[nodiscard]] CIterator end() const;
+    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(m_nHeight); }
 
 private:
     CPic m_pic;

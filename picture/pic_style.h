@@ -6,7 +6,7 @@
 // CPic_Color: a terminal colour: the terminal's default, one of the 8 colours
 // or their 8 bright forms, or a 24-bit colour.
 //   CPic_Color::Green, CPic_Color::BrightRed, CPic_Color::Rgb(255, 128, 0)
-class CPic_Color // NOLINT(readability-identifier-naming): the picture classes' prefix
+class CPic_Color
 {
 public:
     enum class EKind : std::uint8_t
@@ -95,7 +95,7 @@ inline constexpr CPic_Color CPic_Color::BrightWhite{EKind::Bright, 7};
 // 4, inverse 7, the foreground, the background, joined by ";":
 //   CPic_Style().Fg(CPic_Color::Green).Bold().Codes() == "1;32"
 // A style with nothing set writes nothing.
-class CPic_Style // NOLINT(readability-identifier-naming): the picture classes' prefix
+class CPic_Style
 {
 public:
     constexpr CPic_Style() noexcept = default;

@@ -28,7 +28,7 @@ using ElementOf = decltype(*std::begin(std::declval<const TRange&>()));
 // string views or zero-terminated texts, but never a picture.
 // Traits are named as the standard library's are.
 template <typename TRange, typename = void>
-struct IsTextRange : std::false_type // NOLINT(readability-identifier-naming)
+struct IsTextRange : std::false_type
 {
 };
 template <typename TRange>
@@ -40,7 +40,7 @@ struct IsTextRange<TRange, std::void_t<ElementOf<TRange>, decltype(std::end(std:
 
 // A range whose elements are pictures.
 template <typename TRange, typename = void>
-struct IsPictureRange : std::false_type // NOLINT(readability-identifier-naming)
+struct IsPictureRange : std::false_type
 {
 };
 template <typename TRange>
