@@ -247,6 +247,27 @@ TEST_F(CAllocFailureTest, TableBuildFailsCleanly)
               0);
 }
 
+// The words of this round: trimming display rows, Markdown, a UTF-8 table
+// found by its text, grouping by a text, nested styles written again.
+TEST_F(CAllocFailureTest, TrimmingMarkdownAndTablesOfTextFailCleanly)
+{
+    const CPic styled =
+        Beside(CPic("ab  ").Styled(CPic_Style().Inverse()), CPic::Utf8("é  ").Styled(CPic_Style().Bold()))
+            .Styled(CPic_Style().Underline());
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(styled.Trimmed().ToString()); }), 0);
+    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(styled.ToString()); }), 0);
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      CPic_Table table{"city", "n"};
+                      table.SetGrouping(1, "\u202F").SetBorders(false).SetHeaderRule(true);
+                      table.AddRow({"Curaçao", 1234567}).AddRule().AddRow({CPic_Cell("a*b <c>").Span(2)});
+                      static_cast<void>(table.Build());
+                      static_cast<void>(table.ToMarkdown());
+                  }),
+              0);
+}
+
 TEST_F(CAllocFailureTest, PrintingTurnsAFailureIntoBadbitAndAPrefix)
 {
     const std::string strText = picture_test::Printed(m_s);
