@@ -3,8 +3,8 @@
 // both concatenations, shared and null handles, and unframes them. Every picture is checked against the plain model of
 // the tests: sizes, every line, the printed text, the description and the answer of Unframe, and its rows as the
 // renderer draws them in bands of a few rows each, so that most pictures span several bands.
+#include "draw/renderer.h"
 #include "model/node_access.h"
-#include "out/renderer.h"
 #include "picture/picture.h"
 #include "picture_model.h"
 

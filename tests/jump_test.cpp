@@ -4,7 +4,7 @@
 // that drawing single rows visits, as GetLine draws them.
 #include "test_support.h"
 
-#include "out/renderer.h"
+#include "draw/renderer.h"
 
 #include <gtest/gtest.h>
 

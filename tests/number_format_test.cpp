@@ -1,7 +1,7 @@
 // A column's fixed decimals, written from a number's shortest form where it
 // decides them, are exactly what std::to_chars writes from the value.
-#include "make/number_format.h"
 #include "test_support.h"
+#include "text/number_format.h"
 
 #include <gtest/gtest.h>
 

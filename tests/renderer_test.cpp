@@ -4,7 +4,7 @@
 // that every clipping path is taken.
 #include "test_support.h"
 
-#include "out/renderer.h"
+#include "draw/renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes picture/src/make/display_widths.h: the code points that take no
+"""Writes picture/src/text/display_widths.h: the code points that take no
 column or two columns in a terminal, by the rules glibc's C.UTF-8 locale
 follows for wcwidth, from the Unicode data files of Debian's unicode-data
 package where they are installed (/usr/share/unicode), else from this
@@ -148,7 +148,7 @@ def header():
 
 
 def main():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'picture', 'src', 'make', 'display_widths.h')
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'picture', 'src', 'text', 'display_widths.h')
     text = header()
     if '--check' in sys.argv:
         with open(path, encoding='utf-8') as existing:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/size_math.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
@@ -8,6 +7,7 @@
 #include "picture/pic_styled_frame.h"
 #include "picture/pic_utf8.h"
 #include "picture/pic_vcat.h"
+#include "text/size_math.h"
 
 namespace picture_detail
 {

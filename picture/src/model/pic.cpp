@@ -3,7 +3,6 @@
 #include "model/hold.h"
 #include "model/layout.h"
 #include "model/visit_kind.h"
-#include "out/describer.h"
 #include "picture/unframe_visitor.h"
 
 #include <ostream>
@@ -46,14 +45,6 @@ void CPic::Frame()
     const picture_detail::SSize size = picture_detail::FramedSize(NodeOf(*this));
     CPic_Base* const pFrame = new CPic_Frame(std::move(static_cast<CPic_Ptr&>(*this)), size);
     CPic_Ptr::operator=(AdoptNew(pFrame));
-}
-
-std::string CPic::Describe() const
-{
-    std::string strDesc;
-    if (!IsNull())
-        picture_detail::AppendDescription(**this, strDesc);
-    return strDesc;
 }
 
 // The root alone is looked at: a frame of either kind hands over its inner picture, the other

@@ -2,7 +2,6 @@
 
 #include "model/assert_macro.h"
 #include "model/node_access.h"
-#include "out/renderer.h"
 
 CPic_Cat::CPic_Cat(CPic_Kind eKind, CPic_Ptr&& pic1, CPic_Ptr&& pic2,
                    const picture_detail::CPic_CatLayout& layout) noexcept
@@ -17,5 +16,3 @@ CPic_Cat::CPic_Cat(CPic_Kind eKind, CPic_Ptr&& pic1, CPic_Ptr&& pic2,
     CPIC_ASSERT(!m_pic1.IsNull());
     CPIC_ASSERT(!m_pic2.IsNull());
 }
-
-std::string CPic_Cat::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }

@@ -5,7 +5,6 @@
 #include "model/kind_list.h"
 #include "model/layout.h"
 #include "model/node_access.h"
-#include "out/renderer.h"
 #include "picture/pic_visitor.h"
 
 using picture_detail::NodeOf;
@@ -22,7 +21,5 @@ CPic_Frame::CPic_Frame(CPic_Ptr&& pic, picture_detail::SSize size) noexcept
 {
     CPIC_ASSERT(!m_pic.IsNull());
 }
-
-std::string CPic_Frame::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }
 
 void CPic_Frame::Accept(CPic_Visitor& visitor) const { visitor.VisitFrame(*this); }

@@ -2,8 +2,8 @@
 
 #include "model/assert_macro.h"
 #include "model/kind_list.h"
-#include "model/refuse.h"
 #include "picture/pic_visitor.h"
+#include "text/refuse.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,6 @@
 #include "model/kind_list.h"
 #include "model/layout.h"
 #include "model/node_access.h"
-#include "out/renderer.h"
 #include "picture/pic_visitor.h"
 
 #include <array>
@@ -67,7 +66,5 @@ CPic_Styled::CPic_Styled(CPic_Ptr pic, const CPic_Style& style)
       m_nHeight(picture_detail::SizeOf(picture_detail::NodeOf(m_pic)).nHeight)
 {
 }
-
-std::string CPic_Styled::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }
 
 void CPic_Styled::Accept(CPic_Visitor& visitor) const { visitor.VisitStyled(*this); }

@@ -1,29 +1,10 @@
 #include "picture/pic_styled_frame.h"
 
-#include "make/glyphs.h"
 #include "model/kind_list.h"
 #include "model/layout.h"
 #include "model/node_access.h"
-#include "out/renderer.h"
 #include "picture/pic_visitor.h"
-
-CPic_FrameGlyphs CPic_FrameGlyphs::Of(CPic_FrameStyle eStyle)
-{
-    switch (eStyle)
-    {
-    case CPic_FrameStyle::Light:
-        return {"─", "│", "┌", "┐", "└", "┘", "┬", "┴", "├", "┤", "┼"};
-    case CPic_FrameStyle::Heavy:
-        return {"━", "┃", "┏", "┓", "┗", "┛", "┳", "┻", "┣", "┫", "╋"};
-    case CPic_FrameStyle::Double:
-        return {"═", "║", "╔", "╗", "╚", "╝", "╦", "╩", "╠", "╣", "╬"};
-    case CPic_FrameStyle::Rounded:
-        return {"─", "│", "╭", "╮", "╰", "╯", "┬", "┴", "├", "┤", "┼"};
-    case CPic_FrameStyle::Ascii:
-        break;
-    }
-    return {};
-}
+#include "text/glyphs.h"
 
 namespace
 {
@@ -48,7 +29,5 @@ CPic_StyledFrame::CPic_StyledFrame(CPic_Ptr pic, std::shared_ptr<const CPic_Fram
       m_nHeight(Framed(m_pic).nHeight)
 {
 }
-
-std::string CPic_StyledFrame::GetLine(int nLineIndex) const { return picture_detail::DrawLine(*this, nLineIndex); }
 
 void CPic_StyledFrame::Accept(CPic_Visitor& visitor) const { visitor.VisitStyledFrame(*this); }

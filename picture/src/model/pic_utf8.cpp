@@ -1,10 +1,10 @@
 #include "picture/pic_utf8.h"
 
-#include "make/utf8_text.h"
 #include "model/assert_macro.h"
 #include "model/kind_list.h"
-#include "model/refuse.h"
 #include "picture/pic_visitor.h"
+#include "text/refuse.h"
+#include "text/utf8_text.h"
 
 #include <algorithm>
 

@@ -1,0 +1,322 @@
+#pragma once
+
+// Not for callers: the parts a table is measured and drawn with. How its
+// text cells are read (bytes or display text), a column's cells read from
+// any row with their own settings and their numbers as the column writes
+// them, and the runs of lines a column is drawn into.
+
+#include "compose/runs.h"
+#include "picture/detail/table_store.h"
+#include "picture/pic_string.h"
+#include "picture/pic_utf8.h"
+#include "text/number_format.h"
+#include "text/text_block.h"
+#include "text/utf8_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace picture_detail
+{
+
+// How a table reads its text cells: as bytes, a column each, or as UTF-8 in
+// display columns, read by the display rules first. Lines handed on are as
+// they print; strClean is the buffer they are read into.
+class CCellText
+{
+public:
+    explicit CCellText(bool bDisplay) noexcept : m_bDisplay(bDisplay) {}
+
+    [[nodiscard]] bool IsDisplay() const noexcept { return m_bDisplay; }
+
+    // The columns of a line as it prints.
+    [[nodiscard]] std::size_t Columns(std::string_view line) const noexcept
+    {
+        return m_bDisplay ? picture_detail::SUtf8Measure::Columns(line) : picture_detail::ColumnsOf(line);
+    }
+
+    // A text of one line read as it prints, into strClean where it must be read; its columns.
+    [[nodiscard]] std::string_view Read(std::string_view text, std::string& strClean, std::size_t& nColumns) const
+    {
+        if (!m_bDisplay)
+        {
+            nColumns = text.size();
+            return text;
+        }
+        strClean.clear();
+        nColumns = picture_detail::ReadDisplayLine(text, &strClean);
+        return strClean;
+    }
+
+    // The columns of a text that is one line as it stands (no '\n', and no
+    // wrapping), or npos for one that is not.
+    [[nodiscard]] std::size_t OneLineColumns(std::string_view text, int nMaxWidth) const
+    {
+        if (text.find('\n') != std::string_view::npos)
+            return std::string_view::npos;
+        const std::size_t nColumns = m_bDisplay ? picture_detail::ReadDisplayLine(text, nullptr) : text.size();
+        return nMaxWidth == 0 || nColumns <= static_cast<std::size_t>(nMaxWidth) ? nColumns : std::string_view::npos;
+    }
+
+    // Calls line(view) for each line of a text cell: split as CPic::FromText
+    // splits (a final '\n' adds none), but a cell is at least one line, so an
+    // empty text is one empty line; a line wider than nMaxWidth (where it is
+    // above 0) wrapped by CPic::Wrapped's rule, in columns. strLine is the
+    // buffer wrapped lines are set in.
+    template <typename FLine>
+    void ForEachLine(std::string_view text, int nMaxWidth, std::string& strLine, std::string& strClean,
+                     FLine&& line) const
+    {
+        const auto nWidth = static_cast<std::size_t>(nMaxWidth);
+        if (text.empty())
+            line(text);
+        else if (!m_bDisplay)
+            picture_detail::ForEachWrappedLine(text, nWidth, picture_detail::EWrap::Longer, strLine, line);
+        else
+            picture_detail::ForEachParagraph(
+                text,
+                [&](std::string_view paragraph)
+                {
+                    strClean.clear();
+                    const std::size_t nColumns = picture_detail::ReadDisplayLine(paragraph, &strClean);
+                    if (nWidth > 0 && nColumns > nWidth)
+                        picture_detail::WrapParagraph<picture_detail::SUtf8Measure>(strClean, nWidth, strLine, line);
+                    else
+                        line(std::string_view(strClean));
+                });
+    }
+
+private:
+    bool m_bDisplay;
+};
+
+// A column drawn from the top: runs of lines become one string picture (a
+// display one for display text), and a run of many equal rows, or a
+// picture, a piece of its own, so that a tall row costs a few nodes and not
+// a string a row. Lines are as they print, with their columns.
+class CColumnRuns
+{
+public:
+    CColumnRuns(std::size_t nLines, bool bDisplay) : m_bDisplay(bDisplay)
+    {
+        m_lines.reserve(nLines);
+        if (bDisplay)
+            m_columns.reserve(nLines);
+    }
+
+    void Line(std::string strLine, int nColumns)
+    {
+        m_lines.push_back(std::move(strLine));
+        if (m_bDisplay)
+            m_columns.push_back(nColumns);
+    }
+    // A line of nFull blanks with text of nColumns columns written over it
+    // from column nLeft, made in place; in a column wider than a run, the
+    // blanks are runs.
+    void Line(std::string_view text, int nColumns, int nLeft, int nFull)
+    {
+        if (nFull > picture_detail::kRunBytes)
+        {
+            const auto nRight = static_cast<int>(nFull - nLeft - static_cast<std::int64_t>(nColumns));
+            const CPic line = m_bDisplay ? CPic::Utf8(text) : CPic(text);
+            Piece(Beside({CPic::Blank(nLeft, 1), line, CPic::Blank(nRight, 1)}));
+            return;
+        }
+        // The columns and the bytes of the text differ only for display text.
+        std::string& strLine = m_lines.emplace_back(
+            static_cast<std::size_t>(nFull) + text.size() - static_cast<std::size_t>(nColumns), ' ');
+        text.copy(strLine.data() + nLeft, text.size());
+        if (m_bDisplay)
+            m_columns.push_back(nFull);
+    }
+    // nCount lines of nWidth copies of a glyph: a few nodes where they are many or wide.
+    void Repeat(std::string_view glyph, int nWidth, int nCount)
+    {
+        if (nCount <= 0)
+            return;
+        if (nCount >= kTallRun || nWidth > picture_detail::kRunBytes)
+        {
+            Piece(picture_detail::BlockOf(picture_detail::SGlyph{glyph, m_bDisplay}, nWidth, nCount));
+            return;
+        }
+        std::string strRow;
+        if (glyph.size() == 1)
+            strRow.assign(static_cast<std::size_t>(nWidth), glyph[0]);
+        else
+            for (int i = 0; i < nWidth; ++i)
+                strRow.append(glyph);
+        for (int i = 0; i < nCount; ++i)
+            Line(strRow, nWidth);
+    }
+    void Piece(CPic pic)
+    {
+        Flush();
+        m_pieces.push_back(std::move(pic));
+    }
+    [[nodiscard]] CPic Done()
+    {
+        Flush();
+        return Above(m_pieces);
+    }
+
+private:
+    static constexpr int kTallRun = 64;
+
+    void Flush()
+    {
+        if (m_lines.empty())
+            return;
+        const std::size_t nCapacity = m_lines.capacity();
+        const std::size_t nLines = m_lines.size();
+        // The lines were split at '\n' or made of one glyph, so they need no check for it.
+        if (m_bDisplay)
+        {
+            picture_detail::SUtf8Lines lines;
+            lines.lines = std::exchange(m_lines, {});
+            lines.columns = std::exchange(m_columns, {});
+            lines.nWidth = *std::max_element(lines.columns.begin(), lines.columns.end());
+            m_pieces.push_back(CPic::Make<CPic_Utf8>(std::move(lines)));
+            m_columns.reserve(nCapacity - nLines);
+        }
+        else
+            m_pieces.push_back(CPic::Make<CPic_String>(std::exchange(m_lines, {})));
+        m_lines.reserve(nCapacity - nLines);
+    }
+
+    bool m_bDisplay;
+    std::vector<std::string> m_lines;
+    std::vector<int> m_columns;
+    std::vector<CPic> m_pieces;
+};
+
+// A cell as a column's cursor reads it: its text as the column writes it
+// (empty for a picture), its picture (null for a text), the columns it
+// spans, and its own alignment where it has one.
+struct STableCell
+{
+    std::size_t nRow = 0;
+    std::string_view text;
+    const CPic* pPicture = nullptr;
+    int nSpan = 1;
+    const CPic_Align* pAlign = nullptr;
+};
+
+// The texts of a column's numbers in its formats, end to end, one for each
+// of its number cells, with where each ends.
+struct SFormattedNumbers
+{
+    std::string strText;
+    std::vector<std::size_t> ends;
+
+    [[nodiscard]] std::string_view At(std::size_t nNumber) const noexcept
+    {
+        const std::size_t nBegin = nNumber == 0 ? 0 : ends[nNumber - 1];
+        return std::string_view(strText).substr(nBegin, ends[nNumber] - nBegin);
+    }
+};
+
+// Reads a column's cells in order from a row, each list of cells with
+// settings of their own followed with an index, so that a read from the top
+// costs no search. A number's text, as the column's formats write it, lives
+// in the cursor until the next cell is read.
+class CCellCursor
+{
+public:
+    // pFormatted, where given, holds the texts of the column's numbers in
+    // its formats, one for each of column.numbers, written once for every
+    // reader of the column.
+    CCellCursor(const STableColumn& column, const STableFormat& format, std::size_t nRow,
+                const SFormattedNumbers* pFormatted = nullptr)
+        : m_column(column),
+          m_format(format),
+          m_pFormatted(pFormatted),
+          m_nRow(nRow),
+          m_nPicture(From(column.pictures, nRow)),
+          m_nAlign(From(column.aligns, nRow)),
+          m_nSpan(From(column.spans, nRow)),
+          m_nNumber(FromNumber(nRow)),
+          m_bFormats(HasFormats(format)),
+          m_bPlain(column.aligns.empty() && column.spans.empty() && column.numbers.empty())
+    {
+    }
+
+    [[nodiscard]] static bool HasFormats(const STableFormat& format) noexcept
+    {
+        return format.nPrecision >= 0 || !format.strGrouping.empty();
+    }
+
+    [[nodiscard]] STableCell Next()
+    {
+        STableCell cell;
+        cell.nRow = m_nRow;
+        const std::size_t nBegin = m_nRow == 0 ? 0 : m_column.ends[m_nRow - 1];
+        cell.text = std::string_view(m_column.strText).substr(nBegin, m_column.ends[m_nRow] - nBegin);
+        if (At(m_column.pictures, m_nPicture, m_nRow))
+            cell.pPicture = &m_column.pictures[m_nPicture++].second;
+        ++m_nRow;
+        if (!m_bPlain)
+            ReadSettings(cell);
+        return cell;
+    }
+
+private:
+    // A cell's own settings and its number's text, where the column has any.
+    void ReadSettings(STableCell& cell)
+    {
+        const std::size_t nRow = cell.nRow;
+        if (At(m_column.aligns, m_nAlign, nRow))
+            cell.pAlign = &m_column.aligns[m_nAlign++].second;
+        if (At(m_column.spans, m_nSpan, nRow))
+            cell.nSpan = m_column.spans[m_nSpan++].second;
+        if (m_nNumber < m_column.numbers.size() && m_column.numbers[m_nNumber].nRow == nRow)
+        {
+            const STableNumber& number = m_column.numbers[m_nNumber];
+            if (m_pFormatted != nullptr)
+                cell.text = m_pFormatted->At(m_nNumber);
+            else if (m_bFormats)
+                cell.text = FormatNumber(cell.text, number.value, number.nMantissa, m_format.nPrecision,
+                                         m_format.strGrouping, m_strNumber);
+            ++m_nNumber;
+        }
+    }
+
+    template <typename TList>
+    [[nodiscard]] static std::size_t From(const TList& list, std::size_t nRow)
+    {
+        return static_cast<std::size_t>(std::lower_bound(list.begin(), list.end(), nRow,
+                                                         [](const auto& entry, std::size_t n)
+                                                         { return entry.first < n; }) -
+                                        list.begin());
+    }
+    [[nodiscard]] std::size_t FromNumber(std::size_t nRow) const
+    {
+        return static_cast<std::size_t>(std::lower_bound(m_column.numbers.begin(), m_column.numbers.end(), nRow,
+                                                         [](const STableNumber& number, std::size_t n)
+                                                         { return number.nRow < n; }) -
+                                        m_column.numbers.begin());
+    }
+    template <typename TList>
+    [[nodiscard]] static bool At(const TList& list, std::size_t nIndex, std::size_t nRow) noexcept
+    {
+        return nIndex < list.size() && list[nIndex].first == nRow;
+    }
+
+    const STableColumn& m_column;
+    const STableFormat& m_format;
+    const SFormattedNumbers* m_pFormatted;
+    std::size_t m_nRow;
+    std::size_t m_nPicture;
+    std::size_t m_nAlign;
+    std::size_t m_nSpan;
+    std::size_t m_nNumber;
+    bool m_bFormats;
+    bool m_bPlain; // no cell of the column has settings of its own or is a number
+    std::string m_strNumber;
+};
+
+} // namespace picture_detail

@@ -1,0 +1,115 @@
+#pragma once
+
+// Not for callers: how a table builder's cells and settings become a
+// picture. The table is measured first, its columns fitted to its width,
+// then drawn in segments from the top: runs of rows without spanning cells
+// as columns of text beside shared separators, each row with a spanning
+// cell as a row of its cells, and the rules beside such rows as lines of
+// their own, with a junction only where a separator continues.
+
+#include "picture/table.h"
+#include "table/table_cells.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace picture_detail
+{
+
+// A character of a column separator: a bar of the border's style (a
+// junction on a rule), or another character (the rule's line on a rule).
+struct SSeparatorGlyph
+{
+    std::string strGlyph;
+    bool bBar = false;
+};
+
+// The characters of a separator, each of one column as it prints (else
+// std::invalid_argument); bBar is set by the caller.
+[[nodiscard]] std::vector<SSeparatorGlyph> SeparatorGlyphs(std::string_view separator);
+
+} // namespace picture_detail
+
+class CTableDraw
+{
+public:
+    explicit CTableDraw(const CPic_Table& table);
+
+    [[nodiscard]] CPic Build() const;
+
+private:
+    using SFormat = picture_detail::STableFormat;
+    using STableCell = picture_detail::STableCell;
+    using CColumnRuns = picture_detail::CColumnRuns;
+
+    // What is measured before the table is drawn.
+    struct SLayout
+    {
+        std::vector<int> widths;    // each column's content, without its padding
+        std::vector<int> maxWidths; // where each column's text wraps; 0 for none
+        std::vector<int> pinned;    // the least each column can be: its least width and widest picture
+        std::vector<int> heights;   // each row's
+        std::vector<char> ruleAfter;
+        std::vector<char> split; // whether a column has text cells of other than one line
+        std::int64_t nWidth = 0; // the whole table's
+        int nGridHeight = 0;     // the rows and rules, without the border
+        std::size_t nRules = 0;
+        bool bFitted = false; // measured to fit the table's width
+    };
+
+    // Where a cell is placed: its padding, the content's width and height,
+    // and how its lines are aligned and wrapped.
+    struct SCellPlace
+    {
+        int nLeft = 0;
+        int nInner = 0;
+        int nRight = 0;
+        int nHeight = 0;
+        CPic_Align eAlign = CPic_Align::Start;
+        CPic_Align eVertical = CPic_Align::Start;
+        int nMaxWidth = 0;
+        bool bSplit = true;
+        bool bStyled = false;
+    };
+
+    [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths, bool bFitted) const;
+    [[nodiscard]] SLayout Fitted() const;
+    [[nodiscard]] int Full(std::size_t nColumn, const SLayout& layout) const;
+    [[nodiscard]] int SpanFull(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
+    [[nodiscard]] int SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
+    [[nodiscard]] CPic_Align AlignOf(const STableCell& cell, std::size_t nColumn) const;
+    [[nodiscard]] std::vector<char> Boundaries(std::size_t nRow) const;
+    [[nodiscard]] bool IsStyledHeader(std::size_t nRow) const noexcept;
+
+    void PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
+                   std::string& strClean) const;
+    void PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const;
+    void PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
+                   std::string& strClean) const;
+    [[nodiscard]] CPic Strip(const SLayout& layout, std::size_t nFirst, std::size_t nEnd) const;
+    [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
+                                   std::size_t nEnd) const;
+    [[nodiscard]] CPic SpanRow(const SLayout& layout, std::size_t nRow) const;
+    [[nodiscard]] CPic RuleLine(const SLayout& layout, std::size_t nRow) const;
+    [[nodiscard]] CPic BorderLine(const SLayout& layout, std::string_view left, std::string_view tee,
+                                  std::string_view right, std::size_t nRow) const;
+    [[nodiscard]] CPic Separator(const SLayout& layout, std::size_t nFirst, std::size_t nEnd, std::string_view bar,
+                                 std::string_view junction) const;
+
+    const CPic_Table& m_table;
+    const CPic_FrameGlyphs& m_glyphs;
+    [[nodiscard]] picture_detail::CCellCursor Cursor(std::size_t nColumn, std::size_t nRow) const;
+
+    std::vector<SFormat> m_formats; // each column's
+    // The texts of each column's numbers in its formats, written once; empty for a column without formats.
+    std::vector<picture_detail::SFormattedNumbers> m_numbers;
+    std::vector<int> m_padLeft;
+    std::vector<int> m_padRight;
+    std::vector<picture_detail::SSeparatorGlyph> m_separator;
+    picture_detail::CCellText m_cells;
+    std::size_t m_nRows;
+    std::size_t m_nColumns;
+};

@@ -1,0 +1,144 @@
+// A table as a GitHub pipe table: its cells' texts as the columns write
+// them, one row a line, with no layout of its own.
+#include "picture/pic_plain.h"
+#include "picture/table.h"
+#include "table/table_cells.h"
+
+namespace
+{
+
+// Whether text starts an entity, "&amp;", "&#38;" or "&#x26;", which a
+// GitHub parser would show as the character it names.
+bool StartsEntity(std::string_view text) noexcept
+{
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    const auto isHex = [&](char ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); };
+    const auto isAlpha = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
+    std::size_t i = 1;
+    const auto run = [&](auto&& pred)
+    {
+        const std::size_t nStart = i;
+        while (i < text.size() && pred(text[i]))
+            ++i;
+        return i > nStart;
+    };
+    if (i < text.size() && text[i] == '#')
+    {
+        ++i;
+        const bool bHex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+        if (bHex)
+            ++i;
+        if (!(bHex ? run(isHex) : run(isDigit)))
+            return false;
+    }
+    else if (!(i < text.size() && isAlpha(text[i]) && run([&](char ch) { return isAlpha(ch) || isDigit(ch); })))
+        return false;
+    return i < text.size() && text[i] == ';';
+}
+
+// A cell's text in a pipe table, as literal text: each character that a
+// GitHub parser would read as markup escaped with '\', and its lines joined
+// by "<br>".
+//   "a*b*c" is "a\*b\*c", "<vector>" is "\<vector>", "(all)" stays
+void AppendCell(std::string& strOut, std::string_view text)
+{
+    bool bFirst = true;
+    picture_detail::ForEachParagraph(text,
+                                     [&](std::string_view line)
+                                     {
+                                         if (!bFirst)
+                                             strOut.append("<br>");
+                                         bFirst = false;
+                                         for (std::size_t i = 0; i < line.size(); ++i)
+                                         {
+                                             const char ch = line[i];
+                                             if (std::string_view("\\|`*_~[]<").find(ch) != std::string_view::npos ||
+                                                 (ch == '&' && StartsEntity(line.substr(i))))
+                                                 strOut.push_back('\\');
+                                             strOut.push_back(ch);
+                                         }
+                                     });
+}
+
+const char* Delimiter(CPic_Align eAlign)
+{
+    switch (eAlign)
+    {
+    case CPic_Align::Center:
+        return ":-:";
+    case CPic_Align::End:
+        return "--:";
+    case CPic_Align::Start:
+        break;
+    }
+    return "---";
+}
+
+} // namespace
+
+std::string CPic_Table::ToMarkdown() const
+{
+    const std::size_t nColumns = m_columns.size();
+    if (nColumns == 0)
+        return {};
+    std::vector<SFormat> formats;
+    std::vector<picture_detail::CCellCursor> cursors;
+    formats.reserve(nColumns);
+    cursors.reserve(nColumns);
+    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+        formats.push_back(FormatOf(nColumn));
+    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+        cursors.emplace_back(m_columns[nColumn], formats[nColumn], 0);
+    std::string strOut;
+    // Text cells are read as Build reads them, line by line.
+    const picture_detail::CCellText reader(IsDisplay());
+    std::string strRead;
+    std::string strClean;
+    const auto appendRead = [&](std::string& strTo, std::string_view text)
+    {
+        if (!reader.IsDisplay())
+        {
+            AppendCell(strTo, text);
+            return;
+        }
+        strRead.clear();
+        picture_detail::ForEachParagraph(text,
+                                         [&](std::string_view line)
+                                         {
+                                             std::size_t nRead = 0;
+                                             strRead.append(reader.Read(line, strClean, nRead)).push_back('\n');
+                                         });
+        AppendCell(strTo, strRead);
+    };
+    const auto row = [&]()
+    {
+        strOut.push_back('|');
+        for (picture_detail::CCellCursor& cursor : cursors)
+        {
+            const picture_detail::STableCell cell = cursor.Next();
+            strOut.push_back(' ');
+            if (cell.pPicture != nullptr)
+                AppendCell(strOut, cell.pPicture->Plain().Trimmed().ToString());
+            else
+                appendRead(strOut, cell.text);
+            strOut.append(" |");
+        }
+        strOut.push_back('\n');
+    };
+    if (m_bHeader)
+        row();
+    else
+    {
+        strOut.push_back('|');
+        for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+            strOut.append("  |");
+        strOut.push_back('\n');
+    }
+    strOut.push_back('|');
+    for (const SFormat& format : formats)
+        strOut.append(Delimiter(format.eAlign)).push_back('|');
+    strOut.push_back('\n');
+    for (std::size_t nRow = m_bHeader ? 1 : 0; nRow < m_nRows; ++nRow)
+        row();
+    return strOut;
+}

@@ -1,0 +1,327 @@
+// The columns of a text read as UTF-8.
+#include "picture/pic_display_width.h"
+
+#include "text/display_widths.h"
+#include "text/refuse.h"
+#include "text/utf8_text.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+namespace picture_detail
+{
+namespace
+{
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+constexpr std::size_t kTabStop = 8;
+
+// Whether a code point lies in one of the ranges, which are in order.
+template <std::size_t nCount>
+bool IsIn(std::uint32_t nCode, const SCodeRange (&aRanges)[nCount]) noexcept
+{
+    const auto* const pEnd = std::end(aRanges);
+    const auto* const pAt =
+        std::upper_bound(std::begin(aRanges), pEnd, nCode,
+                         [](std::uint32_t nValue, const SCodeRange& range) { return nValue < range.nFirst; });
+    return pAt != std::begin(aRanges) && nCode <= std::prev(pAt)->nLast;
+}
+
+// The next code point of text from nAt, or U+FFFD for the maximal ill-formed
+// subpart there (the bytes of a sequence that could still begin a well-formed
+// one, at least one byte); nAt moves past what was read.
+std::uint32_t NextCode(std::string_view text, std::size_t& nAt) noexcept
+{
+    const auto byte = [&text](std::size_t n) { return static_cast<std::uint8_t>(text[n]); };
+    const std::uint8_t nLead = byte(nAt++);
+    if (nLead < 0x80)
+        return nLead;
+    std::size_t nMore = 0;
+    std::uint32_t nCode = 0;
+    std::uint8_t nLow = 0x80; // the second byte's bounds, which rule out overlong forms and surrogates
+    std::uint8_t nHigh = 0xBF;
+    if (nLead >= 0xC2 && nLead <= 0xDF)
+    {
+        nMore = 1;
+        nCode = nLead & 0x1FU;
+    }
+    else if (nLead >= 0xE0 && nLead <= 0xEF)
+    {
+        nMore = 2;
+        nCode = nLead & 0x0FU;
+        nLow = nLead == 0xE0 ? 0xA0 : 0x80;
+        nHigh = nLead == 0xED ? 0x9F : 0xBF;
+    }
+    else if (nLead >= 0xF0 && nLead <= 0xF4)
+    {
+        nMore = 3;
+        nCode = nLead & 0x07U;
+        nLow = nLead == 0xF0 ? 0x90 : 0x80;
+        nHigh = nLead == 0xF4 ? 0x8F : 0xBF;
+    }
+    else
+        return kReplacement;
+    for (std::size_t i = 0; i < nMore; ++i, nLow = 0x80, nHigh = 0xBF)
+    {
+        if (nAt >= text.size() || byte(nAt) < nLow || byte(nAt) > nHigh)
+            return kReplacement;
+        nCode = (nCode << 6U) | (byte(nAt++) & 0x3FU);
+    }
+    return nCode;
+}
+
+// The columns of one code point by the ranges, controls standing for U+FFFD.
+std::uint8_t SearchColumns(std::uint32_t nCode) noexcept
+{
+    if (nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0))
+        return 1;
+    if (IsIn(nCode, kNoColumn))
+        return 0;
+    return IsIn(nCode, kTwoColumns) ? 2 : 1;
+}
+
+// The columns of the Basic Multilingual Plane's code points a block of 64 at
+// a time, where nearly all text lies: a block wholly of one width answers at
+// once, and only a block that mixes widths is searched. Read from the ranges
+// once, in a few thousand steps, when display text is first measured.
+class CBlockColumns
+{
+public:
+    static constexpr std::uint32_t kPlane = 0x10000;
+    static constexpr std::uint8_t kMixed = 3;
+
+    CBlockColumns() noexcept
+    {
+        m_anBlocks.fill(1);
+        for (const SCodeRange& range : kNoColumn)
+            Mark(range, 0);
+        for (const SCodeRange& range : kTwoColumns)
+            Mark(range, 2);
+    }
+
+    // The width of every code point of nCode's block, or kMixed.
+    [[nodiscard]] std::uint8_t operator[](std::uint32_t nCode) const noexcept { return m_anBlocks[nCode >> kShift]; }
+
+private:
+    static constexpr unsigned kShift = 6;
+    static constexpr std::uint32_t kBlock = 1U << kShift;
+
+    void Mark(const SCodeRange& range, std::uint8_t nWidth) noexcept
+    {
+        for (std::uint32_t nBlock = range.nFirst >> kShift;
+             nBlock < kPlane >> kShift && nBlock <= range.nLast >> kShift; ++nBlock)
+        {
+            const bool bWhole = range.nFirst <= nBlock * kBlock && range.nLast >= nBlock * kBlock + kBlock - 1;
+            std::uint8_t& nAt = m_anBlocks[nBlock];
+            nAt = bWhole && (nAt == 1 || nAt == nWidth) ? nWidth : kMixed;
+        }
+    }
+
+    std::array<std::uint8_t, (kPlane >> kShift)> m_anBlocks{};
+};
+
+// The columns of one code point, controls standing for U+FFFD.
+std::size_t ColumnsOfCode(std::uint32_t nCode) noexcept
+{
+    // Letters of the Latin scripts below the first mark, the most common case, need no table.
+    if (nCode < 0x300)
+        return 1;
+    if (nCode >= CBlockColumns::kPlane)
+        return SearchColumns(nCode);
+    static const CBlockColumns kBlocks;
+    const std::uint8_t nBlock = kBlocks[nCode];
+    return nBlock != CBlockColumns::kMixed ? nBlock : SearchColumns(nCode);
+}
+
+// Whether a line prints as it stands and takes a column a byte: printable ASCII alone.
+bool IsPlainAscii(std::string_view line) noexcept
+{
+    unsigned nOutside = 0;
+    for (const char ch : line)
+        // cppcheck-suppress useStlAlgorithm ; one pass without branches, which the compiler vectorises
+        nOutside |= static_cast<unsigned>(static_cast<unsigned char>(ch) - 0x20U > 0x5EU);
+    return nOutside == 0;
+}
+
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+constexpr std::string_view kTabBlanks = "        ";
+
+// The one walk of the rules: put(bytes, nColumns) for the characters as they
+// print, in order; returns the columns of the line. Where eRuns is Runs,
+// characters that print as they stand come in runs, as long as they go.
+enum class EPut : std::uint8_t
+{
+    EachCharacter,
+    Runs,
+};
+
+template <EPut ePut = EPut::EachCharacter, typename FPut>
+std::size_t ForEachPrinted(std::string_view line, FPut&& put)
+{
+    std::size_t nColumns = 0;
+    std::size_t nRun = 0;        // where the run of characters as they stand begins
+    std::size_t nRunColumns = 0; // and its columns
+    const auto flush = [&](std::size_t nEnd)
+    {
+        if (nEnd > nRun)
+            put(line.substr(nRun, nEnd - nRun), nRunColumns);
+        nRunColumns = 0;
+    };
+    for (std::size_t nAt = 0; nAt < line.size();)
+    {
+        const std::size_t nFrom = nAt;
+        const std::uint32_t nCode = NextCode(line, nAt);
+        const bool bReplaced = nCode == kReplacement || nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0);
+        const std::size_t nWidth = nCode == '\t' ? 0 : ColumnsOfCode(nCode);
+        // A mark with nothing before it stands on a blank of its own.
+        const bool bLeadingMark = nWidth == 0 && nColumns == 0 && nCode != '\t';
+        if (ePut == EPut::Runs && !bReplaced && !bLeadingMark)
+        {
+            nRunColumns += nWidth;
+            nColumns += nWidth;
+            continue;
+        }
+        flush(nFrom);
+        nRun = nAt;
+        if (nCode == '\t')
+        {
+            const std::size_t nBlanks = kTabStop - nColumns % kTabStop;
+            put(kTabBlanks.substr(0, nBlanks), nBlanks);
+            nColumns += nBlanks;
+            continue;
+        }
+        if (bLeadingMark)
+        {
+            put(std::string_view(" "), 1);
+            ++nColumns;
+        }
+        put(bReplaced ? kReplacementBytes : line.substr(nFrom, nAt - nFrom), nWidth);
+        nColumns += nWidth;
+    }
+    flush(line.size());
+    return nColumns;
+}
+
+} // namespace
+
+std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
+{
+    static_cast<void>(CheckedSize(line.size(), "a line is longer than INT_MAX"));
+    if (line.find('\n') != std::string_view::npos)
+        RefuseArgument("a line holds '\\n'; CPic::Utf8FromText splits text into lines");
+    if (IsPlainAscii(line))
+    {
+        if (pOut != nullptr)
+            pOut->append(line);
+        return line.size();
+    }
+    if (pOut == nullptr)
+        return ForEachPrinted(line, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
+    // A tab prints as up to 8 bytes and a control as 3, so a long line is
+    // measured first: one that would print past INT_MAX is refused unbuilt.
+    if (line.size() > static_cast<std::size_t>(INT_MAX) / 8)
+    {
+        std::size_t nPrinted = 0;
+        ForEachPrinted<EPut::Runs>(line, [&nPrinted](std::string_view bytes, std::size_t /*nColumns*/)
+                                   { nPrinted += bytes.size(); });
+        static_cast<void>(CheckedSize(nPrinted, "a line would print longer than INT_MAX"));
+    }
+    // Read in one pass; where the line prints past INT_MAX bytes, or the heap
+    // fails, what was appended is taken back.
+    const std::size_t nBefore = pOut->size();
+    try
+    {
+        pOut->reserve(nBefore + line.size());
+        const std::size_t nColumns = ForEachPrinted<EPut::Runs>(
+            line, [pOut](std::string_view bytes, std::size_t /*nColumns*/) { pOut->append(bytes); });
+        static_cast<void>(CheckedSize(pOut->size() - nBefore, "a line would print longer than INT_MAX"));
+        return nColumns;
+    }
+    catch (...)
+    {
+        pOut->resize(nBefore);
+        throw;
+    }
+}
+
+void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& strOut)
+{
+    std::size_t nTaken = 0;
+    if (IsPlainAscii(line))
+    {
+        nTaken = std::min(line.size(), nColumns);
+        strOut.append(line.substr(0, nTaken));
+    }
+    else
+    {
+        bool bCut = false;
+        ForEachPrinted(line,
+                       [&](std::string_view bytes, std::size_t nWidth)
+                       {
+                           bCut = bCut || nTaken + nWidth > nColumns;
+                           if (bCut)
+                               return;
+                           strOut.append(bytes);
+                           nTaken += nWidth;
+                       });
+    }
+    strOut.append(nColumns - std::min(nTaken, nColumns), ' ');
+}
+
+std::size_t ColumnsOfClean(std::string_view clean) noexcept
+{
+    if (IsPlainAscii(clean))
+        return clean.size();
+    return ForEachPrinted(clean, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
+}
+
+std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept
+{
+    std::size_t nTaken = 0;
+    std::size_t nAt = 0;
+    while (nAt < clean.size())
+    {
+        std::size_t nNext = nAt;
+        const std::size_t nWidth = ColumnsOfCode(NextCode(clean, nNext));
+        // A mark goes with the character before it; the first character is always taken.
+        if (nWidth > 0 && nAt > 0 && nTaken + nWidth > nColumns)
+            break;
+        nTaken += nWidth == 0 && nAt == 0 ? 1 : nWidth;
+        nAt = nNext;
+    }
+    return nAt;
+}
+
+bool HasByteAbove7F(std::string_view text) noexcept
+{
+    unsigned nHigh = 0;
+    for (const char ch : text)
+        // cppcheck-suppress useStlAlgorithm ; one pass without branches, which the compiler vectorises
+        nHigh |= static_cast<unsigned char>(ch);
+    return nHigh >= 0x80;
+}
+
+bool IsWellFormedUtf8(std::string_view text) noexcept
+{
+    for (std::size_t nAt = 0; nAt < text.size();)
+    {
+        const std::size_t nFrom = nAt;
+        if (NextCode(text, nAt) == kReplacement && text.substr(nFrom, nAt - nFrom) != kReplacementBytes)
+            return false;
+    }
+    return true;
+}
+
+bool StartsWithMark(std::string_view clean) noexcept
+{
+    std::size_t nAt = 0;
+    return !clean.empty() && static_cast<unsigned char>(clean[0]) >= 0x80 && ColumnsOfCode(NextCode(clean, nAt)) == 0;
+}
+
+} // namespace picture_detail
+
+std::size_t CPic_DisplayWidth(std::string_view text) { return picture_detail::ReadDisplayLine(text, nullptr); }
