@@ -41,8 +41,8 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
 {
     if (nColumns < 1)
         RefuseArgument("a grid's column count below 1");
-    if (nGapX < 0 || nGapY < 0)
-        RefuseArgument("a negative gap between a grid's cells");
+    CheckNotNegative(nGapX, "gap between a grid's cells");
+    CheckNotNegative(nGapY, "gap between a grid's cells");
     if (pictures.empty())
         return {};
     const auto nPerRow = static_cast<std::size_t>(nColumns);
@@ -101,8 +101,7 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
 // join with the gaps between them, so no list of them is made.
 CPic SpreadOf(const CPic* pFirst, const CPic* pLast, int nExtent, bool bVertical)
 {
-    if (nExtent < 0)
-        RefuseArgument(bVertical ? "a negative height to spread over" : "a negative width to spread over");
+    CheckNotNegative(nExtent, bVertical ? "height to spread over" : "width to spread over");
     std::int64_t nTaken = 0;
     int nAcross = 0; // the tallest picture of a row, the widest of a column
     std::size_t nPictures = 0;

@@ -112,8 +112,7 @@ CPic JoinAll(std::vector<CPic> pictures, bool bVertical)
 // result is the plain join, node for node.
 CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap)
 {
-    if (nGap < 0)
-        RefuseArgument("a negative gap");
+    CheckNotNegative(nGap, "gap");
     pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }),
                    pictures.end());
     int nExtent = 0;

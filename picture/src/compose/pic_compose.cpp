@@ -1,9 +1,10 @@
-// Composition in the words a caller uses: framed copies, joins that take
-// null pictures as no picture, lists joined as balanced trees, aligned and
+// Composition in the words a caller uses: joins that take null pictures as
+// no picture, lists joined as balanced trees, aligned and
 // spaced joins, blanks, fills and alignment, all made of the four node kinds.
 #include "picture/pic.h"
 
 #include "compose/runs.h"
+#include "compose/string_picture.h"
 #include "picture/pic_string.h"
 #include "text/align.h"
 #include "text/refuse.h"
@@ -21,73 +22,16 @@ namespace
 
 void CheckSize(int nWidth, int nHeight)
 {
-    if (nWidth < 0 || nHeight < 0)
-        picture_detail::RefuseArgument("a negative width or height");
+    picture_detail::CheckNotNegative(nWidth, "width");
+    picture_detail::CheckNotNegative(nHeight, "height");
 }
-
-CPic NoLines() { return CPic(std::vector<std::string>()); }
 
 // Lists of pictures made here are lists of pictures already made: where a part
 // made inside a braced list throws, Clang before 16 leaks the parts before it.
 
-// A null picture stands for an empty one where a picture must be drawn.
-CPic OrEmpty(const CPic& pic) { return pic.IsNull() ? NoLines() : pic; }
-
-// A picture of one line made of parts, each copied once, into the string the
-// picture keeps. The parts hold no '\n'.
-template <typename TParts>
-CPic LineOf(const TParts& parts)
-{
-    const std::size_t nSize =
-        std::accumulate(std::begin(parts), std::end(parts), std::size_t{0},
-                        [](std::size_t nSum, std::string_view part) { return nSum + part.size(); });
-    std::vector<std::string> lines;
-    lines.reserve(1);
-    std::string& strLine = lines.emplace_back();
-    strLine.reserve(nSize);
-    for (const std::string_view part : parts)
-        strLine.append(part);
-    return CPic::Make<CPic_String>(std::move(lines));
-}
-
 } // namespace
 
-CPic CPic::Framed() const
-{
-    CPic framed = OrEmpty(*this);
-    framed.Frame();
-    return framed;
-}
-
-// The title row stands above the sides and the bottom border, so the result
-// is a stack: Unframe finds no frame at its root and leaves it as it is.
-CPic CPic::Framed(std::string_view title) const
-{
-    if (title.empty())
-        return Framed();
-    if (title.find('\n') != std::string_view::npos)
-        picture_detail::RefuseArgument("a title holds '\\n'");
-    const CPic pic = OrEmpty(*this);
-    const int nHeight = pic.GetHeight();
-    const std::int64_t nInner =
-        std::max<std::int64_t>(pic.GetWidth(), static_cast<std::int64_t>(picture_detail::ColumnsOf(title)) + 4);
-    const int nWidth = picture_detail::CheckedSize(nInner + 2, "a titled frame would be wider than INT_MAX") - 2;
-    const int nTitle = static_cast<int>(picture_detail::ColumnsOf(title));
-    // Made of pieces, the runs shared with every other border, so that
-    // titled frames nested many deep cost a few nodes each.
-    CPic sides;
-    if (nHeight > 0)
-    {
-        const CPic bar = picture_detail::SharedBar(nHeight);
-        const CPic filled = pic.Aligned(nWidth, nHeight, CPic_Align::Start, CPic_Align::Start);
-        sides = Beside({bar, filled, bar});
-    }
-    const CPic corner = LineOf(std::initializer_list<std::string_view>{"+"});
-    const CPic top = Beside({LineOf(std::initializer_list<std::string_view>{"+- ", title, " "}),
-                             picture_detail::SharedRule(nWidth - nTitle - 3), corner});
-    const CPic bottom = Beside({corner, picture_detail::SharedRule(nWidth), corner});
-    return Above({top, sides, bottom});
-}
+using picture_detail::OrEmpty;
 
 namespace
 {
@@ -137,8 +81,7 @@ CPic CPic::Blank(int nWidth, int nHeight) { return Fill(' ', nWidth, nHeight); }
 
 CPic CPic::Fill(char ch, int nWidth, int nHeight)
 {
-    if (ch == '\n')
-        picture_detail::RefuseArgument("a fill of '\\n' would break the rows");
+    picture_detail::CheckOneRow(std::string_view(&ch, 1), "a fill");
     CheckSize(nWidth, nHeight);
     return picture_detail::BlockOf(ch, nWidth, nHeight);
 }
@@ -171,8 +114,8 @@ CPic CPic::Aligned(int nWidth, int nHeight, CPic_Align eHorizontal, CPic_Align e
 
 CPic CPic::Padded(int nLeft, int nRight, int nTop, int nBottom) const
 {
-    if (nLeft < 0 || nRight < 0 || nTop < 0 || nBottom < 0)
-        picture_detail::RefuseArgument("a negative padding");
+    for (const int nPadding : {nLeft, nRight, nTop, nBottom})
+        picture_detail::CheckNotNegative(nPadding, "padding");
     if (nLeft == 0 && nRight == 0 && nTop == 0 && nBottom == 0)
         return *this;
     const CPic pic = OrEmpty(*this);

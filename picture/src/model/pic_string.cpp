@@ -12,10 +12,7 @@ namespace
 {
 
 // Measured before it is copied: a line wider than an int can report is refused.
-std::size_t CheckedLength(std::size_t nLength)
-{
-    return static_cast<std::size_t>(picture_detail::CheckedSize(nLength, "a line is longer than INT_MAX"));
-}
+std::size_t CheckedLength(std::size_t nLength) { return picture_detail::CheckLineLength(nLength); }
 
 } // namespace
 

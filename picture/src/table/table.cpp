@@ -87,16 +87,18 @@ CPic_Table& CPic_Table::SetMinWidth(int nColumn, int nWidth)
 
 CPic_Table& CPic_Table::SetPadding(int nPadding)
 {
-    if (nPadding < 0)
-        picture_detail::RefuseArgument("a negative padding");
+    picture_detail::CheckNotNegative(nPadding, "padding");
     m_nPadding = nPadding;
     return *this;
 }
 
 CPic_Table& CPic_Table::SetPadding(int nColumn, int nLeft, int nRight)
 {
-    if (nColumn >= 0 && (nLeft < 0 || nRight < 0))
-        picture_detail::RefuseArgument("a negative padding");
+    if (nColumn >= 0)
+    {
+        picture_detail::CheckNotNegative(nLeft, "padding");
+        picture_detail::CheckNotNegative(nRight, "padding");
+    }
     SFormat& format = FormatAt(nColumn);
     format.nPadLeft = nLeft;
     format.nPadRight = nRight;

@@ -37,20 +37,14 @@ public:
     // The columns of a line as it prints.
     [[nodiscard]] std::size_t Columns(std::string_view line) const noexcept
     {
-        return m_bDisplay ? picture_detail::SUtf8Measure::Columns(line) : picture_detail::ColumnsOf(line);
+        return m_bDisplay ? picture_detail::SUtf8Measure::Columns(line) : picture_detail::SByteMeasure::Columns(line);
     }
 
     // A text of one line read as it prints, into strClean where it must be read; its columns.
     [[nodiscard]] std::string_view Read(std::string_view text, std::string& strClean, std::size_t& nColumns) const
     {
-        if (!m_bDisplay)
-        {
-            nColumns = text.size();
-            return text;
-        }
-        strClean.clear();
-        nColumns = picture_detail::ReadDisplayLine(text, &strClean);
-        return strClean;
+        return m_bDisplay ? picture_detail::SUtf8Measure::Read(text, strClean, nColumns)
+                          : picture_detail::SByteMeasure::Read(text, strClean, nColumns);
     }
 
     // The columns of a text that is one line as it stands (no '\n', and no
@@ -76,19 +70,9 @@ public:
         if (text.empty())
             line(text);
         else if (!m_bDisplay)
-            picture_detail::ForEachWrappedLine(text, nWidth, picture_detail::EWrap::Longer, strLine, line);
+            picture_detail::ForEachWrappedLine<picture_detail::SByteMeasure>(text, nWidth, strLine, strClean, line);
         else
-            picture_detail::ForEachParagraph(
-                text,
-                [&](std::string_view paragraph)
-                {
-                    strClean.clear();
-                    const std::size_t nColumns = picture_detail::ReadDisplayLine(paragraph, &strClean);
-                    if (nWidth > 0 && nColumns > nWidth)
-                        picture_detail::WrapParagraph<picture_detail::SUtf8Measure>(strClean, nWidth, strLine, line);
-                    else
-                        line(std::string_view(strClean));
-                });
+            picture_detail::ForEachWrappedLine<picture_detail::SUtf8Measure>(text, nWidth, strLine, strClean, line);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "text/align.h"
 #include "text/refuse.h"
+#include "text/utf8_text.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,16 +13,12 @@ namespace picture_detail
 
 std::vector<SSeparatorGlyph> SeparatorGlyphs(std::string_view separator)
 {
-    if (separator.find('\n') != std::string_view::npos)
-        RefuseArgument("a column separator holds '\\n'");
+    CheckOneRow(separator, "a column separator");
     std::vector<SSeparatorGlyph> glyphs;
     std::string strRead;
     while (!separator.empty())
     {
-        // A character is its lead byte and the continuation bytes after it.
-        std::size_t nBytes = 1;
-        while (nBytes < separator.size() && (static_cast<unsigned char>(separator[nBytes]) & 0xC0U) == 0x80U)
-            ++nBytes;
+        const std::size_t nBytes = CharacterEnd(separator, 0);
         const std::string_view glyph = separator.substr(0, nBytes);
         strRead.clear();
         if (ReadDisplayLine(glyph, &strRead) != 1 || strRead != glyph)

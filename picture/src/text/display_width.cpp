@@ -74,10 +74,13 @@ std::uint32_t NextCode(std::string_view text, std::size_t& nAt) noexcept
     return nCode;
 }
 
+// A C0 or C1 control or DEL, which prints as U+FFFD (ESC among them).
+constexpr bool IsControl(std::uint32_t nCode) noexcept { return nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0); }
+
 // The columns of one code point by the ranges, controls standing for U+FFFD.
 std::uint8_t SearchColumns(std::uint32_t nCode) noexcept
 {
-    if (nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0))
+    if (IsControl(nCode))
         return 1;
     if (IsIn(nCode, kNoColumn))
         return 0;
@@ -137,16 +140,6 @@ std::size_t ColumnsOfCode(std::uint32_t nCode) noexcept
     return nBlock != CBlockColumns::kMixed ? nBlock : SearchColumns(nCode);
 }
 
-// Whether a line prints as it stands and takes a column a byte: printable ASCII alone.
-bool IsPlainAscii(std::string_view line) noexcept
-{
-    unsigned nOutside = 0;
-    for (const char ch : line)
-        // cppcheck-suppress useStlAlgorithm ; one pass without branches, which the compiler vectorises
-        nOutside |= static_cast<unsigned>(static_cast<unsigned char>(ch) - 0x20U > 0x5EU);
-    return nOutside == 0;
-}
-
 constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
 constexpr std::string_view kTabBlanks = "        ";
 
@@ -175,7 +168,7 @@ std::size_t ForEachPrinted(std::string_view line, FPut&& put)
     {
         const std::size_t nFrom = nAt;
         const std::uint32_t nCode = NextCode(line, nAt);
-        const bool bReplaced = nCode == kReplacement || nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0);
+        const bool bReplaced = nCode == kReplacement || IsControl(nCode);
         const std::size_t nWidth = nCode == '\t' ? 0 : ColumnsOfCode(nCode);
         // A mark with nothing before it stands on a blank of its own.
         const bool bLeadingMark = nWidth == 0 && nColumns == 0 && nCode != '\t';
@@ -208,12 +201,25 @@ std::size_t ForEachPrinted(std::string_view line, FPut&& put)
 
 } // namespace
 
+std::size_t CharacterEnd(std::string_view text, std::size_t nAt) noexcept
+{
+    static_cast<void>(NextCode(text, nAt));
+    return nAt;
+}
+
+bool IsPrintableAscii(std::string_view text) noexcept
+{
+    unsigned nOutside = 0;
+    for (const char ch : text)
+        // cppcheck-suppress useStlAlgorithm ; one pass without branches, which the compiler vectorises
+        nOutside |= static_cast<unsigned>(static_cast<unsigned char>(ch) - 0x20U > 0x5EU);
+    return nOutside == 0;
+}
+
 std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
 {
-    static_cast<void>(CheckedSize(line.size(), "a line is longer than INT_MAX"));
-    if (line.find('\n') != std::string_view::npos)
-        RefuseArgument("a line holds '\\n'; CPic::Utf8FromText splits text into lines");
-    if (IsPlainAscii(line))
+    CheckLine(line);
+    if (IsPrintableAscii(line))
     {
         if (pOut != nullptr)
             pOut->append(line);
@@ -251,7 +257,7 @@ std::size_t ReadDisplayLine(std::string_view line, std::string* pOut)
 void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& strOut)
 {
     std::size_t nTaken = 0;
-    if (IsPlainAscii(line))
+    if (IsPrintableAscii(line))
     {
         nTaken = std::min(line.size(), nColumns);
         strOut.append(line.substr(0, nTaken));
@@ -274,7 +280,7 @@ void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& st
 
 std::size_t ColumnsOfClean(std::string_view clean) noexcept
 {
-    if (IsPlainAscii(clean))
+    if (IsPrintableAscii(clean))
         return clean.size();
     return ForEachPrinted(clean, [](std::string_view /*bytes*/, std::size_t /*nColumns*/) {});
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace picture_detail
 {
@@ -29,5 +30,29 @@ namespace picture_detail
         RefuseLength(szWhy);
     return static_cast<int>(nSize);
 }
+
+// Each refusal of text and sizes is one function with one message, called
+// where the check is.
+
+// A line's length: one past INT_MAX bytes is refused with std::length_error,
+// "a line is longer than INT_MAX"; the length is returned.
+std::size_t CheckLineLength(std::size_t nBytes);
+
+// A line of either kind: its length (CheckLineLength) and no '\n' in it,
+// which is refused with std::invalid_argument, "a line holds '\n'; FromText
+// and Utf8FromText split text into lines". Checked before anything is made.
+void CheckLine(std::string_view line);
+
+// A text that stands on one row (a title, a column separator, a fill):
+// '\n' in it is refused with std::invalid_argument, "<szWhat> holds '\n'".
+void CheckOneRow(std::string_view text, const char* szWhat);
+
+// A size a caller gives: below zero is refused with std::invalid_argument,
+// "a negative <szWhat>".
+void CheckNotNegative(int nSize, const char* szWhat);
+
+// A wrapping width: below 1 is refused with std::invalid_argument, "a
+// wrapping width below 1".
+void CheckWrappingWidth(int nWidth);
 
 } // namespace picture_detail

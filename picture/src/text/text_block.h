@@ -39,6 +39,14 @@ struct SByteMeasure
     {
         return piece;
     }
+    // A paragraph as the measure reads it, and its columns: bytes are taken as they stand.
+    [[nodiscard]] static std::string_view Read(std::string_view paragraph, std::string& /*strBuffer*/,
+                                               std::size_t& nColumns) noexcept
+    {
+        nColumns = paragraph.size();
+        return paragraph;
+    }
+    static constexpr bool kDisplay = false;
 };
 
 // The blanks before a line placed in nWidth columns by eAlign (it fits them).
@@ -175,28 +183,24 @@ void WrapParagraph(std::string_view paragraph, std::size_t nWidth, std::string& 
     WrapParagraph<TMeasure>(paragraph, nWidth, nWidth, strLine, line);
 }
 
-// Which paragraphs wrapping sets: every one (Wrapped: blanks collapse even
-// where a paragraph fits), or only those longer than the width (a table's
-// cells: lines within it are kept as they stand).
-enum class EWrap : std::uint8_t
-{
-    Every,
-    Longer,
-};
-
-// Calls line(view) for each line of a text: split at '\n' as
-// ForEachParagraph splits, and where nWidth is above 0, the paragraphs eWrap
-// names set by WrapParagraph's rule. strLine is the buffer wrapped lines are set in.
-template <typename TMeasure = SByteMeasure, typename FLine>
-void ForEachWrappedLine(std::string_view text, std::size_t nWidth, EWrap eWrap, std::string& strLine, FLine&& line)
+// Calls line(view) for each line of a text, as a table's cell sets it: split
+// at '\n' as ForEachParagraph splits, each paragraph read as TMeasure reads
+// it (into strRead), and where nWidth is above 0, a paragraph wider than
+// nWidth set by WrapParagraph's rule; one within it is kept as it stands.
+// strLine is the buffer wrapped lines are set in.
+template <typename TMeasure, typename FLine>
+void ForEachWrappedLine(std::string_view text, std::size_t nWidth, std::string& strLine, std::string& strRead,
+                        FLine&& line)
 {
     ForEachParagraph(text,
                      [&](std::string_view paragraph)
                      {
-                         if (nWidth > 0 && (eWrap == EWrap::Every || TMeasure::Columns(paragraph) > nWidth))
-                             WrapParagraph<TMeasure>(paragraph, nWidth, strLine, line);
+                         std::size_t nColumns = 0;
+                         const std::string_view read = TMeasure::Read(paragraph, strRead, nColumns);
+                         if (nWidth > 0 && nColumns > nWidth)
+                             WrapParagraph<TMeasure>(read, nWidth, strLine, line);
                          else
-                             line(paragraph);
+                             line(read);
                      });
 }
 
@@ -209,10 +213,9 @@ class CIndents
 public:
     CIndents(int nWidth, int nFirst, int nRest, CPic_WrapWidth eWidth) : m_nWidth(nWidth), m_eWidth(eWidth)
     {
-        if (nWidth < 1)
-            RefuseArgument("a wrapping width below 1");
-        if (nFirst < 0 || nRest < 0)
-            RefuseArgument("a negative indent");
+        CheckWrappingWidth(nWidth);
+        CheckNotNegative(nFirst, "indent");
+        CheckNotNegative(nRest, "indent");
         if (nFirst >= nWidth || nRest >= nWidth)
             RefuseArgument("an indent leaves no column of the wrapping width");
         m_anIndent[0] = nFirst;
@@ -240,17 +243,20 @@ public:
         return nIndent + GapBefore(eAlign, nPicture - nIndent - nColumns);
     }
 
-    // Calls line(view) for each line of a text, paragraphs split at '\n'
-    // and each, as clean(paragraph) reads it, set in the width of its line.
-    template <typename TMeasure, typename FClean, typename FLine>
-    void ForEachLine(std::string_view text, FClean&& clean, FLine&& line) const
+    // Calls line(view, nLine) for each line of a text, paragraphs split at
+    // '\n' and each, as TMeasure reads it, set in the width of its line.
+    template <typename TMeasure, typename FLine>
+    void ForEachLine(std::string_view text, FLine&& line) const
     {
         std::size_t nLine = 0;
         std::string strLine;
+        std::string strRead;
+        std::size_t nColumns = 0;
         ForEachParagraph(text,
                          [&](std::string_view paragraph)
                          {
-                             WrapParagraph<TMeasure>(clean(paragraph), WidthOf(nLine), WidthOf(1), strLine,
+                             WrapParagraph<TMeasure>(TMeasure::Read(paragraph, strRead, nColumns), WidthOf(nLine),
+                                                     WidthOf(1), strLine,
                                                      [&](std::string_view piece)
                                                      {
                                                          line(piece, nLine);

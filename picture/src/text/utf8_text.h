@@ -31,6 +31,14 @@ void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& st
 [[nodiscard]] std::size_t ColumnsOfClean(std::string_view clean) noexcept;
 [[nodiscard]] std::size_t FitClean(std::string_view clean, std::size_t nColumns) noexcept;
 
+// Where the character (or the maximal ill-formed subpart, read as U+FFFD)
+// that starts at byte nAt < text.size() ends: the one UTF-8 step.
+[[nodiscard]] std::size_t CharacterEnd(std::string_view text, std::size_t nAt) noexcept;
+
+// Whether a text prints as it stands and takes a column a byte: printable
+// ASCII alone. One pass without branches.
+[[nodiscard]] bool IsPrintableAscii(std::string_view text) noexcept;
+
 // Whether text has a byte outside ASCII, in one pass; and whether it is
 // well-formed UTF-8 (U+FFFD itself is, an ill-formed subpart is not).
 [[nodiscard]] bool HasByteAbove7F(std::string_view text) noexcept;
@@ -60,6 +68,16 @@ struct SUtf8Measure
         strBuffer.assign(1, ' ').append(piece);
         return strBuffer;
     }
+    // A paragraph as the measure reads it, and its columns: by the display
+    // rules, into strBuffer.
+    [[nodiscard]] static std::string_view Read(std::string_view paragraph, std::string& strBuffer,
+                                               std::size_t& nColumns)
+    {
+        strBuffer.clear();
+        nColumns = ReadDisplayLine(paragraph, &strBuffer);
+        return strBuffer;
+    }
+    static constexpr bool kDisplay = true;
 };
 
 } // namespace picture_detail
