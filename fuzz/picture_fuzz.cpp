@@ -1,7 +1,8 @@
 // libFuzzer target: the input is a little program that builds pictures from
 // texts and from any bytes as display text, frames of both kinds, styles,
-// both concatenations, shared and null handles, and unframes them. Every picture is checked against the plain model of
-// the tests: sizes, every line, the printed text, the description and the answer of Unframe, and its rows as the
+// both concatenations, shared and null handles, the layout words (padding,
+// alignment, titled frames, wrapping with indents), and unframes them. Every picture is checked against the plain model
+// of the tests: sizes, every line, the printed text, the description and the answer of Unframe, and its rows as the
 // renderer draws them in bands of a few rows each, so that most pictures span several bands.
 #include "draw/renderer.h"
 #include "model/node_access.h"
@@ -176,6 +177,388 @@ void CheckTextColumn(CInput& input)
     Check(table.Build().ToString() == CPic(lines).Framed().ToString());
 }
 
+// How much of a gap stands before what is aligned: none, the smaller half, all.
+std::size_t Before(CPic_Align eAlign, std::size_t nGap)
+{
+    return eAlign == CPic_Align::Start ? 0 : eAlign == CPic_Align::Center ? nGap / 2 : nGap;
+}
+
+CPic_Align AlignOf(unsigned nByte) { return static_cast<CPic_Align>(nByte % 3); }
+
+// A cell of a table of spans: its text, the column it starts in, how many
+// it covers (0 for a cell past the last column) and its alignment.
+struct SSpanCell
+{
+    std::string strText;
+    std::size_t nColumn;
+    std::size_t nSpan;
+    CPic_Align eAlign;
+    bool bAligned = false;
+};
+
+// Whether a cell of the row starts at column nColumn.
+bool HasCellAt(const std::vector<SSpanCell>& row, std::size_t nColumn)
+{
+    return std::any_of(row.begin(), row.end(),
+                       [nColumn](const SSpanCell& cell) { return cell.nSpan > 0 && cell.nColumn == nColumn; });
+}
+
+// A table of one-line text cells, some spanning columns and aligned, with
+// rules added between rows. The columns are as wide as their cells that do
+// not span; a spanning cell covers its columns and the separators and
+// padding between them, and where it is wider the last of them widens, the
+// narrower spans first, then from the left column and the top row. A rule
+// has a junction only where a separator stands above or below it.
+void CheckSpanTable(CInput& input)
+{
+    std::vector<std::vector<SSpanCell>> rows(1 + input.Byte() % 4);
+    std::vector<char> ruleAfter(rows.size(), 0);
+    CPic_Table table;
+    std::size_t nColumns = 0;
+    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+    {
+        std::size_t nColumn = 0;
+        for (unsigned n = input.Byte() % 4; n > 0; --n)
+        {
+            SSpanCell cell{std::string(input.Byte() % 10, 'a'), nColumn, 1 + input.Byte() % 3U, CPic_Align::Start};
+            for (char& ch : cell.strText)
+                ch = static_cast<char>('a' + input.Byte() % 3);
+            cell.bAligned = input.Byte() % 2 == 0;
+            if (cell.bAligned)
+                cell.eAlign = AlignOf(input.Byte());
+            nColumns = std::max(nColumns, nColumn + 1);
+            nColumn += cell.nSpan;
+            rows[nRow].push_back(std::move(cell));
+        }
+        // A cell views its text, which stays in rows from here on.
+        std::vector<CPic_Cell> cells;
+        for (const SSpanCell& cell : rows[nRow])
+        {
+            const CPic_Cell made = CPic_Cell(cell.strText).Span(static_cast<int>(cell.nSpan));
+            cells.push_back(cell.bAligned ? made.Aligned(cell.eAlign) : made);
+        }
+        table.AddRow(cells);
+        if (input.Byte() % 3 == 0)
+        {
+            table.AddRule();
+            ruleAfter[nRow] = nRow + 1 < rows.size() ? 1 : 0;
+        }
+    }
+    // A missing cell is an empty one; a span past the last column ends there.
+    std::vector<const SSpanCell*> spans;
+    std::vector<std::size_t> widths(nColumns, 0);
+    for (std::vector<SSpanCell>& row : rows)
+    {
+        std::size_t nNext = row.empty() ? 0 : row.back().nColumn + row.back().nSpan;
+        for (; nNext < nColumns; ++nNext)
+            row.push_back(SSpanCell{"", nNext, 1, CPic_Align::Start, false});
+        for (SSpanCell& cell : row)
+        {
+            cell.nSpan = std::min(cell.nSpan, nColumns - std::min(cell.nColumn, nColumns));
+            if (cell.nSpan == 1)
+                widths[cell.nColumn] = std::max(widths[cell.nColumn], cell.strText.size());
+            else if (cell.nSpan > 1)
+                spans.push_back(&cell);
+        }
+    }
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const SSpanCell* pA, const SSpanCell* pB)
+                     { return pA->nSpan != pB->nSpan ? pA->nSpan < pB->nSpan : pA->nColumn < pB->nColumn; });
+    // Inside a span: the columns, and a separator and two blanks between each two.
+    const auto room = [&](const SSpanCell& cell)
+    {
+        std::size_t nRoom = 3 * (cell.nSpan - 1);
+        for (std::size_t k = 0; k < cell.nSpan; ++k)
+            nRoom += widths[cell.nColumn + k];
+        return nRoom;
+    };
+    for (const SSpanCell* pSpan : spans)
+    {
+        const std::size_t nRoom = room(*pSpan);
+        if (pSpan->strText.size() > nRoom)
+            widths[pSpan->nColumn + pSpan->nSpan - 1] += pSpan->strText.size() - nRoom;
+    }
+    // The grid a row or a rule a line; the frame goes around it.
+    std::vector<std::string> grid;
+    std::vector<std::vector<char>> standing(rows.size(), std::vector<char>(nColumns + 1, 0));
+    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+    {
+        std::string strLine;
+        for (const SSpanCell& cell : rows[nRow])
+        {
+            if (cell.nSpan == 0)
+                continue;
+            standing[nRow][cell.nColumn] = 1;
+            const std::size_t nGap = room(cell) - cell.strText.size();
+            const std::size_t nBefore = Before(cell.eAlign, nGap);
+            strLine += (cell.nColumn > 0 ? "| " : " ") + std::string(nBefore, ' ') + cell.strText +
+                       std::string(nGap - nBefore, ' ') + " ";
+        }
+        grid.push_back(strLine);
+        if (ruleAfter[nRow] == 0)
+            continue;
+        std::string strRule;
+        for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+        {
+            if (nColumn > 0)
+                strRule += standing[nRow][nColumn] != 0 || HasCellAt(rows[nRow + 1], nColumn) ? '+' : '-';
+            strRule += std::string(widths[nColumn] + 2, '-');
+        }
+        grid.push_back(strRule);
+    }
+    const std::string strBorder = "+" + std::string(grid.front().size(), '-') + "+\n";
+    std::string strExpected = strBorder;
+    for (const std::string& line : grid)
+        strExpected += "|" + line + "|\n";
+    strExpected += strBorder;
+    Check(table.Build().ToString() == strExpected);
+}
+
+// A picture made by a layout word, whose lines the fuzzer works out on its
+// own: its structure is the library's, so its description is taken as made.
+// A word that had nothing to add gives back its operand, which unframes as
+// it did.
+ModelPtr LaidOut(const CPic& pic, std::vector<std::string> lines, std::size_t nWidth, const SEntry* pOperand = nullptr)
+{
+    auto model = std::make_shared<picture_test::SModel>();
+    model->lines = std::move(lines);
+    model->nWidth = nWidth;
+    model->strDescription = pic.Describe();
+    if (pOperand != nullptr && !pic.IsNull() && !pOperand->pic.IsNull() && &*pic == &*pOperand->pic)
+        model->pInner = pOperand->model->pInner;
+    return model;
+}
+
+// Padded(left, right, top, bottom) of a picture with rows.
+std::vector<std::string> PaddedLines(const picture_test::SModel& model, std::size_t nLeft, std::size_t nRight,
+                                     std::size_t nTop, std::size_t nBottom)
+{
+    const std::size_t nWidth = model.nWidth + nLeft + nRight;
+    std::vector<std::string> lines(nTop, std::string(nWidth, ' '));
+    for (const std::string& line : model.lines)
+        lines.push_back(std::string(nLeft, ' ') + line + std::string(nRight, ' '));
+    lines.resize(lines.size() + nBottom, std::string(nWidth, ' '));
+    return lines;
+}
+
+// Aligned(width, height, horizontal, vertical) of a picture with rows.
+std::vector<std::string> AlignedLines(const picture_test::SModel& model, std::size_t nWidth, std::size_t nHeight,
+                                      CPic_Align eHorizontal, CPic_Align eVertical)
+{
+    const std::size_t nRowGap = nHeight > model.lines.size() ? nHeight - model.lines.size() : 0;
+    const std::size_t nColumnGap = nWidth > model.nWidth ? nWidth - model.nWidth : 0;
+    const std::size_t nLeft = Before(eHorizontal, nColumnGap);
+    return PaddedLines(model, nLeft, nColumnGap - nLeft, Before(eVertical, nRowGap),
+                       nRowGap - Before(eVertical, nRowGap));
+}
+
+// Framed(title) of a title of printable ASCII, not empty.
+std::vector<std::string> TitledLines(const picture_test::SModel& model, const std::string& strTitle)
+{
+    const std::size_t nInner = std::max(model.nWidth, strTitle.size() + 4);
+    std::vector<std::string> lines{"+- " + strTitle + " " + std::string(nInner - strTitle.size() - 3, '-') + "+"};
+    for (const std::string& line : model.lines)
+        lines.push_back("|" + line + std::string(nInner - model.nWidth, ' ') + "|");
+    lines.push_back("+" + std::string(nInner, '-') + "+");
+    return lines;
+}
+
+// Wrapped(text, width, align, first, rest, exact) of a text of bytes, set
+// greedily a word at a time: a line's width is what its indent leaves, the
+// first line of the whole text the first indent's, a word too long for its
+// line cut, and the words after its last piece may join it.
+std::vector<std::string> WrappedLines(const std::string& strText, std::size_t nWidth, CPic_Align eAlign,
+                                      std::size_t nFirst, std::size_t nRest, bool bExact, std::size_t& nPicture)
+{
+    std::vector<std::string> set;
+    const auto room = [&] { return nWidth - (set.empty() ? nFirst : nRest); };
+    for (std::size_t nAt = 0; nAt < strText.size();)
+    {
+        const std::size_t nEnd = std::min(strText.find('\n', nAt), strText.size());
+        const std::string paragraph = strText.substr(nAt, nEnd - nAt);
+        nAt = nEnd + 1;
+        std::string strLine;
+        bool bWords = false;
+        for (std::size_t i = 0; i < paragraph.size();)
+        {
+            if (paragraph[i] == ' ')
+            {
+                ++i;
+                continue;
+            }
+            std::string strWord = paragraph.substr(i, std::min(paragraph.find(' ', i), paragraph.size()) - i);
+            i += strWord.size();
+            bWords = true;
+            if (!strLine.empty() && strLine.size() + 1 + strWord.size() <= room())
+            {
+                strLine += " " + strWord;
+                continue;
+            }
+            if (!strLine.empty())
+                set.push_back(strLine);
+            while (strWord.size() > room())
+            {
+                const std::size_t nPiece = room();
+                set.push_back(strWord.substr(0, nPiece));
+                strWord.erase(0, nPiece);
+            }
+            strLine = strWord;
+        }
+        if (!strLine.empty() || !bWords)
+            set.push_back(strLine);
+    }
+    const auto indent = [&](std::size_t nLine) { return nLine == 0 ? nFirst : nRest; };
+    std::size_t nWidest = 0;
+    for (std::size_t i = 0; i < set.size(); ++i)
+        nWidest = std::max(nWidest, indent(i) + set[i].size());
+    nPicture = set.empty() ? 0 : bExact ? std::max(nWidth, nWidest) : nWidest;
+    for (std::size_t i = 0; i < set.size(); ++i)
+    {
+        const std::size_t nBefore = indent(i) + Before(eAlign, nPicture - indent(i) - set[i].size());
+        set[i] = std::string(nBefore, ' ') + set[i];
+        set[i].resize(nPicture, ' ');
+    }
+    return set;
+}
+
+// Grid of pictures with rows in full rows of nColumns: each column as wide as
+// its widest picture (every cell as the largest, for Equal), each row as tall
+// as its tallest, each picture aligned in its cell, gaps of blanks between.
+std::vector<std::string> GridLines(const std::vector<ModelPtr>& cells, std::size_t nColumns, std::size_t nGapX,
+                                   std::size_t nGapY, CPic_Align eHorizontal, CPic_Align eVertical, bool bEqual)
+{
+    const std::size_t nRows = cells.size() / nColumns;
+    std::vector<std::size_t> widths(nColumns, 0);
+    std::vector<std::size_t> heights(nRows, 0);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+    {
+        widths[i % nColumns] = std::max(widths[i % nColumns], cells[i]->nWidth);
+        heights[i / nColumns] = std::max(heights[i / nColumns], cells[i]->lines.size());
+    }
+    if (bEqual)
+    {
+        std::fill(widths.begin(), widths.end(), *std::max_element(widths.begin(), widths.end()));
+        std::fill(heights.begin(), heights.end(), *std::max_element(heights.begin(), heights.end()));
+    }
+    std::size_t nWidth = nGapX * (nColumns - 1);
+    for (const std::size_t nColumn : widths)
+        nWidth += nColumn;
+    std::vector<std::string> lines;
+    for (std::size_t nRow = 0; nRow < nRows; ++nRow)
+    {
+        if (nRow > 0)
+            lines.resize(lines.size() + nGapY, std::string(nWidth, ' '));
+        std::vector<std::string> band(heights[nRow]);
+        for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+        {
+            const std::vector<std::string> placed =
+                AlignedLines(*cells[nRow * nColumns + nColumn], widths[nColumn], heights[nRow], eHorizontal, eVertical);
+            for (std::size_t k = 0; k < band.size(); ++k)
+                band[k] += (nColumn > 0 ? std::string(nGapX, ' ') : std::string()) + placed[k];
+        }
+        lines.insert(lines.end(), band.begin(), band.end());
+    }
+    return lines;
+}
+
+// One layout word on a picture with rows (or a few), or wrapping a text of its own.
+SEntry LayoutStep(CInput& input, const SEntry& picked, const std::vector<SEntry>& entries)
+{
+    const picture_test::SModel& model = *picked.model;
+    const unsigned nWord = input.Byte() % 6;
+    if (nWord == 0)
+    {
+        std::string strText;
+        for (unsigned n = input.Byte() % 24; n > 0; --n)
+            strText += "abc  \n"[input.Byte() % 6];
+        const std::size_t nWidth = 1 + input.Byte() % 9;
+        const std::size_t nFirst = input.Byte() % nWidth;
+        const std::size_t nRest = input.Byte() % nWidth;
+        const CPic_Align eAlign = AlignOf(input.Byte());
+        const bool bExact = input.Byte() % 2 == 0;
+        std::size_t nPicture = 0;
+        std::vector<std::string> lines = WrappedLines(strText, nWidth, eAlign, nFirst, nRest, bExact, nPicture);
+        const CPic pic =
+            CPic::Wrapped(strText, static_cast<int>(nWidth), eAlign, static_cast<int>(nFirst), static_cast<int>(nRest),
+                          bExact ? CPic_WrapWidth::Exact : CPic_WrapWidth::Longest);
+        return SEntry{pic, LaidOut(pic, std::move(lines), nPicture)};
+    }
+    if (picked.pic.IsNull() || model.lines.empty())
+        return SEntry{CPic(), nullptr};
+    if (nWord == 1)
+    {
+        const unsigned anPad[4] = {input.Byte() % 3, input.Byte() % 3, input.Byte() % 3, input.Byte() % 3};
+        const CPic pic = picked.pic.Padded(static_cast<int>(anPad[0]), static_cast<int>(anPad[1]),
+                                           static_cast<int>(anPad[2]), static_cast<int>(anPad[3]));
+        return SEntry{pic, LaidOut(pic, PaddedLines(model, anPad[0], anPad[1], anPad[2], anPad[3]),
+                                   model.nWidth + anPad[0] + anPad[1], &picked)};
+    }
+    if (nWord == 2)
+    {
+        const std::size_t nWidth = input.Byte() % 16;
+        const std::size_t nHeight = input.Byte() % 8;
+        const CPic_Align eHorizontal = AlignOf(input.Byte());
+        const CPic_Align eVertical = AlignOf(input.Byte());
+        const CPic pic =
+            picked.pic.Aligned(static_cast<int>(nWidth), static_cast<int>(nHeight), eHorizontal, eVertical);
+        return SEntry{pic, LaidOut(pic, AlignedLines(model, nWidth, nHeight, eHorizontal, eVertical),
+                                   std::max(nWidth, model.nWidth), &picked)};
+    }
+    // The arrangements take byte pictures with rows from the entries.
+    std::vector<SEntry> cells{picked};
+    for (const SEntry& entry : entries)
+        if (!entry.pic.IsNull() && !entry.model->lines.empty() &&
+            !picture_detail::CPic_NodeAccess::IsDisplay(entry.pic) && cells.size() < 4 && input.Byte() % 2 == 0)
+            cells.push_back(entry);
+    if (nWord == 4 && cells.size() >= 2)
+    {
+        // Spread of two, top-aligned, the blanks between them.
+        const SEntry& left = cells[0];
+        const SEntry& right = cells[1];
+        const std::size_t nGap = input.Byte() % 5;
+        const std::size_t nWidth = left.model->nWidth + right.model->nWidth + nGap;
+        const std::size_t nHeight = std::max(left.model->lines.size(), right.model->lines.size());
+        const std::vector<std::string> leftLines =
+            AlignedLines(*left.model, 0, nHeight, CPic_Align::Start, CPic_Align::Start);
+        const std::vector<std::string> rightLines =
+            AlignedLines(*right.model, 0, nHeight, CPic_Align::Start, CPic_Align::Start);
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < nHeight; ++k)
+            lines.push_back(leftLines[k] + std::string(nGap, ' ') + rightLines[k]);
+        const CPic pic = Spread({left.pic, right.pic}, static_cast<int>(nWidth));
+        return SEntry{pic, LaidOut(pic, std::move(lines), nWidth)};
+    }
+    if (nWord == 5)
+    {
+        // A grid of full rows: 1, 2 or 4 pictures (repeated to make 4 where there are fewer).
+        while (cells.size() < 4)
+            cells.push_back(cells[cells.size() % 2 == 0 ? 0 : cells.size() - 1]);
+        const std::size_t nColumns = std::size_t{1} << (input.Byte() % 3);
+        const std::size_t nGapX = input.Byte() % 3;
+        const std::size_t nGapY = input.Byte() % 2;
+        const CPic_Align eHorizontal = AlignOf(input.Byte());
+        const CPic_Align eVertical = AlignOf(input.Byte());
+        const bool bEqual = input.Byte() % 2 == 0;
+        std::vector<CPic> pictures;
+        std::vector<ModelPtr> models;
+        for (const SEntry& cell : cells)
+        {
+            pictures.push_back(cell.pic);
+            models.push_back(cell.model);
+        }
+        std::vector<std::string> lines = GridLines(models, nColumns, nGapX, nGapY, eHorizontal, eVertical, bEqual);
+        const std::size_t nWidth = lines.empty() ? 0 : lines.front().size();
+        const CPic pic = Grid(pictures, static_cast<int>(nColumns), static_cast<int>(nGapX), static_cast<int>(nGapY),
+                              eHorizontal, eVertical, bEqual ? CPic_GridCells::Equal : CPic_GridCells::Fitted);
+        return SEntry{pic, LaidOut(pic, std::move(lines), nWidth)};
+    }
+    std::string strTitle(1 + input.Byte() % 5, ' ');
+    for (char& ch : strTitle)
+        ch = static_cast<char>(' ' + input.Byte() % 95);
+    const CPic pic = picked.pic.Framed(strTitle);
+    return SEntry{pic, LaidOut(pic, TitledLines(model, strTitle), std::max(model.nWidth, strTitle.size() + 4) + 2)};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
@@ -190,11 +573,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     };
     if (input.Byte() % 4 == 0)
         CheckTextColumn(input);
+    else if (input.Byte() % 4 == 0)
+        CheckSpanTable(input);
     for (int nStep = 0; nStep < kMaxSteps && !input.Empty(); ++nStep)
     {
         SEntry entry;
-        switch (input.Byte() % 8)
+        switch (input.Byte() % 9)
         {
+        case 8:
+            // A display picture's rows carry its styles' escapes, so the
+            // layout words' own lines are worked out for byte pictures.
+            entry = LayoutStep(input, pick(), entries);
+            if (entry.model == nullptr || picture_detail::CPic_NodeAccess::IsDisplay(entry.pic))
+                continue;
+            break;
         case 5:
         {
             // Any bytes as display text: refused only for '\n', and made safe to print.

@@ -44,11 +44,10 @@ public:
     private:
         friend class CPic_Lines;
         struct SBand;
-        CIterator(const CPic_Base* pNode, int nWidth, int nHeight, int nRow);
+        CIterator(const CPic_Base* pNode, int nHeight, int nRow);
         [[nodiscard]] std::shared_ptr<const SBand> DrawBand(int nFirst) const;
 
         const CPic_Base* m_pNode = nullptr;
-        int m_nWidth = 0;
         int m_nHeight = 0;
         int m_nRow = 0;
         std::shared_ptr<const SBand> m_band;
@@ -63,6 +62,5 @@ public:
 
 private:
     CPic m_pic;
-    int m_nWidth;
     int m_nHeight;
 };

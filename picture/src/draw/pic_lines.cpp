@@ -11,15 +11,14 @@ struct CPic_Lines::CIterator::SBand
     picture_detail::SRowBand rows;
 };
 
-CPic_Lines::CPic_Lines(CPic pic) : m_pic(std::move(pic)), m_nWidth(m_pic.GetWidth()), m_nHeight(m_pic.GetHeight()) {}
+CPic_Lines::CPic_Lines(CPic pic) : m_pic(std::move(pic)), m_nHeight(m_pic.GetHeight()) {}
 
-CPic_Lines::CIterator CPic_Lines::begin() const { return {m_pic.IsNull() ? nullptr : &*m_pic, m_nWidth, m_nHeight, 0}; }
+CPic_Lines::CIterator CPic_Lines::begin() const { return {m_pic.IsNull() ? nullptr : &*m_pic, m_nHeight, 0}; }
 
-CPic_Lines::CIterator CPic_Lines::end() const { return {nullptr, m_nWidth, m_nHeight, m_nHeight}; }
+CPic_Lines::CIterator CPic_Lines::end() const { return {nullptr, m_nHeight, m_nHeight}; }
 
-CPic_Lines::CIterator::CIterator(const CPic_Base* pNode, int nWidth, int nHeight, int nRow)
+CPic_Lines::CIterator::CIterator(const CPic_Base* pNode, int nHeight, int nRow)
     : m_pNode(pNode),
-      m_nWidth(nWidth),
       m_nHeight(nHeight),
       m_nRow(nRow)
 {
