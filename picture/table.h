@@ -217,7 +217,7 @@ private:
     {
         if (bHeader && std::begin(cells) == std::end(cells))
             return;
-        const std::size_t nColumns = m_columns.size();
+        const std::size_t nColumns = m_store.columns.size();
         try
         {
             std::size_t nColumn = 0;
@@ -247,31 +247,9 @@ private:
     void Rollback(std::size_t nColumns) noexcept;
 
     SFormat& FormatAt(int nColumn);
-    [[nodiscard]] SFormat FormatOf(std::size_t nColumn) const;
-    [[nodiscard]] bool IsDisplay() const noexcept;
-    [[nodiscard]] const CPic_FrameGlyphs& Glyphs() const;
-    [[nodiscard]] std::string SeparatorText() const;
 
-    // Measures and draws the table, from its cells and settings.
-    friend class CTableDraw;
-
-    std::vector<SColumn> m_columns;
-    std::vector<std::pair<int, SFormat>> m_formats;      // by column, the columns set alone
-    std::vector<std::size_t> m_rules;                    // the rows each added rule stands above
-    std::vector<std::pair<int, CPic_Align>> m_rowAligns; // by row
-    std::vector<std::size_t> m_spanRows;                 // the rows with a cell that spans columns
-    std::size_t m_nRows = 0;                             // the header's included
-    bool m_bHeader = false;
-    bool m_bRowRules = false;
-    int m_nPadding = 1;
-    std::shared_ptr<const CPic_FrameGlyphs> m_glyphs; // null: the classic border
-    CPic_Encoding m_eEncoding = CPic_Encoding::Auto;
-    CPic_Style m_headerStyle;
-    bool m_bBorders = true;
-    std::optional<bool> m_headerRule; // none: as the borders
-    bool m_bSeparator = false;        // else the style's bar
-    std::string m_strSeparator;
-    int m_nWidth = 0;
+    picture_detail::STableStore m_store;
+    picture_detail::STableSettings m_settings;
 };
 
 // Writes the picture the table builds, as a picture's inserter writes it.

@@ -4,8 +4,12 @@
 
 #include "picture/pic.h"
 #include "picture/pic_align.h"
+#include "picture/pic_frame_style.h"
+#include "picture/pic_style.h"
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +52,46 @@ struct STableFormat
     std::string strGrouping; // between groups of three integer digits; empty: none
     int nPadLeft = -1;       // -1: the table's padding
     int nPadRight = -1;
+};
+
+// What a builder has been given, row by row: its columns of cells, how many
+// rows they hold (the header's included), whether the first is a header,
+// the rows that have a spanning cell, and the rows each added rule stands
+// above. Every column holds a cell for every row.
+struct STableStore
+{
+    std::vector<STableColumn> columns;
+    std::vector<std::size_t> spanRows;
+    std::vector<std::size_t> rules;
+    std::size_t nRows = 0;
+    bool bHeader = false;
+};
+
+// How a table is laid out as a whole: the settings of its columns and rows,
+// its borders, rules, separator, width, encoding and header style. The
+// builder sets them; the drawing and the Markdown writer are handed them.
+struct STableSettings
+{
+    std::vector<std::pair<int, STableFormat>> formats; // by column, the columns set alone
+    std::vector<std::pair<int, CPic_Align>> rowAligns; // by row
+    bool bRowRules = false;
+    int nPadding = 1;
+    std::shared_ptr<const CPic_FrameGlyphs> glyphs; // null: the classic border
+    CPic_Encoding eEncoding = CPic_Encoding::Auto;
+    CPic_Style headerStyle;
+    bool bBorders = true;
+    std::optional<bool> headerRule; // none: as the borders
+    bool bSeparator = false;        // else the style's bar
+    std::string strSeparator;
+    int nWidth = 0; // 0: no limit
+
+    // A column's format: its own where it was set, else the defaults.
+    [[nodiscard]] STableFormat FormatOf(std::size_t nColumn) const;
+    [[nodiscard]] const CPic_FrameGlyphs& Glyphs() const;
+    [[nodiscard]] std::string SeparatorText() const;
+    // Whether the table's text is display text (its encoding, its border, and
+    // under Auto the cells' bytes).
+    [[nodiscard]] bool IsDisplay(const STableStore& store) const noexcept;
 };
 
 } // namespace picture_detail

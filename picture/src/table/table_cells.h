@@ -190,6 +190,35 @@ struct STableCell
     const CPic_Align* pAlign = nullptr;
 };
 
+// The lines of a text cell and its widest.
+struct SCellSize
+{
+    std::int64_t nWidth = 0;
+    std::int64_t nHeight = 0;
+};
+
+inline SCellSize MeasureLines(const CCellText& cells, std::string_view text, int nMaxWidth, std::string& strLine,
+                              std::string& strClean)
+{
+    SCellSize size;
+    cells.ForEachLine(text, nMaxWidth, strLine, strClean,
+                      [&](std::string_view line)
+                      {
+                          size.nWidth = std::max(size.nWidth, static_cast<std::int64_t>(cells.Columns(line)));
+                          ++size.nHeight;
+                      });
+    return size;
+}
+
+// The size of any cell: a picture's, or its text's lines.
+inline SCellSize SizeOf(const STableCell& cell, const CCellText& cells, int nMaxWidth, std::string& strLine,
+                        std::string& strClean)
+{
+    if (cell.pPicture != nullptr)
+        return SCellSize{cell.pPicture->GetWidth(), cell.pPicture->GetHeight()};
+    return MeasureLines(cells, cell.text, nMaxWidth, strLine, strClean);
+}
+
 // The texts of a column's numbers in its formats, end to end, one for each
 // of its number cells, with where each ends.
 struct SFormattedNumbers

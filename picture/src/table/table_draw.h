@@ -7,8 +7,10 @@
 // cell as a row of its cells, and the rules beside such rows as lines of
 // their own, with a junction only where a separator continues.
 
-#include "picture/table.h"
+#include "picture/detail/table_store.h"
+#include "picture/pic.h"
 #include "table/table_cells.h"
+#include "text/align.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +35,17 @@ struct SSeparatorGlyph
 
 } // namespace picture_detail
 
+// Draws a table from the cells and settings it is handed, in three passes,
+// each in a file of its own: measure (table_measure.cpp: each column's
+// width and each row's height, fitted to the table's width), place
+// (table_place.cpp: each cell padded and aligned in its place) and draw
+// (table_draw.cpp: the columns beside their separators, rules and borders).
+// It holds references to the builder's store and settings, so it lives
+// within one Build.
 class CTableDraw
 {
 public:
-    explicit CTableDraw(const CPic_Table& table);
+    CTableDraw(const picture_detail::STableStore& store, const picture_detail::STableSettings& settings);
 
     [[nodiscard]] CPic Build() const;
 
@@ -60,8 +69,17 @@ private:
         bool bFitted = false; // measured to fit the table's width
     };
 
+    // A cell that spans columns, measured after the columns it covers.
+    struct SSpanCell
+    {
+        std::size_t nRow;
+        std::size_t nColumn;
+        std::size_t nSpan;
+    };
+
     // Where a cell is placed: its padding, the content's width and height,
-    // and how its lines are aligned and wrapped.
+    // and how its lines are aligned and wrapped. A line of it is the left
+    // padding, the line aligned in the inner width, and blanks to the full.
     struct SCellPlace
     {
         int nLeft = 0;
@@ -73,36 +91,56 @@ private:
         int nMaxWidth = 0;
         bool bSplit = true;
         bool bStyled = false;
+
+        void Line(CColumnRuns& into, std::string_view line, std::size_t nColumns) const
+        {
+            const int nBefore = nLeft + picture_detail::GapBefore(eAlign, nInner - static_cast<int>(nColumns));
+            into.Line(line, static_cast<int>(nColumns), nBefore, nLeft + nInner + nRight);
+        }
     };
 
+    // A size of the table, refused where it passes INT_MAX.
+    [[nodiscard]] static int ToInt(std::int64_t nSize);
+
+    // Measure (table_measure.cpp).
     [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths, bool bFitted) const;
+    void MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector<SSpanCell>& spans, std::string& strLine,
+                       std::string& strClean) const;
+    void WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, std::string& strLine,
+                       std::string& strClean) const;
+    void MarkRules(SLayout& layout) const;
+    void Total(SLayout& layout) const;
     [[nodiscard]] SLayout Fitted() const;
     [[nodiscard]] int Full(std::size_t nColumn, const SLayout& layout) const;
     [[nodiscard]] int SpanFull(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
     [[nodiscard]] int SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
-    [[nodiscard]] CPic_Align AlignOf(const STableCell& cell, std::size_t nColumn) const;
-    [[nodiscard]] std::vector<char> Boundaries(std::size_t nRow) const;
-    [[nodiscard]] bool IsStyledHeader(std::size_t nRow) const noexcept;
 
+    // Place (table_place.cpp).
+    [[nodiscard]] CPic_Align AlignOf(const STableCell& cell, std::size_t nColumn) const;
+    [[nodiscard]] bool IsStyledHeader(std::size_t nRow) const noexcept;
     void PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
-    void PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const;
+    void PlaceStyledOrPicture(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
+                              std::string& strClean) const;
     void PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
-    [[nodiscard]] CPic Strip(const SLayout& layout, std::size_t nFirst, std::size_t nEnd) const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
                                    std::size_t nEnd) const;
     [[nodiscard]] CPic SpanRow(const SLayout& layout, std::size_t nRow) const;
+
+    // Draw (table_draw.cpp).
+    [[nodiscard]] picture_detail::CCellCursor Cursor(std::size_t nColumn, std::size_t nRow) const;
+    [[nodiscard]] std::vector<char> Boundaries(std::size_t nRow) const;
+    [[nodiscard]] CPic Strip(const SLayout& layout, std::size_t nFirst, std::size_t nEnd) const;
     [[nodiscard]] CPic RuleLine(const SLayout& layout, std::size_t nRow) const;
     [[nodiscard]] CPic BorderLine(const SLayout& layout, std::string_view left, std::string_view tee,
                                   std::string_view right, std::size_t nRow) const;
     [[nodiscard]] CPic Separator(const SLayout& layout, std::size_t nFirst, std::size_t nEnd, std::string_view bar,
                                  std::string_view junction) const;
 
-    const CPic_Table& m_table;
+    const picture_detail::STableStore& m_store;
+    const picture_detail::STableSettings& m_settings;
     const CPic_FrameGlyphs& m_glyphs;
-    [[nodiscard]] picture_detail::CCellCursor Cursor(std::size_t nColumn, std::size_t nRow) const;
-
     std::vector<SFormat> m_formats; // each column's
     // The texts of each column's numbers in its formats, written once; empty for a column without formats.
     std::vector<picture_detail::SFormattedNumbers> m_numbers;

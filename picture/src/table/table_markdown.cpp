@@ -78,7 +78,7 @@ const char* Delimiter(CPic_Align eAlign)
 
 std::string CPic_Table::ToMarkdown() const
 {
-    const std::size_t nColumns = m_columns.size();
+    const std::size_t nColumns = m_store.columns.size();
     if (nColumns == 0)
         return {};
     std::vector<SFormat> formats;
@@ -86,12 +86,12 @@ std::string CPic_Table::ToMarkdown() const
     formats.reserve(nColumns);
     cursors.reserve(nColumns);
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        formats.push_back(FormatOf(nColumn));
+        formats.push_back(m_settings.FormatOf(nColumn));
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        cursors.emplace_back(m_columns[nColumn], formats[nColumn], 0);
+        cursors.emplace_back(m_store.columns[nColumn], formats[nColumn], 0);
     std::string strOut;
     // Text cells are read as Build reads them, line by line.
-    const picture_detail::CCellText reader(IsDisplay());
+    const picture_detail::CCellText reader(m_settings.IsDisplay(m_store));
     std::string strRead;
     std::string strClean;
     const auto appendRead = [&](std::string& strTo, std::string_view text)
@@ -125,7 +125,7 @@ std::string CPic_Table::ToMarkdown() const
         }
         strOut.push_back('\n');
     };
-    if (m_bHeader)
+    if (m_store.bHeader)
         row();
     else
     {
@@ -138,7 +138,7 @@ std::string CPic_Table::ToMarkdown() const
     for (const SFormat& format : formats)
         strOut.append(Delimiter(format.eAlign)).push_back('|');
     strOut.push_back('\n');
-    for (std::size_t nRow = m_bHeader ? 1 : 0; nRow < m_nRows; ++nRow)
+    for (std::size_t nRow = m_store.bHeader ? 1 : 0; nRow < m_store.nRows; ++nRow)
         row();
     return strOut;
 }

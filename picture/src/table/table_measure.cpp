@@ -1,0 +1,234 @@
+// The measuring pass of a table: each column's width and each row's
+// height, spanning cells over the columns they cover, the rules, and the
+// columns fitted to the table's width.
+#include "table/table_draw.h"
+
+#include "text/refuse.h"
+
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
+int CTableDraw::ToInt(std::int64_t nSize)
+{
+    return picture_detail::CheckedSize(nSize, "a table would be wider or taller than INT_MAX");
+}
+
+// A column's padding and content together may pass INT_MAX, which no table can be.
+int CTableDraw::Full(std::size_t nColumn, const SLayout& layout) const
+{
+    return ToInt(std::int64_t{m_padLeft[nColumn]} + layout.widths[nColumn] + m_padRight[nColumn]);
+}
+
+// A spanning cell takes its columns and the separators between them.
+int CTableDraw::SpanFull(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const
+{
+    std::int64_t nFull = static_cast<std::int64_t>(nSpan - 1) * static_cast<std::int64_t>(m_separator.size());
+    for (std::size_t i = nColumn; i < nColumn + nSpan; ++i)
+        nFull += Full(i, layout);
+    return ToInt(nFull);
+}
+
+// A spanning cell wraps where all its columns wrap, at their widths
+// together; in a table fitted to a width, a column that does not wrap lends
+// it the width its other cells give it.
+int CTableDraw::SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const
+{
+    std::int64_t nWidth = static_cast<std::int64_t>(nSpan - 1) * static_cast<std::int64_t>(m_separator.size());
+    for (std::size_t i = nColumn; i < nColumn + nSpan; ++i)
+    {
+        if (layout.maxWidths[i] == 0 && !layout.bFitted)
+            return 0;
+        const int nColumnWidth = layout.maxWidths[i] > 0 ? layout.maxWidths[i] : layout.widths[i];
+        nWidth += std::int64_t{nColumnWidth} + (i > nColumn ? m_padLeft[i] : 0) +
+                  (i + 1 < nColumn + nSpan ? m_padRight[i] : 0);
+    }
+    // 0 would be no limit: columns of nothing still wrap the span at 1.
+    return static_cast<int>(std::clamp<std::int64_t>(nWidth, 1, INT_MAX));
+}
+
+// Each column's cells that do not span, then the spanning cells over them,
+// then the rules and the whole table's size.
+CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool bFitted) const
+{
+    SLayout layout;
+    layout.bFitted = bFitted;
+    layout.widths.assign(m_nColumns, 0);
+    layout.maxWidths = maxWidths;
+    layout.pinned.assign(m_nColumns, 0);
+    layout.heights.assign(m_nRows, 1);
+    layout.ruleAfter.assign(m_nRows, 0);
+    layout.split.assign(m_nColumns, 0);
+    std::vector<SSpanCell> spans;
+    std::string strLine;
+    std::string strClean;
+    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+        MeasureColumn(nColumn, layout, spans, strLine, strClean);
+    WidenForSpans(spans, layout, strLine, strClean);
+    MarkRules(layout);
+    Total(layout);
+    return layout;
+}
+
+// A column's width (at least its least width) and the heights of its rows,
+// from its cells that do not span; those that do are kept for later.
+void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector<SSpanCell>& spans,
+                               std::string& strLine, std::string& strClean) const
+{
+    const int nMaxWidth = layout.maxWidths[nColumn];
+    int& nColumnWidth = layout.widths[nColumn];
+    nColumnWidth = m_formats[nColumn].nMinWidth;
+    layout.pinned[nColumn] = nColumnWidth;
+    picture_detail::CCellCursor cursor = Cursor(nColumn, 0);
+    for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
+    {
+        const STableCell cell = cursor.Next();
+        if (cell.nSpan > 1)
+        {
+            spans.push_back(
+                SSpanCell{nRow, nColumn, std::min(static_cast<std::size_t>(cell.nSpan), m_nColumns - nColumn)});
+            continue;
+        }
+        picture_detail::SCellSize size{0, 1};
+        if (cell.pPicture != nullptr)
+        {
+            size = picture_detail::SCellSize{cell.pPicture->GetWidth(), cell.pPicture->GetHeight()};
+            layout.pinned[nColumn] = std::max(layout.pinned[nColumn], ToInt(size.nWidth));
+        }
+        else if (const std::size_t nColumns = m_cells.OneLineColumns(cell.text, nMaxWidth);
+                 nColumns != std::string_view::npos)
+            size.nWidth = static_cast<std::int64_t>(nColumns);
+        else
+        {
+            size = picture_detail::MeasureLines(m_cells, cell.text, nMaxWidth, strLine, strClean);
+            layout.split[nColumn] = 1;
+        }
+        nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
+        layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
+    }
+}
+
+// Spanning cells widen the last of their columns where they need it, the
+// narrower spans first, so that a wide span counts what a narrow one added.
+void CTableDraw::WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, std::string& strLine,
+                               std::string& strClean) const
+{
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const SSpanCell& a, const SSpanCell& b) { return a.nSpan < b.nSpan; });
+    for (const SSpanCell& span : spans)
+    {
+        picture_detail::CCellCursor cursor = Cursor(span.nColumn, span.nRow);
+        const picture_detail::SCellSize size = picture_detail::SizeOf(
+            cursor.Next(), m_cells, SpanMaxWidth(span.nColumn, span.nSpan, layout), strLine, strClean);
+        layout.heights[span.nRow] = std::max(layout.heights[span.nRow], ToInt(size.nHeight));
+        const std::size_t nLast = span.nColumn + span.nSpan - 1;
+        const std::int64_t nRoom =
+            std::int64_t{SpanFull(span.nColumn, span.nSpan, layout)} - m_padLeft[span.nColumn] - m_padRight[nLast];
+        if (size.nWidth > nRoom)
+            layout.widths[nLast] = ToInt(layout.widths[nLast] + size.nWidth - nRoom);
+    }
+}
+
+// Rules: the header's (by default where there are borders), the row rules,
+// and the added ones with rows on both sides.
+void CTableDraw::MarkRules(SLayout& layout) const
+{
+    if (m_store.bHeader && m_settings.headerRule.value_or(m_settings.bBorders))
+        layout.ruleAfter[0] = 1;
+    for (std::size_t nRow = m_store.bHeader ? 1 : 0; m_settings.bRowRules && nRow + 1 < m_nRows; ++nRow)
+        layout.ruleAfter[nRow] = 1;
+    for (const std::size_t nBefore : m_store.rules)
+        if (nBefore > 0 && nBefore < m_nRows)
+            layout.ruleAfter[nBefore - 1] = 1;
+    layout.nRules = static_cast<std::size_t>(std::count(layout.ruleAfter.begin(), layout.ruleAfter.end(), 1));
+}
+
+// The whole table's width and the grid's height, refused past INT_MAX.
+void CTableDraw::Total(SLayout& layout) const
+{
+    const std::int64_t nBorder = m_settings.bBorders ? 2 : 0;
+    std::int64_t nWidth = nBorder + static_cast<std::int64_t>(m_nColumns > 0 ? m_nColumns - 1 : 0) *
+                                        static_cast<std::int64_t>(m_separator.size());
+    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+        nWidth += Full(nColumn, layout);
+    std::int64_t nHeight = nBorder;
+    for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
+        nHeight += std::int64_t{layout.heights[nRow]} + layout.ruleAfter[nRow];
+    layout.nWidth = ToInt(nWidth);
+    layout.nGridHeight = ToInt(nHeight) - static_cast<int>(nBorder);
+}
+
+// A table wider than its width has its widest columns wrapped at one level,
+// the highest that fits, each column kept at least as wide as it must be.
+// Text wrapped at a level is at most as wide, but for a wide character at
+// level 1 and a spanning cell that does not wrap: such a table is refused.
+CTableDraw::SLayout CTableDraw::Fitted() const
+{
+    std::vector<int> maxWidths(m_nColumns, 0);
+    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+        maxWidths[nColumn] = m_formats[nColumn].nMaxWidth;
+    SLayout layout = Measure(maxWidths, false);
+    const int nTarget = m_settings.nWidth;
+    if (nTarget == 0 || layout.nWidth <= nTarget)
+        return layout;
+    const std::vector<int> natural = layout.widths;
+    const std::int64_t nOverhead = layout.nWidth - std::accumulate(natural.begin(), natural.end(), std::int64_t{0});
+    const std::int64_t nBudget = nTarget - nOverhead;
+    const auto levelled = [&](int nLevel)
+    {
+        std::int64_t nSum = 0;
+        for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+            nSum += std::min(natural[nColumn], std::max({nLevel, layout.pinned[nColumn], 1}));
+        return nSum;
+    };
+    const char* const szTooNarrow = "a table width that even one column per cell cannot fit";
+    if (nBudget < 0 || levelled(1) > nBudget)
+        picture_detail::RefuseArgument(szTooNarrow);
+    // The highest level that fits: levelled grows with the level.
+    int nLow = 1;
+    int nHigh = *std::max_element(natural.begin(), natural.end());
+    while (nLow < nHigh)
+    {
+        const int nMiddle = nLow + (nHigh - nLow + 1) / 2;
+        if (levelled(nMiddle) <= nBudget)
+            nLow = nMiddle;
+        else
+            nHigh = nMiddle - 1;
+    }
+    const auto measured = [&](int nLevel)
+    {
+        std::vector<int> levelledWidths = maxWidths;
+        for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+        {
+            const int nCap = std::max({nLevel, layout.pinned[nColumn], 1});
+            if (natural[nColumn] > nCap)
+                levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
+        }
+        return Measure(levelledWidths, true);
+    };
+    SLayout fitted = measured(nLow);
+    if (fitted.nWidth <= nTarget)
+        return fitted;
+    // A wide character wrapped at a narrow level still takes two columns, so
+    // the level is lowered, as measured, until the table fits; at level 1
+    // each column is at its floor.
+    int nFits = 0;
+    nHigh = nLow - 1;
+    nLow = 1;
+    while (nLow <= nHigh)
+    {
+        const int nMiddle = nLow + (nHigh - nLow) / 2;
+        SLayout tried = measured(nMiddle);
+        if (tried.nWidth <= nTarget)
+        {
+            nFits = nMiddle;
+            fitted = std::move(tried);
+            nLow = nMiddle + 1;
+        }
+        else
+            nHigh = nMiddle - 1;
+    }
+    if (nFits == 0)
+        picture_detail::RefuseArgument(szTooNarrow);
+    return fitted;
+}

@@ -1,0 +1,149 @@
+// The placing pass of a table: each cell padded and aligned in its place,
+// a column of rows at a time, or a row with a spanning cell on its own.
+#include "table/table_draw.h"
+
+#include <algorithm>
+
+// A cell's own alignment, else its row's, else its column's (the header's own for the header).
+CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) const
+{
+    if (cell.pAlign != nullptr)
+        return *cell.pAlign;
+    if (const auto& rowAligns = m_settings.rowAligns; !rowAligns.empty())
+    {
+        const auto it = std::lower_bound(rowAligns.begin(), rowAligns.end(), cell.nRow,
+                                         [](const std::pair<int, CPic_Align>& entry, std::size_t n)
+                                         { return static_cast<std::size_t>(entry.first) < n; });
+        if (it != rowAligns.end() && static_cast<std::size_t>(it->first) == cell.nRow)
+            return it->second;
+    }
+    const SFormat& format = m_formats[nColumn];
+    return cell.nRow == 0 && m_store.bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
+}
+
+// Whether row nRow is the header and is written in a style.
+bool CTableDraw::IsStyledHeader(std::size_t nRow) const noexcept
+{
+    return nRow == 0 && m_store.bHeader && !m_settings.headerStyle.IsEmpty();
+}
+
+// Text that is not a styled header's, the most of a table, is placed here
+// without more ado; the rest in a function of its own, so that this one
+// stays small enough to be inlined where a column is placed.
+inline void CTableDraw::PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place,
+                                  std::string& strLine, std::string& strClean) const
+{
+    if (cell.pPicture == nullptr && !place.bStyled)
+        PlaceText(runs, cell.text, place, strLine, strClean);
+    else
+        PlaceStyledOrPicture(runs, cell, place, strLine, strClean);
+}
+
+// A picture as a block in its place; a styled header's cell, text or
+// picture, a piece of its own in its style.
+void CTableDraw::PlaceStyledOrPicture(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place,
+                                      std::string& strLine, std::string& strClean) const
+{
+    if (cell.pPicture == nullptr)
+    {
+        CColumnRuns header(0, m_cells.IsDisplay());
+        PlaceText(header, cell.text, place, strLine, strClean);
+        runs.Piece(header.Done().Styled(m_settings.headerStyle));
+        return;
+    }
+    const CPic placed = cell.pPicture->Aligned(place.nInner, place.nHeight, place.eAlign, place.eVertical);
+    const CPic left = place.nLeft > 0 ? CPic::Blank(place.nLeft, place.nHeight) : CPic();
+    const CPic right = place.nRight > 0 ? CPic::Blank(place.nRight, place.nHeight) : CPic();
+    const CPic padded = Beside({left, placed, right});
+    runs.Piece(place.bStyled ? padded.Styled(m_settings.headerStyle) : padded);
+}
+
+// A text's lines padded and aligned in its place, with blank lines around
+// them where the row is taller.
+void CTableDraw::PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
+                           std::string& strClean) const
+{
+    const int nFull = place.nLeft + place.nInner + place.nRight;
+    const int nLines =
+        place.bSplit ? static_cast<int>(MeasureLines(m_cells, text, place.nMaxWidth, strLine, strClean).nHeight) : 1;
+    const int nAbove = picture_detail::GapBefore(place.eVertical, place.nHeight - nLines);
+    into.Repeat(" ", nFull, nAbove);
+    if (place.bSplit)
+        m_cells.ForEachLine(text, place.nMaxWidth, strLine, strClean,
+                            [&](std::string_view line) { place.Line(into, line, m_cells.Columns(line)); });
+    else
+    {
+        std::size_t nColumns = 0;
+        const std::string_view read = m_cells.Read(text, strClean, nColumns);
+        place.Line(into, read, nColumns);
+    }
+    into.Repeat(" ", nFull, place.nHeight - nLines - nAbove);
+}
+
+// A column's cells of rows [nFirst, nEnd), each placed in its row, and a
+// line of the rule's glyph where a rule follows, but for one below the last
+// of them that a row with a spanning cell follows: that is a line of its own.
+CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst, std::size_t nEnd) const
+{
+    const SFormat& format = m_formats[nColumn];
+    const int nFull = Full(nColumn, layout);
+    CColumnRuns runs(nEnd - nFirst + std::min(layout.nRules, nEnd - nFirst), m_cells.IsDisplay());
+    SCellPlace place;
+    place.nLeft = m_padLeft[nColumn];
+    place.nInner = layout.widths[nColumn];
+    place.nRight = m_padRight[nColumn];
+    place.eVertical = format.eVertical;
+    place.nMaxWidth = layout.maxWidths[nColumn];
+    place.bSplit = layout.split[nColumn] != 0;
+    std::string strLine;
+    std::string strClean;
+    picture_detail::CCellCursor cursor = Cursor(nColumn, nFirst);
+    for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
+    {
+        const STableCell cell = cursor.Next();
+        place.nHeight = layout.heights[nRow];
+        place.eAlign = AlignOf(cell, nColumn);
+        place.bStyled = IsStyledHeader(nRow);
+        PlaceCell(runs, cell, place, strLine, strClean);
+        if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
+            runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
+    }
+    return runs.Done();
+}
+
+// A row with a spanning cell: its cells side by side, each as wide as the
+// columns and separators it takes, the separators between them.
+CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
+{
+    const int nHeight = layout.heights[nRow];
+    std::vector<CPic> separators;
+    for (const picture_detail::SSeparatorGlyph& glyph : m_separator)
+        separators.push_back(
+            picture_detail::BlockOf(picture_detail::SGlyph{glyph.strGlyph, m_cells.IsDisplay()}, 1, nHeight));
+    std::vector<CPic> parts;
+    std::string strLine;
+    std::string strClean;
+    for (std::size_t nColumn = 0; nColumn < m_nColumns;)
+    {
+        picture_detail::CCellCursor cursor = Cursor(nColumn, nRow);
+        const STableCell cell = cursor.Next();
+        const std::size_t nSpan = std::min(static_cast<std::size_t>(cell.nSpan), m_nColumns - nColumn);
+        const std::size_t nLast = nColumn + nSpan - 1;
+        SCellPlace place;
+        place.nLeft = m_padLeft[nColumn];
+        place.nRight = m_padRight[nLast];
+        place.nInner = SpanFull(nColumn, nSpan, layout) - place.nLeft - place.nRight;
+        place.nHeight = nHeight;
+        place.eAlign = AlignOf(cell, nColumn);
+        place.eVertical = m_formats[nColumn].eVertical;
+        place.nMaxWidth = nSpan > 1 ? SpanMaxWidth(nColumn, nSpan, layout) : layout.maxWidths[nColumn];
+        place.bStyled = IsStyledHeader(nRow);
+        CColumnRuns runs(static_cast<std::size_t>(nHeight), m_cells.IsDisplay());
+        PlaceCell(runs, cell, place, strLine, strClean);
+        parts.push_back(runs.Done());
+        nColumn += nSpan;
+        if (nColumn < m_nColumns)
+            parts.insert(parts.end(), separators.begin(), separators.end());
+    }
+    return Beside(parts);
+}

@@ -1,0 +1,65 @@
+// What a table's settings say of it as a whole: a column's format, the
+// border's glyphs, the separator, and whether its text is display text.
+#include "picture/detail/table_store.h"
+
+#include "text/utf8_text.h"
+
+#include <algorithm>
+
+namespace picture_detail
+{
+
+STableFormat STableSettings::FormatOf(std::size_t nColumn) const
+{
+    const auto it = std::lower_bound(formats.begin(), formats.end(), nColumn,
+                                     [](const std::pair<int, STableFormat>& entry, std::size_t n)
+                                     { return static_cast<std::size_t>(entry.first) < n; });
+    return it != formats.end() && static_cast<std::size_t>(it->first) == nColumn ? it->second : STableFormat{};
+}
+
+const CPic_FrameGlyphs& STableSettings::Glyphs() const
+{
+    static const CPic_FrameGlyphs kClassic{};
+    return glyphs != nullptr ? *glyphs : kClassic;
+}
+
+std::string STableSettings::SeparatorText() const { return bSeparator ? strSeparator : Glyphs().strVertical; }
+
+// A border of glyphs is display text. Under Auto, so is a separator of other
+// than ASCII, and text of UTF-8 outside ASCII: an ASCII table pays one pass
+// over its bytes, and only text with a byte outside ASCII is read further.
+bool STableSettings::IsDisplay(const STableStore& store) const noexcept
+{
+    if (eEncoding == CPic_Encoding::Utf8 || glyphs != nullptr)
+        return true;
+    if (eEncoding == CPic_Encoding::Bytes)
+        return false;
+    if (HasByteAbove7F(strSeparator))
+        return true;
+    bool bOutside = false;
+    for (const STableColumn& column : store.columns)
+    {
+        if (!HasByteAbove7F(column.strText))
+            continue;
+        // Cell by cell, so that two ill-formed halves do not pass for a character.
+        std::size_t nBegin = 0;
+        for (const std::size_t nEnd : column.ends)
+        {
+            if (!IsWellFormedUtf8(std::string_view(column.strText).substr(nBegin, nEnd - nBegin)))
+                return false;
+            nBegin = nEnd;
+        }
+        bOutside = true;
+    }
+    for (const auto& [nColumn, format] : formats)
+    {
+        if (!HasByteAbove7F(format.strGrouping))
+            continue;
+        if (static_cast<std::size_t>(nColumn) < store.columns.size() &&
+            !store.columns[static_cast<std::size_t>(nColumn)].numbers.empty())
+            bOutside = true;
+    }
+    return bOutside;
+}
+
+} // namespace picture_detail
