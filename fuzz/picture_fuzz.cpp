@@ -88,28 +88,32 @@ void CheckBands(const CPic& pic, const picture_test::SModel& model, int nBandRow
     Check(text == pic.ToString());
 }
 
-// Whether text is UTF-8 of whole sequences with no control but '\n' (C0,
-// DEL or C1) and so no escape: what display text may print, this input
-// making no styles.
+// The length of the character at text[i] where it is a whole UTF-8 sequence
+// and no control but '\n' (C0, DEL or C1); else 0.
+std::size_t SafeCharacter(std::string_view text, std::size_t i)
+{
+    const auto nLead = static_cast<unsigned char>(text[i]);
+    if (nLead < 0x80)
+        return (nLead < 0x20 && nLead != '\n') || nLead == 0x7F ? 0 : 1;
+    const std::size_t nMore = nLead >= 0xF5 ? 0 : nLead >= 0xF0 ? 3 : nLead >= 0xE0 ? 2 : nLead >= 0xC2 ? 1 : 0;
+    if (nMore == 0 || i + nMore >= text.size() || (nLead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0))
+        return 0;
+    for (std::size_t k = 1; k <= nMore; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0U) != 0x80U)
+            return 0;
+    return nMore + 1;
+}
+
+// Whether text is of such characters alone, and so holds no escape: what
+// display text may print, this input making no styles.
 bool IsSafeUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();)
     {
-        const auto nLead = static_cast<unsigned char>(text[i]);
-        if (nLead < 0x80)
-        {
-            if ((nLead < 0x20 && nLead != '\n') || nLead == 0x7F)
-                return false;
-            ++i;
-            continue;
-        }
-        const std::size_t nMore = nLead >= 0xF5 ? 0 : nLead >= 0xF0 ? 3 : nLead >= 0xE0 ? 2 : nLead >= 0xC2 ? 1 : 0;
-        if (nMore == 0 || i + nMore >= text.size() || (nLead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0))
+        const std::size_t nLength = SafeCharacter(text, i);
+        if (nLength == 0)
             return false;
-        for (std::size_t k = 1; k <= nMore; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0U) != 0x80U)
-                return false;
-        i += nMore + 1;
+        i += nLength;
     }
     return true;
 }
@@ -186,7 +190,7 @@ std::size_t Before(CPic_Align eAlign, std::size_t nGap)
 CPic_Align AlignOf(unsigned nByte) { return static_cast<CPic_Align>(nByte % 3); }
 
 // A cell of a table of spans: its text, the column it starts in, how many
-// it covers (0 for a cell past the last column) and its alignment.
+// it covers and its alignment, where it has its own.
 struct SSpanCell
 {
     std::string strText;
@@ -199,40 +203,51 @@ struct SSpanCell
 // Whether a cell of the row starts at column nColumn.
 bool HasCellAt(const std::vector<SSpanCell>& row, std::size_t nColumn)
 {
-    return std::any_of(row.begin(), row.end(),
-                       [nColumn](const SSpanCell& cell) { return cell.nSpan > 0 && cell.nColumn == nColumn; });
+    return std::any_of(row.begin(), row.end(), [nColumn](const SSpanCell& cell) { return cell.nColumn == nColumn; });
 }
 
-// A table of one-line text cells, some spanning columns and aligned, with
-// rules added between rows. The columns are as wide as their cells that do
-// not span; a spanning cell covers its columns and the separators and
-// padding between them, and where it is wider the last of them widens, the
-// narrower spans first, then from the left column and the top row. A rule
-// has a junction only where a separator stands above or below it.
-void CheckSpanTable(CInput& input)
+// A table of spans as the input gives it: its rows of cells, whether an
+// added rule follows each row (with a row after it), and the column count.
+struct SSpanTable
 {
-    std::vector<std::vector<SSpanCell>> rows(1 + input.Byte() % 4);
-    std::vector<char> ruleAfter(rows.size(), 0);
-    CPic_Table table;
+    std::vector<std::vector<SSpanCell>> rows;
+    std::vector<char> ruleAfter;
     std::size_t nColumns = 0;
-    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+};
+
+// Reads a row of up to three cells, each of up to 9 letters, spanning 1 to 3
+// columns, perhaps aligned; returns the columns the row reaches.
+std::size_t ReadSpanRow(CInput& input, std::vector<SSpanCell>& row)
+{
+    std::size_t nColumns = 0;
+    std::size_t nColumn = 0;
+    for (unsigned n = input.Byte() % 4; n > 0; --n)
     {
-        std::size_t nColumn = 0;
-        for (unsigned n = input.Byte() % 4; n > 0; --n)
-        {
-            SSpanCell cell{std::string(input.Byte() % 10, 'a'), nColumn, 1 + input.Byte() % 3U, CPic_Align::Start};
-            for (char& ch : cell.strText)
-                ch = static_cast<char>('a' + input.Byte() % 3);
-            cell.bAligned = input.Byte() % 2 == 0;
-            if (cell.bAligned)
-                cell.eAlign = AlignOf(input.Byte());
-            nColumns = std::max(nColumns, nColumn + 1);
-            nColumn += cell.nSpan;
-            rows[nRow].push_back(std::move(cell));
-        }
+        SSpanCell cell{std::string(input.Byte() % 10, 'a'), nColumn, 1 + input.Byte() % 3U, CPic_Align::Start};
+        for (char& ch : cell.strText)
+            ch = static_cast<char>('a' + input.Byte() % 3);
+        cell.bAligned = input.Byte() % 2 == 0;
+        if (cell.bAligned)
+            cell.eAlign = AlignOf(input.Byte());
+        nColumns = nColumn + 1;
+        nColumn += cell.nSpan;
+        row.push_back(std::move(cell));
+    }
+    return nColumns;
+}
+
+// Reads the rows into the model and into the table, row by row.
+SSpanTable ReadSpanTable(CInput& input, CPic_Table& table)
+{
+    SSpanTable read;
+    read.rows.resize(1 + input.Byte() % 4);
+    read.ruleAfter.assign(read.rows.size(), 0);
+    for (std::size_t nRow = 0; nRow < read.rows.size(); ++nRow)
+    {
+        read.nColumns = std::max(read.nColumns, ReadSpanRow(input, read.rows[nRow]));
         // A cell views its text, which stays in rows from here on.
         std::vector<CPic_Cell> cells;
-        for (const SSpanCell& cell : rows[nRow])
+        for (const SSpanCell& cell : read.rows[nRow])
         {
             const CPic_Cell made = CPic_Cell(cell.strText).Span(static_cast<int>(cell.nSpan));
             cells.push_back(cell.bAligned ? made.Aligned(cell.eAlign) : made);
@@ -241,70 +256,101 @@ void CheckSpanTable(CInput& input)
         if (input.Byte() % 3 == 0)
         {
             table.AddRule();
-            ruleAfter[nRow] = nRow + 1 < rows.size() ? 1 : 0;
+            read.ruleAfter[nRow] = nRow + 1 < read.rows.size() ? 1 : 0;
         }
     }
-    // A missing cell is an empty one; a span past the last column ends there.
+    return read;
+}
+
+// Inside a cell: its columns, and a separator and two blanks between each two.
+std::size_t RoomOf(const SSpanCell& cell, const std::vector<std::size_t>& widths)
+{
+    std::size_t nRoom = 3 * (cell.nSpan - 1);
+    for (std::size_t k = 0; k < cell.nSpan; ++k)
+        nRoom += widths[cell.nColumn + k];
+    return nRoom;
+}
+
+// Fills each row with empty cells, ends the spans at the last column, and
+// returns the columns' widths: the widest cell that does not span, then each
+// spanning cell widening the last of its columns, the narrower spans first,
+// then from the left column and the top row.
+std::vector<std::size_t> SpanWidths(SSpanTable& table)
+{
     std::vector<const SSpanCell*> spans;
-    std::vector<std::size_t> widths(nColumns, 0);
-    for (std::vector<SSpanCell>& row : rows)
+    std::vector<std::size_t> widths(table.nColumns, 0);
+    for (std::vector<SSpanCell>& row : table.rows)
     {
-        std::size_t nNext = row.empty() ? 0 : row.back().nColumn + row.back().nSpan;
-        for (; nNext < nColumns; ++nNext)
+        for (std::size_t nNext = row.empty() ? 0 : row.back().nColumn + row.back().nSpan; nNext < table.nColumns;
+             ++nNext)
             row.push_back(SSpanCell{"", nNext, 1, CPic_Align::Start, false});
         for (SSpanCell& cell : row)
         {
-            cell.nSpan = std::min(cell.nSpan, nColumns - std::min(cell.nColumn, nColumns));
+            cell.nSpan = std::min(cell.nSpan, table.nColumns - cell.nColumn);
             if (cell.nSpan == 1)
                 widths[cell.nColumn] = std::max(widths[cell.nColumn], cell.strText.size());
-            else if (cell.nSpan > 1)
+            else
                 spans.push_back(&cell);
         }
     }
     std::stable_sort(spans.begin(), spans.end(),
                      [](const SSpanCell* pA, const SSpanCell* pB)
                      { return pA->nSpan != pB->nSpan ? pA->nSpan < pB->nSpan : pA->nColumn < pB->nColumn; });
-    // Inside a span: the columns, and a separator and two blanks between each two.
-    const auto room = [&](const SSpanCell& cell)
-    {
-        std::size_t nRoom = 3 * (cell.nSpan - 1);
-        for (std::size_t k = 0; k < cell.nSpan; ++k)
-            nRoom += widths[cell.nColumn + k];
-        return nRoom;
-    };
     for (const SSpanCell* pSpan : spans)
     {
-        const std::size_t nRoom = room(*pSpan);
+        const std::size_t nRoom = RoomOf(*pSpan, widths);
         if (pSpan->strText.size() > nRoom)
             widths[pSpan->nColumn + pSpan->nSpan - 1] += pSpan->strText.size() - nRoom;
     }
+    return widths;
+}
+
+// A row of the grid: each cell padded and aligned in its room, a bar before
+// each but the first.
+std::string SpanRowLine(const std::vector<SSpanCell>& row, const std::vector<std::size_t>& widths)
+{
+    std::string strLine;
+    for (const SSpanCell& cell : row)
+    {
+        const std::size_t nGap = RoomOf(cell, widths) - cell.strText.size();
+        const std::size_t nBefore = Before(cell.eAlign, nGap);
+        strLine += (cell.nColumn > 0 ? "| " : " ") + std::string(nBefore, ' ') + cell.strText +
+                   std::string(nGap - nBefore, ' ') + " ";
+    }
+    return strLine;
+}
+
+// A rule between two rows: a junction where a cell of either starts.
+std::string SpanRuleLine(const std::vector<SSpanCell>& above, const std::vector<SSpanCell>& below,
+                         const std::vector<std::size_t>& widths)
+{
+    std::string strRule;
+    for (std::size_t nColumn = 0; nColumn < widths.size(); ++nColumn)
+    {
+        if (nColumn > 0)
+            strRule += HasCellAt(above, nColumn) || HasCellAt(below, nColumn) ? '+' : '-';
+        strRule += std::string(widths[nColumn] + 2, '-');
+    }
+    return strRule;
+}
+
+// A table of one-line text cells, some spanning columns and aligned, with
+// rules added between rows. The columns are as wide as their cells that do
+// not span; a spanning cell covers its columns and the separators and
+// padding between them, and where it is wider the last of them widens. A
+// rule has a junction only where a separator stands above or below it.
+void CheckSpanTable(CInput& input)
+{
+    CPic_Table table;
+    SSpanTable read = ReadSpanTable(input, table);
+    const std::vector<std::size_t> widths = SpanWidths(read);
     // The grid a row or a rule a line; the frame goes around it.
     std::vector<std::string> grid;
-    std::vector<std::vector<char>> standing(rows.size(), std::vector<char>(nColumns + 1, 0));
-    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+    for (std::size_t nRow = 0; nRow < read.rows.size(); ++nRow)
     {
-        std::string strLine;
-        for (const SSpanCell& cell : rows[nRow])
-        {
-            if (cell.nSpan == 0)
-                continue;
-            standing[nRow][cell.nColumn] = 1;
-            const std::size_t nGap = room(cell) - cell.strText.size();
-            const std::size_t nBefore = Before(cell.eAlign, nGap);
-            strLine += (cell.nColumn > 0 ? "| " : " ") + std::string(nBefore, ' ') + cell.strText +
-                       std::string(nGap - nBefore, ' ') + " ";
-        }
-        grid.push_back(strLine);
-        if (ruleAfter[nRow] == 0)
-            continue;
-        std::string strRule;
-        for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        {
-            if (nColumn > 0)
-                strRule += standing[nRow][nColumn] != 0 || HasCellAt(rows[nRow + 1], nColumn) ? '+' : '-';
-            strRule += std::string(widths[nColumn] + 2, '-');
-        }
-        grid.push_back(strRule);
+        grid.push_back(SpanRowLine(read.rows[nRow], widths));
+        if (read.ruleAfter[nRow] != 0)
+            grid.push_back(SpanRuleLine(read.rows[nRow], read.rows[nRow + 1], widths));
     }
     const std::string strBorder = "+" + std::string(grid.front().size(), '-') + "+\n";
     std::string strExpected = strBorder;
@@ -363,49 +409,53 @@ std::vector<std::string> TitledLines(const picture_test::SModel& model, const st
     return lines;
 }
 
-// Wrapped(text, width, align, first, rest, exact) of a text of bytes, set
-// greedily a word at a time: a line's width is what its indent leaves, the
-// first line of the whole text the first indent's, a word too long for its
-// line cut, and the words after its last piece may join it.
+// A paragraph set greedily a word at a time onto set: a line's width is what
+// its indent leaves, the first line of the whole text the first indent's, a
+// word too long for its line cut, and the words after its last piece may
+// join it. A paragraph of no words is one empty line.
+void SetParagraph(const std::string& paragraph, std::size_t nWidth, std::size_t nFirst, std::size_t nRest,
+                  std::vector<std::string>& set)
+{
+    const auto room = [&] { return nWidth - (set.empty() ? nFirst : nRest); };
+    std::string strLine;
+    bool bWords = false;
+    for (std::size_t i = paragraph.find_first_not_of(' '); i != std::string::npos;
+         i = paragraph.find_first_not_of(' ', i))
+    {
+        std::string strWord = paragraph.substr(i, std::min(paragraph.find(' ', i), paragraph.size()) - i);
+        i += strWord.size();
+        bWords = true;
+        if (!strLine.empty() && strLine.size() + 1 + strWord.size() <= room())
+        {
+            strLine += " " + strWord;
+            continue;
+        }
+        if (!strLine.empty())
+            set.push_back(strLine);
+        while (strWord.size() > room())
+        {
+            const std::size_t nPiece = room();
+            set.push_back(strWord.substr(0, nPiece));
+            strWord.erase(0, nPiece);
+        }
+        strLine = strWord;
+    }
+    if (!strLine.empty() || !bWords)
+        set.push_back(strLine);
+}
+
+// Wrapped(text, width, align, first, rest, exact) of a text of bytes: its
+// paragraphs set, each line after its indent aligned in the picture's width,
+// the widest line's or, exactly, at least the width.
 std::vector<std::string> WrappedLines(const std::string& strText, std::size_t nWidth, CPic_Align eAlign,
                                       std::size_t nFirst, std::size_t nRest, bool bExact, std::size_t& nPicture)
 {
     std::vector<std::string> set;
-    const auto room = [&] { return nWidth - (set.empty() ? nFirst : nRest); };
     for (std::size_t nAt = 0; nAt < strText.size();)
     {
         const std::size_t nEnd = std::min(strText.find('\n', nAt), strText.size());
-        const std::string paragraph = strText.substr(nAt, nEnd - nAt);
+        SetParagraph(strText.substr(nAt, nEnd - nAt), nWidth, nFirst, nRest, set);
         nAt = nEnd + 1;
-        std::string strLine;
-        bool bWords = false;
-        for (std::size_t i = 0; i < paragraph.size();)
-        {
-            if (paragraph[i] == ' ')
-            {
-                ++i;
-                continue;
-            }
-            std::string strWord = paragraph.substr(i, std::min(paragraph.find(' ', i), paragraph.size()) - i);
-            i += strWord.size();
-            bWords = true;
-            if (!strLine.empty() && strLine.size() + 1 + strWord.size() <= room())
-            {
-                strLine += " " + strWord;
-                continue;
-            }
-            if (!strLine.empty())
-                set.push_back(strLine);
-            while (strWord.size() > room())
-            {
-                const std::size_t nPiece = room();
-                set.push_back(strWord.substr(0, nPiece));
-                strWord.erase(0, nPiece);
-            }
-            strLine = strWord;
-        }
-        if (!strLine.empty() || !bWords)
-            set.push_back(strLine);
     }
     const auto indent = [&](std::size_t nLine) { return nLine == 0 ? nFirst : nRest; };
     std::size_t nWidest = 0;
@@ -461,49 +511,110 @@ std::vector<std::string> GridLines(const std::vector<ModelPtr>& cells, std::size
     return lines;
 }
 
+// Wrapped with indents and either width, over a text of its own.
+SEntry WrapStep(CInput& input)
+{
+    std::string strText;
+    for (unsigned n = input.Byte() % 24; n > 0; --n)
+        strText += "abc  \n"[input.Byte() % 6];
+    const std::size_t nWidth = 1 + input.Byte() % 9;
+    const std::size_t nFirst = input.Byte() % nWidth;
+    const std::size_t nRest = input.Byte() % nWidth;
+    const CPic_Align eAlign = AlignOf(input.Byte());
+    const bool bExact = input.Byte() % 2 == 0;
+    std::size_t nPicture = 0;
+    std::vector<std::string> lines = WrappedLines(strText, nWidth, eAlign, nFirst, nRest, bExact, nPicture);
+    const CPic pic = CPic::Wrapped(strText, static_cast<int>(nWidth), eAlign, static_cast<int>(nFirst),
+                                   static_cast<int>(nRest), bExact ? CPic_WrapWidth::Exact : CPic_WrapWidth::Longest);
+    return SEntry{pic, LaidOut(pic, std::move(lines), nPicture)};
+}
+
+SEntry PadStep(CInput& input, const SEntry& picked)
+{
+    const picture_test::SModel& model = *picked.model;
+    const unsigned anPad[4] = {input.Byte() % 3, input.Byte() % 3, input.Byte() % 3, input.Byte() % 3};
+    const CPic pic = picked.pic.Padded(static_cast<int>(anPad[0]), static_cast<int>(anPad[1]),
+                                       static_cast<int>(anPad[2]), static_cast<int>(anPad[3]));
+    return SEntry{pic, LaidOut(pic, PaddedLines(model, anPad[0], anPad[1], anPad[2], anPad[3]),
+                               model.nWidth + anPad[0] + anPad[1], &picked)};
+}
+
+SEntry AlignStep(CInput& input, const SEntry& picked)
+{
+    const picture_test::SModel& model = *picked.model;
+    const std::size_t nWidth = input.Byte() % 16;
+    const std::size_t nHeight = input.Byte() % 8;
+    const CPic_Align eHorizontal = AlignOf(input.Byte());
+    const CPic_Align eVertical = AlignOf(input.Byte());
+    const CPic pic = picked.pic.Aligned(static_cast<int>(nWidth), static_cast<int>(nHeight), eHorizontal, eVertical);
+    return SEntry{pic, LaidOut(pic, AlignedLines(model, nWidth, nHeight, eHorizontal, eVertical),
+                               std::max(nWidth, model.nWidth), &picked)};
+}
+
+// Spread of two, top-aligned, the blanks between them.
+SEntry SpreadStep(CInput& input, const SEntry& left, const SEntry& right)
+{
+    const std::size_t nGap = input.Byte() % 5;
+    const std::size_t nWidth = left.model->nWidth + right.model->nWidth + nGap;
+    const std::size_t nHeight = std::max(left.model->lines.size(), right.model->lines.size());
+    const std::vector<std::string> leftLines =
+        AlignedLines(*left.model, 0, nHeight, CPic_Align::Start, CPic_Align::Start);
+    const std::vector<std::string> rightLines =
+        AlignedLines(*right.model, 0, nHeight, CPic_Align::Start, CPic_Align::Start);
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < nHeight; ++k)
+        lines.push_back(leftLines[k] + std::string(nGap, ' ') + rightLines[k]);
+    const CPic pic = Spread({left.pic, right.pic}, static_cast<int>(nWidth));
+    return SEntry{pic, LaidOut(pic, std::move(lines), nWidth)};
+}
+
+// A grid of full rows: 1, 2 or 4 pictures (repeated to make 4 where there are fewer).
+SEntry GridStep(CInput& input, std::vector<SEntry> cells)
+{
+    while (cells.size() < 4)
+        cells.push_back(cells[cells.size() % 2 == 0 ? 0 : cells.size() - 1]);
+    const std::size_t nColumns = std::size_t{1} << (input.Byte() % 3);
+    const std::size_t nGapX = input.Byte() % 3;
+    const std::size_t nGapY = input.Byte() % 2;
+    const CPic_Align eHorizontal = AlignOf(input.Byte());
+    const CPic_Align eVertical = AlignOf(input.Byte());
+    const bool bEqual = input.Byte() % 2 == 0;
+    std::vector<CPic> pictures;
+    std::vector<ModelPtr> models;
+    for (const SEntry& cell : cells)
+    {
+        pictures.push_back(cell.pic);
+        models.push_back(cell.model);
+    }
+    std::vector<std::string> lines = GridLines(models, nColumns, nGapX, nGapY, eHorizontal, eVertical, bEqual);
+    const std::size_t nWidth = lines.empty() ? 0 : lines.front().size();
+    const CPic pic = Grid(pictures, static_cast<int>(nColumns), static_cast<int>(nGapX), static_cast<int>(nGapY),
+                          eHorizontal, eVertical, bEqual ? CPic_GridCells::Equal : CPic_GridCells::Fitted);
+    return SEntry{pic, LaidOut(pic, std::move(lines), nWidth)};
+}
+
+SEntry TitleStep(CInput& input, const SEntry& picked)
+{
+    const picture_test::SModel& model = *picked.model;
+    std::string strTitle(1 + input.Byte() % 5, ' ');
+    for (char& ch : strTitle)
+        ch = static_cast<char>(' ' + input.Byte() % 95);
+    const CPic pic = picked.pic.Framed(strTitle);
+    return SEntry{pic, LaidOut(pic, TitledLines(model, strTitle), std::max(model.nWidth, strTitle.size() + 4) + 2)};
+}
+
 // One layout word on a picture with rows (or a few), or wrapping a text of its own.
 SEntry LayoutStep(CInput& input, const SEntry& picked, const std::vector<SEntry>& entries)
 {
-    const picture_test::SModel& model = *picked.model;
     const unsigned nWord = input.Byte() % 6;
     if (nWord == 0)
-    {
-        std::string strText;
-        for (unsigned n = input.Byte() % 24; n > 0; --n)
-            strText += "abc  \n"[input.Byte() % 6];
-        const std::size_t nWidth = 1 + input.Byte() % 9;
-        const std::size_t nFirst = input.Byte() % nWidth;
-        const std::size_t nRest = input.Byte() % nWidth;
-        const CPic_Align eAlign = AlignOf(input.Byte());
-        const bool bExact = input.Byte() % 2 == 0;
-        std::size_t nPicture = 0;
-        std::vector<std::string> lines = WrappedLines(strText, nWidth, eAlign, nFirst, nRest, bExact, nPicture);
-        const CPic pic =
-            CPic::Wrapped(strText, static_cast<int>(nWidth), eAlign, static_cast<int>(nFirst), static_cast<int>(nRest),
-                          bExact ? CPic_WrapWidth::Exact : CPic_WrapWidth::Longest);
-        return SEntry{pic, LaidOut(pic, std::move(lines), nPicture)};
-    }
-    if (picked.pic.IsNull() || model.lines.empty())
+        return WrapStep(input);
+    if (picked.pic.IsNull() || picked.model->lines.empty())
         return SEntry{CPic(), nullptr};
     if (nWord == 1)
-    {
-        const unsigned anPad[4] = {input.Byte() % 3, input.Byte() % 3, input.Byte() % 3, input.Byte() % 3};
-        const CPic pic = picked.pic.Padded(static_cast<int>(anPad[0]), static_cast<int>(anPad[1]),
-                                           static_cast<int>(anPad[2]), static_cast<int>(anPad[3]));
-        return SEntry{pic, LaidOut(pic, PaddedLines(model, anPad[0], anPad[1], anPad[2], anPad[3]),
-                                   model.nWidth + anPad[0] + anPad[1], &picked)};
-    }
+        return PadStep(input, picked);
     if (nWord == 2)
-    {
-        const std::size_t nWidth = input.Byte() % 16;
-        const std::size_t nHeight = input.Byte() % 8;
-        const CPic_Align eHorizontal = AlignOf(input.Byte());
-        const CPic_Align eVertical = AlignOf(input.Byte());
-        const CPic pic =
-            picked.pic.Aligned(static_cast<int>(nWidth), static_cast<int>(nHeight), eHorizontal, eVertical);
-        return SEntry{pic, LaidOut(pic, AlignedLines(model, nWidth, nHeight, eHorizontal, eVertical),
-                                   std::max(nWidth, model.nWidth), &picked)};
-    }
+        return AlignStep(input, picked);
     // The arrangements take byte pictures with rows from the entries.
     std::vector<SEntry> cells{picked};
     for (const SEntry& entry : entries)
@@ -511,52 +622,140 @@ SEntry LayoutStep(CInput& input, const SEntry& picked, const std::vector<SEntry>
             !picture_detail::CPic_NodeAccess::IsDisplay(entry.pic) && cells.size() < 4 && input.Byte() % 2 == 0)
             cells.push_back(entry);
     if (nWord == 4 && cells.size() >= 2)
-    {
-        // Spread of two, top-aligned, the blanks between them.
-        const SEntry& left = cells[0];
-        const SEntry& right = cells[1];
-        const std::size_t nGap = input.Byte() % 5;
-        const std::size_t nWidth = left.model->nWidth + right.model->nWidth + nGap;
-        const std::size_t nHeight = std::max(left.model->lines.size(), right.model->lines.size());
-        const std::vector<std::string> leftLines =
-            AlignedLines(*left.model, 0, nHeight, CPic_Align::Start, CPic_Align::Start);
-        const std::vector<std::string> rightLines =
-            AlignedLines(*right.model, 0, nHeight, CPic_Align::Start, CPic_Align::Start);
-        std::vector<std::string> lines;
-        for (std::size_t k = 0; k < nHeight; ++k)
-            lines.push_back(leftLines[k] + std::string(nGap, ' ') + rightLines[k]);
-        const CPic pic = Spread({left.pic, right.pic}, static_cast<int>(nWidth));
-        return SEntry{pic, LaidOut(pic, std::move(lines), nWidth)};
-    }
+        return SpreadStep(input, cells[0], cells[1]);
     if (nWord == 5)
+        return GridStep(input, std::move(cells));
+    return TitleStep(input, picked);
+}
+
+// Any bytes as display text: refused only for '\n', and made safe to print.
+// No entry for a refused line.
+SEntry DisplayBytesStep(CInput& input)
+{
+    std::string strLine;
+    for (unsigned n = input.Byte() % 12; n > 0; --n)
+        strLine += static_cast<char>(input.Byte());
+    if (strLine.find('\n') != std::string::npos)
     {
-        // A grid of full rows: 1, 2 or 4 pictures (repeated to make 4 where there are fewer).
-        while (cells.size() < 4)
-            cells.push_back(cells[cells.size() % 2 == 0 ? 0 : cells.size() - 1]);
-        const std::size_t nColumns = std::size_t{1} << (input.Byte() % 3);
-        const std::size_t nGapX = input.Byte() % 3;
-        const std::size_t nGapY = input.Byte() % 2;
-        const CPic_Align eHorizontal = AlignOf(input.Byte());
-        const CPic_Align eVertical = AlignOf(input.Byte());
-        const bool bEqual = input.Byte() % 2 == 0;
-        std::vector<CPic> pictures;
-        std::vector<ModelPtr> models;
-        for (const SEntry& cell : cells)
+        bool bRefused = false;
+        try
         {
-            pictures.push_back(cell.pic);
-            models.push_back(cell.model);
+            static_cast<void>(CPic::Utf8(strLine));
         }
-        std::vector<std::string> lines = GridLines(models, nColumns, nGapX, nGapY, eHorizontal, eVertical, bEqual);
-        const std::size_t nWidth = lines.empty() ? 0 : lines.front().size();
-        const CPic pic = Grid(pictures, static_cast<int>(nColumns), static_cast<int>(nGapX), static_cast<int>(nGapY),
-                              eHorizontal, eVertical, bEqual ? CPic_GridCells::Equal : CPic_GridCells::Fitted);
-        return SEntry{pic, LaidOut(pic, std::move(lines), nWidth)};
+        catch (const std::invalid_argument&)
+        {
+            bRefused = true;
+        }
+        Check(bRefused);
+        return SEntry{CPic(), nullptr};
     }
-    std::string strTitle(1 + input.Byte() % 5, ' ');
-    for (char& ch : strTitle)
-        ch = static_cast<char>(' ' + input.Byte() % 95);
-    const CPic pic = picked.pic.Framed(strTitle);
-    return SEntry{pic, LaidOut(pic, TitledLines(model, strTitle), std::max(model.nWidth, strTitle.size() + 4) + 2)};
+    const CPic pic = CPic::Utf8(strLine);
+    const std::string strPrinted = pic.ToString();
+    Check(IsSafeUtf8(strPrinted));
+    Check(static_cast<std::size_t>(pic.GetWidth()) == CPic_DisplayWidth(strLine));
+    const std::string strText = strPrinted.substr(0, strPrinted.size() - 1);
+    Check(CPic_DisplayWidth(strText) == CPic_DisplayWidth(strLine));
+    return SEntry{pic, picture_test::Utf8Model({strText}, {CPic_DisplayWidth(strLine)})};
+}
+
+// Lines of printable ASCII, up to four of up to seven bytes.
+SEntry LinesStep(CInput& input)
+{
+    std::vector<std::string> lines(input.Byte() % 5);
+    for (std::string& line : lines)
+        for (unsigned n = input.Byte() % 8; n > 0; --n)
+            line += static_cast<char>(' ' + input.Byte() % 95);
+    std::vector<const char*> texts(lines.size());
+    std::transform(lines.begin(), lines.end(), texts.begin(), [](const std::string& line) { return line.c_str(); });
+    return SEntry{CPic(texts.data(), static_cast<int>(texts.size())), picture_test::StringModel(lines, false)};
+}
+
+// A join of two entries, made of handles or of handles handed over.
+SEntry JoinStep(CInput& input, const SEntry& first, const SEntry& second)
+{
+    const bool bVertical = input.Byte() % 2 == 0;
+    if (input.Byte() % 2 == 0)
+        return SEntry{CPic(first.pic, second.pic, bVertical),
+                      picture_test::CatModel(first.model, second.model, bVertical)};
+    // The join of handles handed over, which takes them only once it is
+    // made; a null one is no picture at all.
+    CPic upper = first.pic;
+    CPic lower = second.pic;
+    SEntry entry;
+    entry.pic = bVertical ? Above(std::move(upper), std::move(lower)) : Beside(std::move(upper), std::move(lower));
+    // cppcheck-suppress accessMoved ; what the join leaves them as is checked
+    Check(upper.IsNull() && lower.IsNull()); // NOLINT(bugprone-use-after-move)
+    entry.model = first.pic.IsNull()    ? second.model
+                  : second.pic.IsNull() ? first.model
+                                        : picture_test::CatModel(first.model, second.model, bVertical);
+    return entry;
+}
+
+// Only a frame around a picture unframes; a frame made around a null handle
+// holds no picture to go back to.
+SEntry UnframeStep(SEntry entry)
+{
+    const ModelPtr& inner = entry.model->pInner;
+    const bool bExpected = inner != nullptr && inner != NullModel();
+    Check(entry.pic.Unframe() == bExpected);
+    if (bExpected)
+        entry.model = inner;
+    return entry;
+}
+
+// A step of the program: a picture made, or none where the step made one
+// that is not checked.
+SEntry Step(CInput& input, const std::vector<SEntry>& entries)
+{
+    const auto pick = [&]() -> SEntry
+    {
+        const unsigned nIndex = input.Byte();
+        return nIndex < entries.size() ? entries[nIndex] : SEntry{CPic(), NullModel()};
+    };
+    static const std::vector<std::string> kRounded{"\u2500", "\u2502", "\u256d", "\u256e", "\u256f", "\u2570"};
+    switch (input.Byte() % 9)
+    {
+    case 0:
+        return LinesStep(input);
+    case 1:
+    {
+        SEntry entry = pick();
+        entry.pic.Frame();
+        entry.model = picture_test::FrameModel(entry.model);
+        return entry;
+    }
+    case 2:
+    case 3:
+    {
+        const SEntry first = pick();
+        return JoinStep(input, first, pick());
+    }
+    case 5:
+        return DisplayBytesStep(input);
+    case 6:
+    case 7:
+    {
+        SEntry entry = pick();
+        // A null picture is framed, and styled, as an empty one.
+        if (entry.pic.IsNull())
+            entry.model = picture_test::StringModel({}, false);
+        const bool bFrame = input.Byte() % 2 == 0;
+        entry.pic = bFrame ? entry.pic.Framed(CPic_FrameStyle::Rounded) : entry.pic.Styled(CPic_Style().Underline());
+        entry.model = bFrame ? picture_test::StyledFrameModel(entry.model, kRounded)
+                             : picture_test::StyledModel(entry.model, "\x1b[4m");
+        return entry;
+    }
+    case 8:
+    {
+        // A display picture's rows carry its styles' escapes, so the
+        // layout words' own lines are worked out for byte pictures.
+        SEntry entry = LayoutStep(input, pick(), entries);
+        return entry.model != nullptr && picture_detail::CPic_NodeAccess::IsDisplay(entry.pic) ? SEntry{CPic(), nullptr}
+                                                                                               : entry;
+    }
+    default:
+        return UnframeStep(pick());
+    }
 }
 
 } // namespace
@@ -566,132 +765,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const CPic_Assert::Handler pfnPrevious = CPic_Assert::SetHandler(&IgnoreReport);
     CInput input(pData, nSize);
     std::vector<SEntry> entries;
-    const auto pick = [&]() -> SEntry
-    {
-        const unsigned nIndex = input.Byte();
-        return nIndex < entries.size() ? entries[nIndex] : SEntry{CPic(), NullModel()};
-    };
     if (input.Byte() % 4 == 0)
         CheckTextColumn(input);
     else if (input.Byte() % 4 == 0)
         CheckSpanTable(input);
     for (int nStep = 0; nStep < kMaxSteps && !input.Empty(); ++nStep)
     {
-        SEntry entry;
-        switch (input.Byte() % 9)
-        {
-        case 8:
-            // A display picture's rows carry its styles' escapes, so the
-            // layout words' own lines are worked out for byte pictures.
-            entry = LayoutStep(input, pick(), entries);
-            if (entry.model == nullptr || picture_detail::CPic_NodeAccess::IsDisplay(entry.pic))
-                continue;
-            break;
-        case 5:
-        {
-            // Any bytes as display text: refused only for '\n', and made safe to print.
-            std::string strLine;
-            for (unsigned n = input.Byte() % 12; n > 0; --n)
-                strLine += static_cast<char>(input.Byte());
-            if (strLine.find('\n') != std::string::npos)
-            {
-                bool bRefused = false;
-                try
-                {
-                    static_cast<void>(CPic::Utf8(strLine));
-                }
-                catch (const std::invalid_argument&)
-                {
-                    bRefused = true;
-                }
-                Check(bRefused);
-                continue;
-            }
-            const CPic pic = CPic::Utf8(strLine);
-            const std::string strPrinted = pic.ToString();
-            Check(IsSafeUtf8(strPrinted));
-            Check(static_cast<std::size_t>(pic.GetWidth()) == CPic_DisplayWidth(strLine));
-            const std::string strText = strPrinted.substr(0, strPrinted.size() - 1);
-            Check(CPic_DisplayWidth(strText) == CPic_DisplayWidth(strLine));
-            entry = SEntry{pic, picture_test::Utf8Model({strText}, {CPic_DisplayWidth(strLine)})};
-            break;
-        }
-        case 6:
-        {
-            static const std::vector<std::string> kRounded{"\u2500", "\u2502", "\u256d", "\u256e", "\u256f", "\u2570"};
-            entry = pick();
-            // A null picture is framed, and styled, as an empty one.
-            if (entry.pic.IsNull())
-                entry.model = picture_test::StringModel({}, false);
-            entry.pic = entry.pic.Framed(CPic_FrameStyle::Rounded);
-            entry.model = picture_test::StyledFrameModel(entry.model, kRounded);
-            break;
-        }
-        case 7:
-            entry = pick();
-            if (entry.pic.IsNull())
-                entry.model = picture_test::StringModel({}, false);
-            entry.pic = entry.pic.Styled(CPic_Style().Underline());
-            entry.model = picture_test::StyledModel(entry.model, "\x1b[4m");
-            break;
-        case 0:
-        {
-            std::vector<std::string> lines(input.Byte() % 5);
-            for (std::string& line : lines)
-                for (unsigned n = input.Byte() % 8; n > 0; --n)
-                    line += static_cast<char>(' ' + input.Byte() % 95);
-            std::vector<const char*> texts(lines.size());
-            std::transform(lines.begin(), lines.end(), texts.begin(),
-                           [](const std::string& line) { return line.c_str(); });
-            entry = SEntry{CPic(texts.data(), static_cast<int>(texts.size())), picture_test::StringModel(lines, false)};
-            break;
-        }
-        case 1:
-            entry = pick();
-            entry.pic.Frame();
-            entry.model = picture_test::FrameModel(entry.model);
-            break;
-        case 2:
-        case 3:
-        {
-            const SEntry first = pick();
-            const SEntry second = pick();
-            const bool bVertical = input.Byte() % 2 == 0;
-            if (input.Byte() % 2 == 0)
-                entry = SEntry{CPic(first.pic, second.pic, bVertical),
-                               picture_test::CatModel(first.model, second.model, bVertical)};
-            else
-            {
-                // The join of handles handed over, which takes them only once
-                // it is made; a null one is no picture at all.
-                CPic upper = first.pic;
-                CPic lower = second.pic;
-                if (bVertical)
-                    entry.pic = Above(std::move(upper), std::move(lower));
-                else
-                    entry.pic = Beside(std::move(upper), std::move(lower));
-                // cppcheck-suppress accessMoved ; what the join leaves them as is checked
-                Check(upper.IsNull() && lower.IsNull()); // NOLINT(bugprone-use-after-move)
-                entry.model = first.pic.IsNull()    ? second.model
-                              : second.pic.IsNull() ? first.model
-                                                    : picture_test::CatModel(first.model, second.model, bVertical);
-            }
-            break;
-        }
-        default:
-        {
-            entry = pick();
-            // Only a frame around a picture unframes; a frame made around a
-            // null handle holds no picture to go back to.
-            const ModelPtr& inner = entry.model->pInner;
-            const bool bExpected = inner != nullptr && inner != NullModel();
-            Check(entry.pic.Unframe() == bExpected);
-            if (bExpected)
-                entry.model = inner;
-            break;
-        }
-        }
-        if (Area(*entry.model) > kMaxArea)
+        const SEntry entry = Step(input, entries);
+        if (entry.model == nullptr || Area(*entry.model) > kMaxArea)
             continue;
         CheckEntry(entry, 1 + static_cast<int>(input.Byte() % 7));
         if (entries.size() < kMaxPictures)

@@ -87,14 +87,127 @@ protected:
     CPic m_s = Framed(CPic(m_p, m_r, true));
 };
 
+// The pictures an operation of the table below works on: p three lines, q
+// framed, r p beside q, s p above r, framed.
+struct SPictures
+{
+    const CPic& p;
+    const CPic& q;
+    const CPic& r;
+    const CPic& s;
+};
+
+// An operation whose every allocation failing in turn must leave nothing
+// changed, and which allocates.
+struct SOperationCase : picture_test::SNamedCase
+{
+    std::function<void(const SPictures&)> op;
+};
+
+class CAllocOperationTest : public CAllocFailureTest, public testing::WithParamInterface<SOperationCase>
+{
+};
+
+TEST_P(CAllocOperationTest, FailsCleanly)
+{
+    const SPictures pictures{m_p, m_q, m_r, m_s};
+    EXPECT_GT(FailEachAllocation([&] { GetParam().op(pictures); }), 0);
+}
+
 const char* const kLines[] = {"one", "two", "three"};
 
-TEST_F(CAllocFailureTest, MakingPicturesFailsCleanly)
+// A display picture, printed and read by the display path.
+CPic Display(const SPictures& pics)
 {
-    EXPECT_GT(FailEachAllocation([] { const CPic pic(kLines, 3); }), 0);
-    for (const bool bVertical : {true, false})
-        EXPECT_GT(FailEachAllocation([&] { const CPic pic(m_s, m_r, bVertical); }), 0);
+    return Beside(CPic::Utf8({"東京", "é"}).Styled(CPic_Style().Fg(CPic_Color::Red)), pics.s)
+        .Framed(CPic_FrameStyle::Light);
 }
+
+const SOperationCase kOperations[] = {
+    {"PictureOfLines", [](const SPictures&) { const CPic pic(kLines, 3); }},
+    {"JoinAbove", [](const SPictures& pics) { const CPic pic(pics.s, pics.r, true); }},
+    {"JoinBeside", [](const SPictures& pics) { const CPic pic(pics.s, pics.r, false); }},
+    {"Describe", [](const SPictures& pics) { static_cast<void>(pics.s.Describe()); }},
+    {"Wrapped", [](const SPictures&) { static_cast<void>(CPic::Wrapped("the quick brown  fox jumps over", 7)); }},
+    {"TitledFrame", [](const SPictures& pics) { static_cast<void>(pics.s.Framed("a title")); }},
+    {"AlignedJoin",
+     [](const SPictures& pics) {
+         static_cast<void>(Beside({pics.p, pics.q, pics.r}, CPic_Align::Center, 1));
+     }},
+    {"Blank", [](const SPictures&) { static_cast<void>(CPic::Blank(100000, 30000)); }},
+    // Long enough that the joiner keeps some subtrees beyond the ones it holds in place.
+    {"LongListJoin",
+     [](const SPictures& pics)
+     {
+         std::vector<CPic> pictures;
+         pictures.reserve(600);
+         for (int i = 0; i < 600; ++i)
+             pictures.push_back(i % 2 == 0 ? pics.p : pics.s);
+         static_cast<void>(Above(pictures));
+     }},
+    {"Utf8Lines",
+     [](const SPictures&) {
+         static_cast<void>(CPic::Utf8({"Zürich", "東京\tx", "\x1b[0m"}));
+     }},
+    {"Utf8Wrapped",
+     [](const SPictures&) { static_cast<void>(CPic::Utf8Wrapped("Curaçao 東京東京 Côte d'Ivoire", 5)); }},
+    {"Fill", [](const SPictures&) { static_cast<void>(CPic::Fill("█", 5000, 3)); }},
+    {"StyledTitledFrame",
+     [](const SPictures& pics) { static_cast<void>(pics.s.Framed("東京", CPic_FrameStyle::Rounded)); }},
+    {"Styled", [](const SPictures& pics) { static_cast<void>(pics.s.Styled(CPic_Style().Bold())); }},
+    {"DisplayToString", [](const SPictures& pics) { static_cast<void>(Display(pics).ToString()); }},
+    {"DisplayPlain", [](const SPictures& pics) { static_cast<void>(Display(pics).Plain().ToString()); }},
+    {"DisplayGetLine", [](const SPictures& pics) { static_cast<void>(Display(pics).GetLine(2)); }},
+    {"DisplayLines",
+     [](const SPictures& pics)
+     {
+         const CPic display = Display(pics);
+         std::string strText;
+         for (const std::string_view line : display.Lines())
+             strText.append(line);
+     }},
+    {"TableBuild",
+     [](const SPictures& pics)
+     {
+         CPic_Table table{"a", "b"};
+         table.SetMaxWidth(0, 3).SetRowRules(true).AddRow({"x y z w", pics.q}).AddRow({1, 2.5});
+         static_cast<void>(table.Build());
+     }},
+    {"DisplayTableBuild",
+     [](const SPictures& pics)
+     {
+         CPic_Table table{"city", "pop"};
+         table.SetFrameStyle(CPic_FrameStyle::Light)
+             .SetHeaderStyle(CPic_Style().Bold())
+             .SetMaxWidth(0, 3)
+             .SetRowRules(true)
+             .AddRow({"Zürich", pics.q})
+             .AddRow({"東京", 13960000});
+         static_cast<void>(table.Build());
+     }},
+    // Trimming display rows, a UTF-8 table found by its text, grouping by a
+    // text, nested styles written again, Markdown.
+    {"TrimmedStyles",
+     [](const SPictures&)
+     {
+         const CPic styled =
+             Beside(CPic("ab  ").Styled(CPic_Style().Inverse()), CPic::Utf8("é  ").Styled(CPic_Style().Bold()))
+                 .Styled(CPic_Style().Underline());
+         static_cast<void>(styled.Trimmed().ToString());
+         static_cast<void>(styled.ToString());
+     }},
+    {"TableOfTextAndMarkdown",
+     [](const SPictures&)
+     {
+         CPic_Table table{"city", "n"};
+         table.SetGrouping(1, "\u202F").SetBorders(false).SetHeaderRule(true);
+         table.AddRow({"Curaçao", 1234567}).AddRule().AddRow({CPic_Cell("a*b <c>").Span(2)});
+         static_cast<void>(table.Build());
+         static_cast<void>(table.ToMarkdown());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, CAllocOperationTest, testing::ValuesIn(kOperations), picture_test::SCaseName());
 
 TEST_F(CAllocFailureTest, FrameAndUnframeLeaveTheHandleAsItWas)
 {
@@ -125,9 +238,8 @@ TEST_F(CAllocFailureTest, FrameAndUnframeLeaveTheHandleAsItWas)
         << "Unframe allocates nothing";
 }
 
-TEST_F(CAllocFailureTest, ReadingAPictureFailsCleanly)
+TEST_F(CAllocFailureTest, ReadingALongLineFailsCleanlyAndCopyingAllocatesNothing)
 {
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Describe()); }), 0);
     // A line longer than any standard library keeps inside the string object.
     const CPic wide(m_s, picture_test::MakePic({std::string(64, 'w')}), false);
     EXPECT_GT(FailEachAllocation([&] { static_cast<void>(wide->GetLine(3)); }), 0);
@@ -162,110 +274,6 @@ TEST_F(CAllocFailureTest, LineIteratorStepsFailCleanly)
                           EXPECT_EQ(*it, texts[5]);
                       }),
                   0);
-}
-
-TEST_F(CAllocFailureTest, WrappingFailsCleanly)
-{
-    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Wrapped("the quick brown  fox jumps over", 7)); }), 0);
-}
-
-TEST_F(CAllocFailureTest, TitledFrameFailsCleanly)
-{
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Framed("a title")); }), 0);
-}
-
-TEST_F(CAllocFailureTest, AlignedJoinAndBlanksFailCleanly)
-{
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(Beside({m_p, m_q, m_r}, CPic_Align::Center, 1)); }), 0);
-    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Blank(100000, 30000)); }), 0);
-}
-
-// Long enough that the joiner keeps some subtrees beyond the ones it holds in place.
-TEST_F(CAllocFailureTest, LongListJoinFailsCleanly)
-{
-    std::vector<CPic> pictures;
-    pictures.reserve(600);
-    for (int i = 0; i < 600; ++i)
-        pictures.push_back(i % 2 == 0 ? m_p : m_s);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(Above(pictures)); }), 0);
-}
-
-TEST_F(CAllocFailureTest, DisplayPicturesFailCleanly)
-{
-    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8({"Zürich", "東京\tx", "\x1b[0m"})); }), 0);
-    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Utf8Wrapped("Curaçao 東京東京 Côte d'Ivoire", 5)); }), 0);
-    EXPECT_GT(FailEachAllocation([] { static_cast<void>(CPic::Fill("█", 5000, 3)); }), 0);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Framed("東京", CPic_FrameStyle::Rounded)); }), 0);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(m_s.Styled(CPic_Style().Bold())); }), 0);
-}
-
-// A display picture is printed and read by the display path: each failure
-// there leaks nothing and changes no picture.
-TEST_F(CAllocFailureTest, PrintingADisplayPictureFailsCleanly)
-{
-    const CPic display =
-        Beside(CPic::Utf8({"東京", "é"}).Styled(CPic_Style().Fg(CPic_Color::Red)), m_s).Framed(CPic_FrameStyle::Light);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(display.ToString()); }), 0);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(display.Plain().ToString()); }), 0);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(display.GetLine(2)); }), 0);
-    EXPECT_GT(FailEachAllocation(
-                  [&]
-                  {
-                      std::string strText;
-                      for (const std::string_view line : display.Lines())
-                          strText.append(line);
-                  }),
-              0);
-}
-
-TEST_F(CAllocFailureTest, DisplayTableBuildFailsCleanly)
-{
-    EXPECT_GT(FailEachAllocation(
-                  [&]
-                  {
-                      CPic_Table table{"city", "pop"};
-                      table.SetFrameStyle(CPic_FrameStyle::Light)
-                          .SetHeaderStyle(CPic_Style().Bold())
-                          .SetMaxWidth(0, 3)
-                          .SetRowRules(true)
-                          .AddRow({"Zürich", m_q})
-                          .AddRow({"東京", 13960000});
-                      static_cast<void>(table.Build());
-                  }),
-              0);
-}
-
-TEST_F(CAllocFailureTest, TableBuildFailsCleanly)
-{
-    EXPECT_GT(FailEachAllocation(
-                  [&]
-                  {
-                      CPic_Table table{"a", "b"};
-                      table.SetMaxWidth(0, 3).SetRowRules(true).AddRow({"x y z w", m_q}).AddRow({1, 2.5});
-                      static_cast<void>(table.Build());
-                  }),
-              0);
-}
-
-// The words of this round: trimming display rows, Markdown, a UTF-8 table
-// found by its text, grouping by a text, nested styles written again.
-TEST_F(CAllocFailureTest, TrimmingMarkdownAndTablesOfTextFailCleanly)
-{
-    const CPic styled =
-        Beside(CPic("ab  ").Styled(CPic_Style().Inverse()), CPic::Utf8("é  ").Styled(CPic_Style().Bold()))
-            .Styled(CPic_Style().Underline());
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(styled.Trimmed().ToString()); }), 0);
-    EXPECT_GT(FailEachAllocation([&] { static_cast<void>(styled.ToString()); }), 0);
-    EXPECT_GT(FailEachAllocation(
-                  [&]
-                  {
-                      CPic_Table table{"city", "n"};
-                      table.SetGrouping(1, "\u202F").SetBorders(false).SetHeaderRule(true);
-                      table.AddRow({"Curaçao", 1234567}).AddRule().AddRow({CPic_Cell("a*b <c>").Span(2)});
-                      static_cast<void>(table.Build());
-                      static_cast<void>(table.ToMarkdown());
-                  }),
-              0);
 }
 
 TEST_F(CAllocFailureTest, PrintingTurnsAFailureIntoBadbitAndAPrefix)

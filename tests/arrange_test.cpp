@@ -17,14 +17,11 @@ using picture_test::ExpectRefused;
 using picture_test::Printed;
 using picture_test::Rows;
 
-struct SArrangeCase
+struct SArrangeCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic()> make;
     std::vector<std::string> rows; // one row of the expected picture a line
 };
-
-void PrintTo(const SArrangeCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SArrangeCase kArrangeCases[] = {
     {"PaddedPutsBlanksOnEachSide", [] { return CPic("ab").Padded(1, 2, 1, 0); }, {"     ", " ab  "}},

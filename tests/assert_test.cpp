@@ -52,14 +52,11 @@ TEST(Assert, FramingANullHandleIsReportedAndGivesAnEmptyFrame)
     EXPECT_EQ(LinesOf(pic), (Lines{"++", "++"}));
 }
 
-struct SNullCatCase
+struct SNullCatCase : picture_test::SNamedCase
 {
-    const char* szName;
     bool bFirstNull;
     bool bSecondNull;
     Lines expressions;
-
-    friend void PrintTo(const SNullCatCase& c, std::ostream* os) { *os << c.szName; }
 };
 
 class CNullCatTest : public ::testing::TestWithParam<SNullCatCase>

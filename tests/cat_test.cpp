@@ -8,16 +8,13 @@ using picture_test::LinesOf;
 using picture_test::MakePic;
 using Lines = std::vector<std::string>;
 
-struct SCatCase
+struct SCatCase : picture_test::SNamedCase
 {
-    const char* szName;
     Lines first;
     Lines second;
     bool bVertical;
     int nWidth;
     Lines lines;
-
-    friend void PrintTo(const SCatCase& c, std::ostream* os) { *os << c.szName; }
 };
 
 class CCatTest : public ::testing::TestWithParam<SCatCase>

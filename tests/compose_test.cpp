@@ -16,14 +16,11 @@ using picture_test::CGenerator;
 using picture_test::Printed;
 using picture_test::Rows;
 
-struct SRowsCase
+struct SRowsCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic()> make;
     std::vector<std::string> rows; // one row of the expected picture a line
 };
-
-void PrintTo(const SRowsCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const std::string kStr = "str";
 
@@ -210,15 +207,12 @@ TEST(Compose, TitledFrameIsThePlainFrameBelowItsTitleOnGeneratedPictures)
         });
 }
 
-struct SBadCase
+struct SBadCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<void()> run;
     bool bLengthError;
     const char* szMessage; // what the error must say
 };
-
-void PrintTo(const SBadCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadCase kBadCases[] = {
     {"NewlineInAOneLinePicture", [] { static_cast<void>(CPic("a\nb")); }, false, "a line holds '\\n'"},
@@ -258,14 +252,11 @@ INSTANTIATE_TEST_SUITE_P(BadInput, CBadComposeTest, testing::ValuesIn(kBadCases)
 
 // A join that throws (here past INT_MAX) leaves the handles given to it as
 // rvalues as they were, as the classic constructor does.
-struct SThrowingJoinCase
+struct SThrowingJoinCase : picture_test::SNamedCase
 {
-    const char* szName;
     bool bVertical; // the operands too tall (else too wide) to join that way
     CPic (*pfnJoin)(CPic& first, CPic& second);
 };
-
-void PrintTo(const SThrowingJoinCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SThrowingJoinCase kThrowingJoinCases[] = {
     {"AboveOfTwo", true, [](CPic& a, CPic& b) { return Above(std::move(a), std::move(b)); }},

@@ -17,12 +17,10 @@ CPic FramedParis()
     return pic;
 }
 
-struct SDescribeCase
+struct SDescribeCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*pfnMake)();
     std::string strDescription;
-    friend void PrintTo(const SDescribeCase& c, std::ostream* os) { *os << c.szName; }
 };
 
 class CDescribeTest : public ::testing::TestWithParam<SDescribeCase>

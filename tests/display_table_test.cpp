@@ -21,14 +21,11 @@ CPic_Table Cities()
     return table;
 }
 
-struct STableCase
+struct STableCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<void(CPic_Table&)> set;
     std::vector<std::string> rows;
 };
-
-void PrintTo(const STableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const STableCase kTableCases[] = {
     {"LightBorderWithItsJunctions",
@@ -147,15 +144,12 @@ TEST(DisplayTable, AsciiStyleIsTheClassicTable)
 
 // A table reads its text as UTF-8 where it is well-formed UTF-8 beyond
 // ASCII, and as bytes otherwise, unless told which.
-struct SEncodingCase
+struct SEncodingCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic_Table()> make;
     std::vector<std::string> rows;
     bool bDisplay; // whether the text is display text, held in a CPic_Utf8
 };
-
-void PrintTo(const SEncodingCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SEncodingCase kEncodingCases[] = {
     {"UnicodeTextLinesUpByDefault",

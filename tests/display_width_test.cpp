@@ -13,14 +13,11 @@
 namespace
 {
 
-struct SWidthCase
+struct SWidthCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::string_view text;
     std::size_t nColumns;
 };
-
-void PrintTo(const SWidthCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SWidthCase kWidthCases[] = {
     {"AsciiIsAColumnAByte", "abc", 3},

@@ -77,13 +77,10 @@ TEST(Fmt, FormatOptionsAreRefused)
 // {fmt} writes through buffers of its own (500 bytes in place for format, 256
 // for an output iterator it cannot append to at once), so a text placed
 // before the picture fills them exactly, partly or past their end.
-struct SEntryCase
+struct SEntryCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::string (*pfnFormat)(const std::string& strBefore, const CPic& pic);
 };
-
-void PrintTo(const SEntryCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 template <typename TContainer>
 std::string ThroughBackInserter(const std::string& strBefore, const CPic& pic)

@@ -9,14 +9,11 @@ using picture_test::LinesOf;
 using picture_test::MakePic;
 using Lines = std::vector<std::string>;
 
-struct SFrameCase
+struct SFrameCase : picture_test::SNamedCase
 {
-    const char* szName;
     Lines inner;
     int nFrames;
     Lines lines;
-
-    friend void PrintTo(const SFrameCase& c, std::ostream* os) { *os << c.szName; }
 };
 
 class CFrameTest : public ::testing::TestWithParam<SFrameCase>

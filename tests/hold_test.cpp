@@ -41,15 +41,12 @@ private:
     CPic_Ptr m_frame;
 };
 
-struct SDropCase
+struct SDropCase : picture_test::SNamedCase
 {
-    const char* szName;
     bool bFramed;                     // the dropper between counted leaves in a frame, or the root itself
     std::string (*pfnRun)(CPic& pic); // what the caller does with the only handle
     const char* szExpected;
 };
-
-void PrintTo(const SDropCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SDropCase kDropCases[] = {
     {"PrintingAFrameAroundIt", true,
@@ -135,13 +132,10 @@ TEST(Hold, PrintingOutlivesAStreamBufferThatDropsTheLastHandle)
 
 // Every way the text leaves a picture holds the root until the last band is
 // written, though the first row drawn drops the picture's only handle.
-struct STextOutCase
+struct STextOutCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::string (*pfnRun)(const CPic& pic);
 };
-
-void PrintTo(const STextOutCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const STextOutCase kTextOutCases[] = {
     {"Printing", [](const CPic& pic) { return picture_test::Printed(pic); }},

@@ -23,14 +23,11 @@ using picture_test::Framed;
 using picture_test::MakePic;
 using picture_test::Printed;
 
-struct SFormCase
+struct SFormCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic()> newForm;
     std::function<CPic()> spelledOut;
 };
-
-void PrintTo(const SFormCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const CPic& A()
 {
@@ -114,14 +111,11 @@ TEST_P(CFormTest, NewFormGivesWhatTheOperationsGive)
 
 INSTANTIATE_TEST_SUITE_P(Forms, CFormTest, testing::ValuesIn(kFormCases), picture_test::SCaseName());
 
-struct SPictureCase
+struct SPictureCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic()> make;
     std::vector<std::string> rows; // one row of the expected picture a line
 };
-
-void PrintTo(const SPictureCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SPictureCase kPictureCases[] = {
     {"BlankIsBlanks", [] { return CPic::Blank(3, 2); }, {"   ", "   "}},
@@ -265,14 +259,11 @@ TEST(Interface, BalancedListIsLogarithmicallyDeep)
     EXPECT_EQ(strDescription.find("<CPic_String>"), 10 * std::string("<CPic_VCat>").size());
 }
 
-struct SBadCase
+struct SBadCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<void()> run;
     bool bLengthError;
 };
-
-void PrintTo(const SBadCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadCase kBadCases[] = {
     {"NewlineInABracedLine",

@@ -44,13 +44,10 @@ CPic NestedFrames(int nFrames)
 // A stack beside one line: the first row meets both, the rest only the stack.
 CPic ForkedBeside(int nLines) { return {StackedLeftDeep(nLines), MakePic({"fork"}), false}; }
 
-struct SJumpCase
+struct SJumpCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic(int)> make;
 };
-
-void PrintTo(const SJumpCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SJumpCase kJumpCases[] = {
     {"StackedLeftDeep", StackedLeftDeep},

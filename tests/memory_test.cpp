@@ -34,9 +34,8 @@ protected:
     std::streamsize xsputn(const char* /*pText*/, std::streamsize nCount) override { return nCount; }
 };
 
-struct SShape
+struct SShape : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*make)();
     int nWaiting; // parts that may wait at once: about the depth of the tree's forks
 };
@@ -84,8 +83,6 @@ const SShape kShapes[] = {
      },
      2},
 };
-
-void PrintTo(const SShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
 
 class CPrintMemoryTest : public testing::TestWithParam<SShape>
 {
@@ -189,9 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CPrintMemoryTest, testing::ValuesIn(kShapes),
 // Display pictures print by rows of their own byte lengths, gathered into a
 // band of at most 512 KiB of whole rows (or one longer row), and reading
 // lines keeps where each row ends.
-struct SDisplayShape
+struct SDisplayShape : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*make)();
 };
 
@@ -227,8 +223,6 @@ const SDisplayShape kDisplayShapes[] = {
          return Beside(columns);
      }},
 };
-
-void PrintTo(const SDisplayShape& shape, std::ostream* pOs) { *pOs << shape.szName; }
 
 class CDisplayMemoryTest : public testing::TestWithParam<SDisplayShape>
 {
@@ -312,14 +306,11 @@ std::size_t HeldBy(FMake&& make, CPic& pic)
     return Heap::InUse() - nBefore;
 }
 
-struct SSmallCase
+struct SSmallCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*make)();
     std::size_t nBound;
 };
-
-void PrintTo(const SSmallCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 // Blocks of any size are held in a few nodes, and printing still writes every byte.
 const SSmallCase kSmallCases[] = {
@@ -377,15 +368,12 @@ TEST(TableMemory, TallRowHoldsAboutWhatItsCellsHold)
 // What making a picture of a large input takes at its peak and keeps, beyond
 // the input: each about what the picture shows in bytes of its own, and wide
 // blanks, padding and rules as the few nodes of a blank.
-struct SBoundedCase
+struct SBoundedCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*make)();
     std::size_t nPeak;
     std::size_t nKept;
 };
-
-void PrintTo(const SBoundedCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kTitleBytes = 100 * kMiB;

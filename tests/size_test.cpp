@@ -14,9 +14,8 @@ namespace
 
 CPic Sized(int nWidth, int nHeight) { return CPic::Make<picture_test::CSizedNode>(nWidth, nHeight); }
 
-struct SSizeCase
+struct SSizeCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic()> make;
     int nWidth; // the size made, or 0 where the operation must refuse
     int nHeight;
@@ -36,8 +35,6 @@ const SSizeCase kCases[] = {
     {"RowPastIntMaxIsRefused", [] { return CPic(Sized(2, 2), Sized(INT_MAX - 1, 1), false); }, 0, 0},
     {"RowOfTwoIntMaxTallPicturesFits", [] { return CPic(Sized(1, INT_MAX), Sized(1, INT_MAX), false); }, 2, INT_MAX},
 };
-
-void PrintTo(const SSizeCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 class CSizeTest : public testing::TestWithParam<SSizeCase>
 {

@@ -10,14 +10,11 @@ using picture_test::LinesOf;
 using picture_test::MakePic;
 using Lines = std::vector<std::string>;
 
-struct SStringCase
+struct SStringCase : picture_test::SNamedCase
 {
-    const char* szName;
     Lines texts;
     int nWidth;
     Lines lines;
-
-    friend void PrintTo(const SStringCase& c, std::ostream* os) { *os << c.szName; }
 };
 
 class CStringPictureTest : public ::testing::TestWithParam<SStringCase>

@@ -12,14 +12,11 @@ namespace
 using picture_test::Rows;
 using picture_test::TextEveryWay;
 
-struct SCodesCase
+struct SCodesCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic_Style style;
     const char* szCodes;
 };
-
-void PrintTo(const SCodesCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SCodesCase kCodesCases[] = {
     {"EmptyStyleHasNoCodes", CPic_Style(), ""},

@@ -13,14 +13,11 @@ namespace
 using picture_test::Rows;
 using picture_test::TextEveryWay;
 
-struct SFramedCase
+struct SFramedCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*make)();
     std::vector<std::string> rows;
 };
-
-void PrintTo(const SFramedCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 CPic_FrameGlyphs Stars()
 {

@@ -26,14 +26,11 @@ static_assert(std::is_convertible_v<const CPic_Table&, CPic> && std::is_converti
 static_assert(std::is_constructible_v<CPic, const CPic_Table&>);
 using picture_test::Rows;
 
-struct SLayoutCase
+struct SLayoutCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic_Table()> make;
     std::vector<std::string> rows; // one row of the expected picture a line
 };
-
-void PrintTo(const SLayoutCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 CPic_Table Totalled()
 {
@@ -371,61 +368,128 @@ TEST(TableLayout, BorderlessIsTheGridWithoutFrameHeaderRuleAndBarsOnGeneratedTab
                               });
 }
 
+// A table of random spans, alignments, rules, borders and separators;
+// bClassic says whether it has the classic border and separator.
+CPic_Table GeneratedSpanTable(picture_test::CGenerator& random, bool& bClassic)
+{
+    CPic_Table table;
+    const bool bStyled = random.Below(2) == 0;
+    if (bStyled)
+        table.SetFrameStyle(CPic_FrameStyle::Light);
+    const bool bBorders = random.Below(4) != 0;
+    table.SetBorders(bBorders).SetPadding(random.Below(2)).SetRowRules(random.Below(2) == 0);
+    const bool bSeparator = random.Below(3) == 0;
+    if (bSeparator)
+        table.SetColumnSeparator(random.Below(2) == 0 ? " | " : "");
+    bClassic = !bStyled && bBorders && !bSeparator;
+    const int nRows = 1 + random.Below(5);
+    for (int nRow = 0; nRow < nRows; ++nRow)
+    {
+        std::vector<std::string> texts = random.Texts();
+        // Bars, lines and junctions in cells would pass for the border's.
+        for (std::string& strText : texts)
+            std::replace_if(
+                strText.begin(), strText.end(), [](char ch) { return ch == '|' || ch == '-' || ch == '+'; }, '/');
+        std::vector<CPic_Cell> cells;
+        cells.reserve(texts.size());
+        for (const std::string& strText : texts)
+        {
+            CPic_Cell cell = CPic_Cell(strText).Span(1 + random.Below(3));
+            cells.push_back(random.Below(2) == 0 ? cell.Aligned(static_cast<CPic_Align>(random.Below(3))) : cell);
+        }
+        table.AddRow(cells);
+        if (random.Below(3) == 0)
+            table.AddRule();
+    }
+    return table;
+}
+
+// Every rule line inside the border has a junction exactly where a bar
+// stands above or below it.
+void ExpectJunctionsWhereBarsMeet(const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 2; i + 2 < lines.size(); ++i)
+    {
+        if (lines[i].find('-') == std::string::npos)
+            continue;
+        for (std::size_t x = 1; x + 1 < lines[i].size(); ++x)
+            EXPECT_EQ(lines[i][x] == '+', lines[i - 1][x] == '|' || lines[i + 1][x] == '|')
+                << "a junction at " << x << " of rule line " << i;
+    }
+}
+
 // Tables of random spans, alignments, rules, borders and separators: every
 // way the text leaves agrees, every row is the table's width in columns, and
 // a rule's junctions stand only where a separator meets it from a row.
 TEST(TableLayout, SpanningTablesKeepTheirShapeOnGeneratedTables)
 {
-    picture_test::ForEachSeed(
-        150,
-        [](picture_test::CGenerator& random)
+    picture_test::ForEachSeed(150,
+                              [](picture_test::CGenerator& random)
+                              {
+                                  bool bClassic = false;
+                                  const CPic pic = GeneratedSpanTable(random, bClassic).Build();
+                                  static_cast<void>(picture_test::TextEveryWay(pic));
+                                  for (const std::string_view line : pic.Lines())
+                                      EXPECT_EQ(CPic_DisplayWidth(line), static_cast<std::size_t>(pic.GetWidth()));
+                                  if (bClassic)
+                                      ExpectJunctionsWhereBarsMeet(picture_test::LinesOf(pic));
+                              });
+}
+
+// A generated table of three rows, of bytes or display text, some cells
+// spanning two columns, and the least width of each of its columns: 1, or
+// the widest character of a cell that spans no other.
+struct SFlooredTable
+{
+    CPic_Table table;
+    std::vector<int> floors;
+};
+
+SFlooredTable GeneratedFlooredTable(picture_test::CGenerator& random)
+{
+    SFlooredTable made;
+    // Display text too: wide characters at a narrow width pass it by a column.
+    const bool bDisplay = random.Below(2) == 0;
+    if (bDisplay)
+        made.table.SetEncoding(CPic_Encoding::Utf8);
+    struct SPlaced
+    {
+        std::size_t nColumn;
+        std::size_t nSpan;
+        std::string strText;
+    };
+    std::vector<SPlaced> placed;
+    std::size_t nColumns = 0;
+    for (int nRow = 0; nRow < 3; ++nRow)
+    {
+        const std::vector<std::string> texts = bDisplay ? random.DisplayLines().given : random.Texts();
+        std::vector<std::string> strCells;
+        std::vector<int> spans;
+        std::size_t nColumn = 0;
+        for (const std::string& strText : texts)
         {
-            CPic_Table table;
-            const bool bStyled = random.Below(2) == 0;
-            if (bStyled)
-                table.SetFrameStyle(CPic_FrameStyle::Light);
-            const bool bBorders = random.Below(4) != 0;
-            table.SetBorders(bBorders).SetPadding(random.Below(2)).SetRowRules(random.Below(2) == 0);
-            const bool bSeparator = random.Below(3) == 0;
-            if (bSeparator)
-                table.SetColumnSeparator(random.Below(2) == 0 ? " | " : "");
-            const int nRows = 1 + random.Below(5);
-            for (int nRow = 0; nRow < nRows; ++nRow)
-            {
-                std::vector<std::string> texts = random.Texts();
-                // Bars, lines and junctions in cells would pass for the border's.
-                for (std::string& strText : texts)
-                    std::replace_if(
-                        strText.begin(), strText.end(), [](char ch) { return ch == '|' || ch == '-' || ch == '+'; },
-                        '/');
-                std::vector<CPic_Cell> cells;
-                cells.reserve(texts.size());
-                for (const std::string& strText : texts)
-                {
-                    CPic_Cell cell = CPic_Cell(strText).Span(1 + random.Below(3));
-                    cells.push_back(random.Below(2) == 0 ? cell.Aligned(static_cast<CPic_Align>(random.Below(3)))
-                                                         : cell);
-                }
-                table.AddRow(cells);
-                if (random.Below(3) == 0)
-                    table.AddRule();
-            }
-            const CPic pic = table.Build();
-            static_cast<void>(picture_test::TextEveryWay(pic));
-            for (const std::string_view line : pic.Lines())
-                EXPECT_EQ(CPic_DisplayWidth(line), static_cast<std::size_t>(pic.GetWidth()));
-            if (bStyled || !bBorders || bSeparator)
-                return;
-            const std::vector<std::string> lines = picture_test::LinesOf(pic);
-            for (std::size_t i = 2; i + 2 < lines.size(); ++i)
-            {
-                if (lines[i].find('-') == std::string::npos)
-                    continue;
-                for (std::size_t x = 1; x + 1 < lines[i].size(); ++x)
-                    EXPECT_EQ(lines[i][x] == '+', lines[i - 1][x] == '|' || lines[i + 1][x] == '|')
-                        << "a junction at " << x << " of rule line " << i;
-            }
-        });
+            // A spanning cell of a few words, wider than its columns.
+            const int nSpan = random.Below(4) == 0 ? 2 : 1;
+            strCells.push_back(nSpan > 1 ? strText + " " + strText + " " + strText : strText);
+            spans.push_back(nSpan);
+            placed.push_back(SPlaced{nColumn, static_cast<std::size_t>(nSpan), strCells.back()});
+            nColumns = std::max(nColumns, nColumn + 1);
+            nColumn += static_cast<std::size_t>(nSpan);
+        }
+        // A cell views its text, which lives in strCells until the row is added.
+        std::vector<CPic_Cell> cells;
+        for (std::size_t i = 0; i < strCells.size(); ++i)
+            cells.push_back(CPic_Cell(strCells[i]).Span(spans[i]));
+        made.table.AddRow(cells);
+    }
+    // A span past the last column ends there, so the last column's spanning
+    // cells (of one column then) count as well.
+    made.floors.assign(nColumns, 1);
+    for (const SPlaced& cell : placed)
+        if (bDisplay && !cell.strText.empty() && std::min(cell.nSpan, nColumns - cell.nColumn) == 1)
+            made.floors[cell.nColumn] =
+                std::max(made.floors[cell.nColumn], CPic::Utf8Wrapped(cell.strText, 1).GetWidth());
+    return made;
 }
 
 // However the table is made, SetWidth keeps it within its width, or says it
@@ -434,66 +498,26 @@ TEST(TableLayout, SpanningTablesKeepTheirShapeOnGeneratedTables)
 // separators. A spanning cell fits over two floors and their separator.
 TEST(TableLayout, WidthIsNeverPassedOnGeneratedTables)
 {
-    picture_test::ForEachSeed(
-        300,
-        [](picture_test::CGenerator& random)
-        {
-            CPic_Table table;
-            // Display text too: wide characters at a narrow width pass it by a column.
-            const bool bDisplay = random.Below(2) == 0;
-            if (bDisplay)
-                table.SetEncoding(CPic_Encoding::Utf8);
-            // Each cell with the column it starts in; a span past the last column ends there.
-            struct SPlaced
-            {
-                std::string strText;
-                std::size_t nColumn;
-                std::size_t nSpan;
-            };
-            std::vector<SPlaced> placed;
-            std::size_t nColumns = 0;
-            for (int nRow = 0; nRow < 3; ++nRow)
-            {
-                const std::vector<std::string> texts = bDisplay ? random.DisplayLines().given : random.Texts();
-                const std::size_t nFirst = placed.size();
-                std::size_t nColumn = 0;
-                for (const std::string& strText : texts)
-                {
-                    // A spanning cell of a few words, wider than its columns.
-                    const std::size_t nSpan = random.Below(4) == 0 ? 2 : 1;
-                    std::string strCell = strText;
-                    if (nSpan > 1)
-                        strCell.append(" ").append(strText).append(" ").append(strText);
-                    placed.push_back(SPlaced{std::move(strCell), nColumn, nSpan});
-                    nColumns = std::max(nColumns, nColumn + 1);
-                    nColumn += nSpan;
-                }
-                // A cell views its text, which lives in placed from here on.
-                std::vector<CPic_Cell> cells;
-                for (std::size_t i = nFirst; i < placed.size(); ++i)
-                    cells.push_back(CPic_Cell(placed[i].strText).Span(static_cast<int>(placed[i].nSpan)));
-                table.AddRow(cells);
-            }
-            std::vector<int> floors(nColumns, 1);
-            for (const SPlaced& cell : placed)
-                if (bDisplay && !cell.strText.empty() && std::min(cell.nSpan, nColumns - cell.nColumn) == 1)
-                    floors[cell.nColumn] =
-                        std::max(floors[cell.nColumn], CPic::Utf8Wrapped(cell.strText, 1).GetWidth());
-            const int nWidth = 4 + random.Below(24);
-            table.SetWidth(nWidth);
-            try
-            {
-                EXPECT_LE(table.Build().GetWidth(), nWidth);
-            }
-            catch (const std::invalid_argument& error)
-            {
-                EXPECT_NE(std::string(error.what()).find("cannot fit"), std::string::npos);
-                // Borders, and a separator and two blanks of padding a column.
-                const int nFloor =
-                    std::accumulate(floors.begin(), floors.end(), 1 + 3 * static_cast<int>(floors.size()));
-                EXPECT_GT(nFloor, nWidth) << "refused a table that fits at its floor";
-            }
-        });
+    picture_test::ForEachSeed(300,
+                              [](picture_test::CGenerator& random)
+                              {
+                                  SFlooredTable made = GeneratedFlooredTable(random);
+                                  const int nWidth = 4 + random.Below(24);
+                                  made.table.SetWidth(nWidth);
+                                  try
+                                  {
+                                      EXPECT_LE(made.table.Build().GetWidth(), nWidth);
+                                  }
+                                  catch (const std::invalid_argument& error)
+                                  {
+                                      EXPECT_NE(std::string(error.what()).find("cannot fit"), std::string::npos);
+                                      // Borders, and a separator and two blanks of padding a column.
+                                      const std::vector<int>& floors = made.floors;
+                                      const int nFloor = std::accumulate(floors.begin(), floors.end(),
+                                                                         1 + 3 * static_cast<int>(floors.size()));
+                                      EXPECT_GT(nFloor, nWidth) << "refused a table that fits at its floor";
+                                  }
+                              });
 }
 
 TEST(TableLayout, MarkdownIsAPipeTable)
@@ -600,15 +624,12 @@ TEST(TableLayout, TableStandsWhereAPictureIsExpected)
               Rows({"+-------+", "|+---+|x|", "|| n || |", "||---|| |", "|| 1 || |", "|+---+| |", "+-------+"}));
 }
 
-struct SBadLayoutCase
+struct SBadLayoutCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<void(CPic_Table&)> run;
     picture_test::ERefusal eError;
     const char* szMessage;
 };
-
-void PrintTo(const SBadLayoutCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 using picture_test::ERefusal;
 

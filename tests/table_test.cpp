@@ -53,14 +53,11 @@ TEST(Table, PictureCellIsPlacedAsItIs)
                                         }));
 }
 
-struct STableCase
+struct STableCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic_Table()> make;
     std::vector<std::string> rows; // one row of the expected picture a line
 };
-
-void PrintTo(const STableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 CPic_Table Aligned(CPic_Align eAlign)
 {
@@ -418,15 +415,12 @@ TEST(Table, EarlierResultsStayWhenRowsAreAdded)
     EXPECT_EQ(Printed(builder.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
 }
 
-struct SBadTableCase
+struct SBadTableCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<void(CPic_Table&)> run;
     picture_test::ERefusal eError;
     const char* szMessage; // what the error must say
 };
-
-void PrintTo(const SBadTableCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SBadTableCase kBadTableCases[] = {
     {"NegativeColumnToAlign", [](CPic_Table& target) { target.SetAlign(-1, CPic_Align::End); },

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -191,6 +192,17 @@ private:
 // A picture whose only handle is *pPic: a CDroppingNode that empties it,
 // above 100,000 lines (several bands of text); its printed text is returned.
 std::string DropperAboveManyLines(CPic* pPic);
+
+// The base of every table of cases: its name, written first in each case
+// ({"Name", ...}), by which gtest prints the case and names its test.
+struct SNamedCase
+{
+    SNamedCase(const char* szCaseName) : szName(szCaseName) {} // NOLINT(google-explicit-constructor)
+
+    const char* szName;
+
+    friend std::ostream& operator<<(std::ostream& os, const SNamedCase& c) { return os << c.szName; }
+};
 
 // The name of a parameterised case: the szName of its case, as every table of
 // cases here has one.

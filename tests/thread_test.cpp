@@ -64,47 +64,60 @@ private:
     std::deque<CPic> m_pics;
 };
 
+// What every thread must find of the shared picture, each round.
+struct SExpected
+{
+    std::string strDescription;
+    std::string strBeside;
+    std::string strLine;
+    std::string strPlain;
+};
+
+// One thread's rounds: copies, joins, frames and unframes of the shared
+// picture, each read back, and what is made handed to the next thread,
+// which drops it. Returns how many reads differed.
+int ShareRounds(const CPic& shared, const SExpected& expected, CHandOver& mine, CHandOver& next)
+{
+    constexpr int kRounds = 2000;
+    int nMismatches = 0;
+    for (int i = 0; i < kRounds; ++i)
+    {
+        // The copy is the point: it counts a reference from this thread.
+        const CPic copy = shared; // NOLINT(performance-unnecessary-copy-initialization)
+        CPic beside(copy, shared, false);
+        CPic framed = beside;
+        framed.Frame();
+        nMismatches += framed.Unframe() && &*framed == &*beside ? 0 : 1;
+        nMismatches += Printed(beside) == expected.strBeside ? 0 : 1;
+        nMismatches += copy.Describe() == expected.strDescription ? 0 : 1;
+        nMismatches += copy->GetLine(2) == expected.strLine ? 0 : 1;
+        nMismatches += copy.Plain().ToString() == expected.strPlain ? 0 : 1;
+        CPic unframed = copy;
+        nMismatches += unframed.Unframe() ? 0 : 1;
+        next.Give(std::move(beside));
+        next.Give(unframed);
+        mine.DropAll();
+    }
+    return nMismatches;
+}
+
 // Shares the picture among eight threads; the picture holds one CLiveLeaf.
 void ShareAmongEightThreads(CPic shared)
 {
     constexpr int kThreads = 8;
-    constexpr int kRounds = 2000;
     {
         const CPic_Base* const pRoot = &*shared;
         const std::string strText = Printed(shared);
-        const std::string strDescription = shared.Describe();
-        const std::string strBeside = Printed(CPic(shared, shared, false));
-        const std::string strLine = shared->GetLine(2);
-        const std::string strPlain = shared.Plain().ToString();
+        const SExpected expected{shared.Describe(), Printed(CPic(shared, shared, false)), shared->GetLine(2),
+                                 shared.Plain().ToString()};
 
         std::vector<CHandOver> handOvers(kThreads);
         std::atomic<int> nMismatches{0};
         std::vector<std::thread> threads;
         threads.reserve(kThreads);
-        for (int t = 0; t < kThreads; ++t)
+        for (std::size_t t = 0; t < kThreads; ++t)
             threads.emplace_back(
-                [&, t]
-                {
-                    CHandOver& next = handOvers[static_cast<std::size_t>((t + 1) % kThreads)];
-                    for (int i = 0; i < kRounds; ++i)
-                    {
-                        // The copy is the point: it counts a reference from this thread.
-                        const CPic copy = shared; // NOLINT(performance-unnecessary-copy-initialization)
-                        CPic beside(copy, shared, false);
-                        CPic framed = beside;
-                        framed.Frame();
-                        nMismatches += framed.Unframe() && &*framed == &*beside ? 0 : 1;
-                        nMismatches += Printed(beside) == strBeside ? 0 : 1;
-                        nMismatches += copy.Describe() == strDescription ? 0 : 1;
-                        nMismatches += copy->GetLine(2) == strLine ? 0 : 1;
-                        nMismatches += copy.Plain().ToString() == strPlain ? 0 : 1;
-                        CPic unframed = copy;
-                        nMismatches += unframed.Unframe() ? 0 : 1;
-                        next.Give(std::move(beside));
-                        next.Give(unframed);
-                        handOvers[static_cast<std::size_t>(t)].DropAll();
-                    }
-                });
+                [&, t] { nMismatches += ShareRounds(shared, expected, handOvers[t], handOvers[(t + 1) % kThreads]); });
         for (std::thread& thread : threads)
             thread.join();
         for (CHandOver& handOver : handOvers)

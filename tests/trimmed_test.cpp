@@ -21,14 +21,11 @@ std::string TrimmedEveryWay(const CPic_Trimmed& trimmed)
     return out.str();
 }
 
-struct STrimCase
+struct STrimCase : picture_test::SNamedCase
 {
-    const char* szName;
     std::function<CPic_Trimmed()> make;
     const char* szText;
 };
-
-void PrintTo(const STrimCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const STrimCase kTrimCases[] = {
     {"FilledRowsLoseTheirFill",

@@ -14,15 +14,12 @@ namespace
 using picture_test::Rows;
 using picture_test::TextEveryWay;
 
-struct SPictureCase
+struct SPictureCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*make)();
     int nWidth;
     std::vector<std::string> rows;
 };
-
-void PrintTo(const SPictureCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 // Each row is filled with blanks to the widest in columns, so a row of wide
 // characters has fewer blanks than bytes suggest.

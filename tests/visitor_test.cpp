@@ -34,12 +34,10 @@ public:
     int m_nCalls = 0;
 };
 
-struct SAcceptCase
+struct SAcceptCase : picture_test::SNamedCase
 {
-    const char* szName;
     CPic (*pfnMake)();
     const char* szKind;
-    friend void PrintTo(const SAcceptCase& c, std::ostream* os) { *os << c.szName; }
 };
 
 class CAcceptTest : public ::testing::TestWithParam<SAcceptCase>

@@ -13,16 +13,13 @@ using picture_test::CGenerator;
 using picture_test::Printed;
 using picture_test::Rows;
 
-struct SWrapCase
+struct SWrapCase : picture_test::SNamedCase
 {
-    const char* szName;
     const char* szText;
     int nWidth;
     CPic_Align eAlign;
     std::vector<std::string> rows; // one row of the expected picture a line
 };
-
-void PrintTo(const SWrapCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SWrapCase kWrapCases[] = {
     {"WordsAreSetGreedily",
@@ -115,9 +112,8 @@ TEST(Wrap, LinesFitAndKeepTheWordsOnGeneratedTexts)
 
 // Indents: the first line's and the others', each line set in the width its
 // indent leaves; and a picture exactly as wide as the wrapping width.
-struct SIndentCase
+struct SIndentCase : picture_test::SNamedCase
 {
-    const char* szName;
     const char* szText;
     int nWidth;
     CPic_Align eAlign;
@@ -126,8 +122,6 @@ struct SIndentCase
     CPic_WrapWidth eWidth;
     std::vector<std::string> rows;
 };
-
-void PrintTo(const SIndentCase& c, std::ostream* pOs) { *pOs << c.szName; }
 
 const SIndentCase kIndentCases[] = {
     {"HangingIndentSetsTheRestInTheNarrowerWidth",

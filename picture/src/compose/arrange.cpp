@@ -99,22 +99,39 @@ CPic GridOf(std::vector<CPic> pictures, int nColumns, int nGapX, int nGapY, CPic
 // where they do not share evenly: two gap pictures serve every gap. The
 // pictures are read where they are, measured first and then handed to the
 // join with the gaps between them, so no list of them is made.
-CPic SpreadOf(const CPic* pFirst, const CPic* pLast, int nExtent, bool bVertical)
+// The pictures of a spread, null ones left out: what they take along it
+// together, the most any takes across it, how many there are, and the last.
+struct SSpread
 {
-    CheckNotNegative(nExtent, bVertical ? "height to spread over" : "width to spread over");
     std::int64_t nTaken = 0;
-    int nAcross = 0; // the tallest picture of a row, the widest of a column
+    int nAcross = 0;
     std::size_t nPictures = 0;
     const CPic* pOnly = nullptr;
+};
+
+SSpread MeasureSpread(const CPic* pFirst, const CPic* pLast, bool bVertical)
+{
+    SSpread spread;
     for (const CPic* pPic = pFirst; pPic != pLast; ++pPic)
     {
         if (pPic->IsNull())
             continue;
-        nTaken += ExtentOf(*pPic, bVertical);
-        nAcross = std::max(nAcross, ExtentOf(*pPic, !bVertical));
-        ++nPictures;
-        pOnly = pPic;
+        spread.nTaken += ExtentOf(*pPic, bVertical);
+        spread.nAcross = std::max(spread.nAcross, ExtentOf(*pPic, !bVertical));
+        ++spread.nPictures;
+        spread.pOnly = pPic;
     }
+    return spread;
+}
+
+CPic SpreadOf(const CPic* pFirst, const CPic* pLast, int nExtent, bool bVertical)
+{
+    CheckNotNegative(nExtent, bVertical ? "height to spread over" : "width to spread over");
+    const SSpread spread = MeasureSpread(pFirst, pLast, bVertical);
+    const std::int64_t nTaken = spread.nTaken;
+    const int nAcross = spread.nAcross; // the tallest picture of a row, the widest of a column
+    const std::size_t nPictures = spread.nPictures;
+    const CPic* const pOnly = spread.pOnly;
     if (nPictures == 0)
         return {};
     if (nTaken > nExtent)

@@ -111,6 +111,8 @@ private:
     void MarkRules(SLayout& layout) const;
     void Total(SLayout& layout) const;
     [[nodiscard]] SLayout Fitted() const;
+    [[nodiscard]] SLayout AtLevel(const SLayout& natural, const std::vector<int>& maxWidths, int nLevel) const;
+    [[nodiscard]] SLayout LowerToFit(const SLayout& natural, const std::vector<int>& maxWidths, int nHigh) const;
     [[nodiscard]] int Full(std::size_t nColumn, const SLayout& layout) const;
     [[nodiscard]] int SpanFull(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;
     [[nodiscard]] int SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayout& layout) const;

@@ -9,6 +9,13 @@
 #include <climits>
 #include <numeric>
 
+namespace
+{
+
+const char* const kTooNarrow = "a table width that even one column per cell cannot fit";
+
+} // namespace
+
 int CTableDraw::ToInt(std::int64_t nSize)
 {
     return picture_detail::CheckedSize(nSize, "a table would be wider or taller than INT_MAX");
@@ -171,7 +178,7 @@ CTableDraw::SLayout CTableDraw::Fitted() const
     const int nTarget = m_settings.nWidth;
     if (nTarget == 0 || layout.nWidth <= nTarget)
         return layout;
-    const std::vector<int> natural = layout.widths;
+    const std::vector<int>& natural = layout.widths;
     const std::int64_t nOverhead = layout.nWidth - std::accumulate(natural.begin(), natural.end(), std::int64_t{0});
     const std::int64_t nBudget = nTarget - nOverhead;
     const auto levelled = [&](int nLevel)
@@ -181,9 +188,8 @@ CTableDraw::SLayout CTableDraw::Fitted() const
             nSum += std::min(natural[nColumn], std::max({nLevel, layout.pinned[nColumn], 1}));
         return nSum;
     };
-    const char* const szTooNarrow = "a table width that even one column per cell cannot fit";
     if (nBudget < 0 || levelled(1) > nBudget)
-        picture_detail::RefuseArgument(szTooNarrow);
+        picture_detail::RefuseArgument(kTooNarrow);
     // The highest level that fits: levelled grows with the level.
     int nLow = 1;
     int nHigh = *std::max_element(natural.begin(), natural.end());
@@ -195,31 +201,39 @@ CTableDraw::SLayout CTableDraw::Fitted() const
         else
             nHigh = nMiddle - 1;
     }
-    const auto measured = [&](int nLevel)
-    {
-        std::vector<int> levelledWidths = maxWidths;
-        for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
-        {
-            const int nCap = std::max({nLevel, layout.pinned[nColumn], 1});
-            if (natural[nColumn] > nCap)
-                levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
-        }
-        return Measure(levelledWidths, true);
-    };
-    SLayout fitted = measured(nLow);
+    SLayout fitted = AtLevel(layout, maxWidths, nLow);
     if (fitted.nWidth <= nTarget)
         return fitted;
-    // A wide character wrapped at a narrow level still takes two columns, so
-    // the level is lowered, as measured, until the table fits; at level 1
-    // each column is at its floor.
+    return LowerToFit(layout, maxWidths, nLow - 1);
+}
+
+// The table measured with each column wider than the level (and than its
+// least) wrapped at it.
+CTableDraw::SLayout CTableDraw::AtLevel(const SLayout& natural, const std::vector<int>& maxWidths, int nLevel) const
+{
+    std::vector<int> levelledWidths = maxWidths;
+    for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
+    {
+        const int nCap = std::max({nLevel, natural.pinned[nColumn], 1});
+        if (natural.widths[nColumn] > nCap)
+            levelledWidths[nColumn] = maxWidths[nColumn] > 0 ? std::min(maxWidths[nColumn], nCap) : nCap;
+    }
+    return Measure(levelledWidths, true);
+}
+
+// A wide character wrapped at a narrow level still takes two columns, so the
+// level is lowered from nHigh, as measured, until the table fits; at level 1
+// each column is at its floor, and a table that does not fit there is refused.
+CTableDraw::SLayout CTableDraw::LowerToFit(const SLayout& natural, const std::vector<int>& maxWidths, int nHigh) const
+{
+    SLayout fitted;
     int nFits = 0;
-    nHigh = nLow - 1;
-    nLow = 1;
+    int nLow = 1;
     while (nLow <= nHigh)
     {
         const int nMiddle = nLow + (nHigh - nLow) / 2;
-        SLayout tried = measured(nMiddle);
-        if (tried.nWidth <= nTarget)
+        SLayout tried = AtLevel(natural, maxWidths, nMiddle);
+        if (tried.nWidth <= m_settings.nWidth)
         {
             nFits = nMiddle;
             fitted = std::move(tried);
@@ -229,6 +243,6 @@ CTableDraw::SLayout CTableDraw::Fitted() const
             nHigh = nMiddle - 1;
     }
     if (nFits == 0)
-        picture_detail::RefuseArgument(szTooNarrow);
+        picture_detail::RefuseArgument(kTooNarrow);
     return fitted;
 }

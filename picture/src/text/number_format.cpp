@@ -44,6 +44,37 @@ long double PowerOfTen(int n) noexcept
 
 bool IsDigit(char ch) noexcept { return ch >= '0' && ch <= '9'; }
 
+// Where the point of a plain decimal ([-]digits[.digits]) is, or would be
+// after its digits; 0 for a text of another form.
+std::size_t PointOf(std::string_view text, std::size_t nSign) noexcept
+{
+    std::size_t nPoint = nSign;
+    while (nPoint < text.size() && IsDigit(text[nPoint]))
+        ++nPoint;
+    std::size_t nEnd = nPoint < text.size() && text[nPoint] == '.' ? nPoint + 1 : nPoint;
+    while (nEnd < text.size() && IsDigit(text[nEnd]))
+        ++nEnd;
+    return nPoint == nSign || nEnd != text.size() ? 0 : nPoint;
+}
+
+// Adds one to the last of the digits [pDigits, pEnd), carrying to the left;
+// a carry out of the first is a '1' written just before pDigits, which is
+// then where the digits start. The digits' first digit is returned.
+//   "199" is "200", "99" is "100" from pDigits - 1.
+char* RoundUp(char* pDigits, char* pEnd) noexcept
+{
+    char* pCarry = pEnd;
+    while (pCarry > pDigits && pCarry[-1] == '9')
+        *--pCarry = '0';
+    if (pCarry != pDigits)
+    {
+        ++pCarry[-1];
+        return pDigits;
+    }
+    pDigits[-1] = '1';
+    return pDigits - 1;
+}
+
 // The fixed form at nDecimals decimals of a value whose shortest form is
 // text ("-ddd.ddd", no exponent), where the shortest form decides it,
 // written at pOut (room for the text and the decimals); its length, or 0
@@ -59,13 +90,8 @@ std::size_t FixedFromShortest(std::string_view text, long double value, int nMan
                               char* pOut) noexcept
 {
     const std::size_t nSign = !text.empty() && text[0] == '-' ? 1 : 0;
-    std::size_t nPoint = nSign;
-    while (nPoint < text.size() && IsDigit(text[nPoint]))
-        ++nPoint;
-    std::size_t nEnd = nPoint < text.size() && text[nPoint] == '.' ? nPoint + 1 : nPoint;
-    while (nEnd < text.size() && IsDigit(text[nEnd]))
-        ++nEnd;
-    if (nPoint == nSign || nEnd != text.size())
+    const std::size_t nPoint = PointOf(text, nSign);
+    if (nPoint == 0)
         return 0;
     const std::size_t nHas = nPoint < text.size() ? text.size() - nPoint - 1 : 0; // decimals written
     if (nHas <= nDecimals)
@@ -86,17 +112,7 @@ std::size_t FixedFromShortest(std::string_view text, long double value, int nMan
     char* p = std::copy(text.begin() + static_cast<std::ptrdiff_t>(nSign),
                         text.begin() + static_cast<std::ptrdiff_t>(nPoint), pDigits);
     p = std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(nPoint + 1), nDecimals, p);
-    char* pFirst = pDigits;
-    if (chNext >= '5')
-    {
-        char* pCarry = p;
-        while (pCarry > pDigits && pCarry[-1] == '9')
-            *--pCarry = '0';
-        if (pCarry == pDigits)
-            *--pFirst = '1';
-        else
-            ++pCarry[-1];
-    }
+    char* const pFirst = chNext >= '5' ? RoundUp(pDigits, p) : pDigits;
     // Sign, the whole digits, the point and the decimals, moved into place from pOut.
     const auto nWhole = static_cast<std::size_t>(p - pFirst) - nDecimals;
     char* pWrite = pOut;
