@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -224,8 +226,8 @@ std::size_t ReadSpanRow(CInput& input, std::vector<SSpanCell>& row)
     for (unsigned n = input.Byte() % 4; n > 0; --n)
     {
         SSpanCell cell{std::string(input.Byte() % 10, 'a'), nColumn, 1 + input.Byte() % 3U, CPic_Align::Start};
-        for (char& ch : cell.strText)
-            ch = static_cast<char>('a' + input.Byte() % 3);
+        std::generate(cell.strText.begin(), cell.strText.end(),
+                      [&input] { return static_cast<char>('a' + input.Byte() % 3); });
         cell.bAligned = input.Byte() % 2 == 0;
         if (cell.bAligned)
             cell.eAlign = AlignOf(input.Byte());
@@ -381,8 +383,8 @@ std::vector<std::string> PaddedLines(const picture_test::SModel& model, std::siz
 {
     const std::size_t nWidth = model.nWidth + nLeft + nRight;
     std::vector<std::string> lines(nTop, std::string(nWidth, ' '));
-    for (const std::string& line : model.lines)
-        lines.push_back(std::string(nLeft, ' ') + line + std::string(nRight, ' '));
+    std::transform(model.lines.begin(), model.lines.end(), std::back_inserter(lines),
+                   [&](const std::string& line) { return std::string(nLeft, ' ') + line + std::string(nRight, ' '); });
     lines.resize(lines.size() + nBottom, std::string(nWidth, ' '));
     return lines;
 }
@@ -403,8 +405,8 @@ std::vector<std::string> TitledLines(const picture_test::SModel& model, const st
 {
     const std::size_t nInner = std::max(model.nWidth, strTitle.size() + 4);
     std::vector<std::string> lines{"+- " + strTitle + " " + std::string(nInner - strTitle.size() - 3, '-') + "+"};
-    for (const std::string& line : model.lines)
-        lines.push_back("|" + line + std::string(nInner - model.nWidth, ' ') + "|");
+    std::transform(model.lines.begin(), model.lines.end(), std::back_inserter(lines),
+                   [&](const std::string& line) { return "|" + line + std::string(nInner - model.nWidth, ' ') + "|"; });
     lines.push_back("+" + std::string(nInner, '-') + "+");
     return lines;
 }
@@ -490,9 +492,7 @@ std::vector<std::string> GridLines(const std::vector<ModelPtr>& cells, std::size
         std::fill(widths.begin(), widths.end(), *std::max_element(widths.begin(), widths.end()));
         std::fill(heights.begin(), heights.end(), *std::max_element(heights.begin(), heights.end()));
     }
-    std::size_t nWidth = nGapX * (nColumns - 1);
-    for (const std::size_t nColumn : widths)
-        nWidth += nColumn;
+    const std::size_t nWidth = std::accumulate(widths.begin(), widths.end(), nGapX * (nColumns - 1));
     std::vector<std::string> lines;
     for (std::size_t nRow = 0; nRow < nRows; ++nRow)
     {
@@ -597,8 +597,7 @@ SEntry TitleStep(CInput& input, const SEntry& picked)
 {
     const picture_test::SModel& model = *picked.model;
     std::string strTitle(1 + input.Byte() % 5, ' ');
-    for (char& ch : strTitle)
-        ch = static_cast<char>(' ' + input.Byte() % 95);
+    std::generate(strTitle.begin(), strTitle.end(), [&input] { return static_cast<char>(' ' + input.Byte() % 95); });
     const CPic pic = picked.pic.Framed(strTitle);
     return SEntry{pic, LaidOut(pic, TitledLines(model, strTitle), std::max(model.nWidth, strTitle.size() + 4) + 2)};
 }
@@ -682,7 +681,10 @@ SEntry JoinStep(CInput& input, const SEntry& first, const SEntry& second)
     CPic upper = first.pic;
     CPic lower = second.pic;
     SEntry entry;
-    entry.pic = bVertical ? Above(std::move(upper), std::move(lower)) : Beside(std::move(upper), std::move(lower));
+    if (bVertical)
+        entry.pic = Above(std::move(upper), std::move(lower));
+    else
+        entry.pic = Beside(std::move(upper), std::move(lower));
     // cppcheck-suppress accessMoved ; what the join leaves them as is checked
     Check(upper.IsNull() && lower.IsNull()); // NOLINT(bugprone-use-after-move)
     entry.model = first.pic.IsNull()    ? second.model

@@ -124,9 +124,9 @@ CPic Display(const SPictures& pics)
 }
 
 const SOperationCase kOperations[] = {
-    {"PictureOfLines", [](const SPictures&) { const CPic pic(kLines, 3); }},
-    {"JoinAbove", [](const SPictures& pics) { const CPic pic(pics.s, pics.r, true); }},
-    {"JoinBeside", [](const SPictures& pics) { const CPic pic(pics.s, pics.r, false); }},
+    {"PictureOfLines", [](const SPictures&) { const CPic lines(kLines, 3); }},
+    {"JoinAbove", [](const SPictures& pics) { const CPic joined(pics.s, pics.r, true); }},
+    {"JoinBeside", [](const SPictures& pics) { const CPic joined(pics.s, pics.r, false); }},
     {"Describe", [](const SPictures& pics) { static_cast<void>(pics.s.Describe()); }},
     {"Wrapped", [](const SPictures&) { static_cast<void>(CPic::Wrapped("the quick brown  fox jumps over", 7)); }},
     {"TitledFrame", [](const SPictures& pics) { static_cast<void>(pics.s.Framed("a title")); }},

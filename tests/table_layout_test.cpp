@@ -470,7 +470,9 @@ SFlooredTable GeneratedFlooredTable(picture_test::CGenerator& random)
         {
             // A spanning cell of a few words, wider than its columns.
             const int nSpan = random.Below(4) == 0 ? 2 : 1;
-            strCells.push_back(nSpan > 1 ? strText + " " + strText + " " + strText : strText);
+            std::string& strCell = strCells.emplace_back(strText);
+            if (nSpan > 1)
+                strCell.append(" ").append(strText).append(" ").append(strText);
             spans.push_back(nSpan);
             placed.push_back(SPlaced{nColumn, static_cast<std::size_t>(nSpan), strCells.back()});
             nColumns = std::max(nColumns, nColumn + 1);

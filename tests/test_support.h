@@ -197,6 +197,7 @@ std::string DropperAboveManyLines(CPic* pPic);
 // ({"Name", ...}), by which gtest prints the case and names its test.
 struct SNamedCase
 {
+    // cppcheck-suppress noExplicitConstructor ; a case is written {"Name", ...}
     SNamedCase(const char* szCaseName) : szName(szCaseName) {} // NOLINT(google-explicit-constructor)
 
     const char* szName;
