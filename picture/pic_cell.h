@@ -1,13 +1,10 @@
 #pragma once
 
+#include "picture/detail/cell_number.h"
 #include "picture/pic.h"
 #include "picture/pic_align.h"
 
-#include <algorithm>
 #include <array>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -15,7 +12,6 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -35,93 +31,13 @@ template <typename T>
 inline constexpr bool kIsCellNumber =
     (std::is_integral_v<T> && !std::is_same_v<T, bool> && !kIsCharacter<T>) || std::is_floating_point_v<T>;
 
-// The most bytes a number cell's text takes: a 128-bit integer's 39 digits
-// and its sign, or the shortest form of a long double.
-inline constexpr std::size_t kNumberBytes = 48;
-
-// The decimal digits of any integer the cell takes, 128-bit ones among them,
-// written at pOut; the end of them returned.
-template <typename TInteger>
-char* WriteInteger(TInteger number, char* pOut) noexcept
-{
-    using TUnsigned = std::make_unsigned_t<TInteger>;
-    // The magnitude, computed in the unsigned type, so that the lowest value has one too.
-    auto nMagnitude = static_cast<TUnsigned>(number);
-    if constexpr (std::is_signed_v<TInteger>)
-        if (number < 0)
-        {
-            *pOut++ = '-';
-            nMagnitude = static_cast<TUnsigned>(TUnsigned{0} - nMagnitude);
-        }
-    std::array<char, kNumberBytes> aDigits{};
-    std::size_t nDigits = 0;
-    do
-    {
-        aDigits[nDigits++] = static_cast<char>('0' + static_cast<int>(nMagnitude % 10));
-        nMagnitude /= 10;
-    } while (nMagnitude != 0);
-    while (nDigits > 0)
-        *pOut++ = aDigits[--nDigits];
-    return pOut;
-}
-
-// A long double is written with a double's digits: the shortest form of the
-// double nearest to it, and where no double holds it (beyond a double's
-// range, or below its normal numbers), the digits of its significand scaled
-// into a double's range, with its own exponent. Standard libraries differ in
-// how they write a long double, so this one rule holds with all of them.
-//   1e400L is "1e+400", -2.5e-4000L is "-2.5e-4000", 2.5L is "2.5"
-inline char* WriteLongDouble(long double number, char* pFirst, char* pLast) noexcept
-{
-    const long double magnitude = number < 0 ? -number : number;
-    const bool bDouble = !(magnitude > std::numeric_limits<double>::max()) && !(magnitude > 0 && magnitude < DBL_MIN);
-    if (bDouble)
-    {
-        const std::to_chars_result result = std::to_chars(pFirst, pLast, static_cast<double>(number));
-        return result.ec == std::errc() ? result.ptr : pFirst;
-    }
-    auto nExponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    auto significand = static_cast<double>(number / std::pow(10.0L, static_cast<long double>(nExponent)));
-    if (significand >= 10 || significand <= -10)
-    {
-        significand /= 10;
-        ++nExponent;
-    }
-    // The significand's digits as "d.ddde+00", then the exponent of the whole.
-    const std::to_chars_result result = std::to_chars(pFirst, pLast, significand, std::chars_format::scientific);
-    if (result.ec != std::errc())
-        return pFirst;
-    char* pOut = std::find(pFirst, result.ptr, 'e');
-    *pOut++ = 'e';
-    *pOut++ = nExponent < 0 ? '-' : '+';
-    const int nDigits = nExponent < 0 ? -nExponent : nExponent;
-    if (nDigits < 10)
-        *pOut++ = '0';
-    return WriteInteger(nDigits, pOut);
-}
-
-// A number as a cell writes it, at [pFirst, pLast); the end of it returned.
-template <typename TNumber>
-char* WriteNumber(TNumber number, char* pFirst, char* pLast) noexcept
-{
-    if constexpr (std::is_integral_v<TNumber>)
-        return WriteInteger(number, pFirst);
-    else if constexpr (std::is_same_v<TNumber, long double>)
-        return WriteLongDouble(number, pFirst, pLast);
-    else
-    {
-        const std::to_chars_result result = std::to_chars(pFirst, pLast, number);
-        return result.ec == std::errc() ? result.ptr : pFirst;
-    }
-}
-
 } // namespace picture_detail
 
 // CPic_Cell: one cell of a table row, made implicitly from what a row holds:
 // a text (split into lines at '\n'), a picture, an integer (in full, 128-bit
 // ones too) or a floating-point number (written as std::to_chars writes it
 // in its shortest form: 2.5, -7, 0.1; a long double with a double's digits
-// and its own exponent, see WriteLongDouble), or a braced list of lines,
+// and its own exponent), or a braced list of lines,
 // which is a picture of those lines:
 //   table.AddRow({"tea", 2, CPic{"p", "q"}, 2.5});
 //   table.AddRow({"total", 0});        // the number 0, not a null text
@@ -145,9 +61,15 @@ public:
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
     CPic_Cell(TNumber number) noexcept : m_eKind(EKind::Number) // NOLINT(*-explicit-*)
     {
-        char* const pFirst = m_aNumber.data();
-        char* const pEnd = picture_detail::WriteNumber(number, pFirst, pFirst + m_aNumber.size());
-        m_nNumber = static_cast<std::uint8_t>(pEnd - pFirst);
+        char* const pOut = m_aNumber.data();
+        if constexpr (std::is_floating_point_v<TNumber>)
+            m_nNumber = picture_detail::WriteCellNumber(number, pOut);
+        else if constexpr (sizeof(TNumber) > sizeof(long long))
+            m_nNumber = picture_detail::WriteWideCellNumber(number, pOut);
+        else if constexpr (std::is_signed_v<TNumber>)
+            m_nNumber = picture_detail::WriteCellNumber(static_cast<long long>(number), pOut);
+        else
+            m_nNumber = picture_detail::WriteCellNumber(static_cast<unsigned long long>(number), pOut);
         if constexpr (std::is_floating_point_v<TNumber>)
         {
             m_value = static_cast<long double>(number);
