@@ -1,9 +1,11 @@
 // libFuzzer target: the input is a little program that builds pictures from
-// texts and from any bytes as display text, frames of both kinds, styles,
-// both concatenations, shared and null handles, the layout words (padding,
-// alignment, titled frames, wrapping with indents), and unframes them. Every picture is checked against the plain model
-// of the tests: sizes, every line, the printed text, the description and the answer of Unframe, and its rows as the
-// renderer draws them in bands of a few rows each, so that most pictures span several bands.
+// texts and from any bytes as display text, frames of both kinds, styles, both
+// concatenations, shared and null handles, the layout words (padding,
+// alignment, titled frames, wrapping with indents), and unframes them. Every
+// picture is checked against the plain model of the tests: sizes, every line,
+// the printed text, the description and the answer of Unframe, and its rows as
+// the renderer draws them in bands of a few rows each, so that most pictures
+// span several bands.
 #include "draw/renderer.h"
 #include "model/node_access.h"
 #include "picture/picture.h"

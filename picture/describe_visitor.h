@@ -5,12 +5,11 @@
 #include <string>
 #include <utility>
 
-// CPic_DescribeVisitor: builds the structure description of the node it
-// visits: one pair of tags per node, named after its kind, nested as the
-// nodes are, with each string picture's lines (filled to its own width, in
-// columns for a display one)
-// between its tags and nothing else anywhere. Each visit replaces the
-// description; it never appends to the one before.
+// CPic_DescribeVisitor: builds the structure description of the node it visits:
+// one pair of tags per node, named after its kind, nested as the nodes are,
+// with each string picture's lines (filled to its own width, in columns for a
+// display one) between its tags and nothing else anywhere. Each visit replaces
+// the description; it never appends to the one before.
 class CPic_DescribeVisitor : public picture_detail::CEachKindVisitor
 {
 public:

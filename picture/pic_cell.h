@@ -33,12 +33,11 @@ inline constexpr bool kIsCellNumber =
 
 } // namespace picture_detail
 
-// CPic_Cell: one cell of a table row, made implicitly from what a row holds:
-// a text (split into lines at '\n'), a picture, an integer (in full, 128-bit
-// ones too) or a floating-point number (written as std::to_chars writes it
-// in its shortest form: 2.5, -7, 0.1; a long double with a double's digits
-// and its own exponent), or a braced list of lines,
-// which is a picture of those lines:
+// CPic_Cell: one cell of a table row, made implicitly from what a row holds: a
+// text (split into lines at '\n'), a picture, an integer (in full, 128-bit ones
+// too) or a floating-point number (written as std::to_chars writes it in its
+// shortest form: 2.5, -7, 0.1; a long double with a double's digits and its own
+// exponent), or a braced list of lines, which is a picture of those lines:
 //   table.AddRow({"tea", 2, CPic{"p", "q"}, 2.5});
 //   table.AddRow({"total", 0});        // the number 0, not a null text
 //   table.AddRow({"x", {"p", "q"}});   // a picture cell of two lines

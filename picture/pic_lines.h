@@ -8,15 +8,17 @@
 #include <string_view>
 
 // CPic_Lines: the lines of a picture, from the top, as std::string_view, each
-// exactly as wide as the picture and without its "\n". They are drawn a band
-// of rows at a time, as printing draws them, so reading them needs the memory
-// of a band and not of the picture's text. The range holds the picture; its
+// exactly as wide as the picture and without its "\n". They are drawn a band of
+// rows at a time, as printing draws them, so reading them needs the memory of a
+// band and not of the picture's text. The range holds the picture; its
 // iterators are valid while it lives, and each view only until its iterator
 // moves on or goes away: the iterators are input iterators, so a view to keep
-// is copied into a std::string (or taken with CPic::GetLine). Copies of an iterator read on independently, from one
-// thread or from several at once, as copies of a container's iterators may. A step that throws (the heap, or a node of
-// a caller's own that throws from GetLine) leaves the iterator on the row it was on, to be tried again; so a step onto
-// a new band draws it aside, and while it does two bands are held.
+// is copied into a std::string (or taken with CPic::GetLine). Copies of an
+// iterator read on independently, from one thread or from several at once, as
+// copies of a container's iterators may. A step that throws (the heap, or a
+// node of a caller's own that throws from GetLine) leaves the iterator on the
+// row it was on, to be tried again; so a step onto a new band draws it aside,
+// and while it does two bands are held.
 //   for (std::string_view line : pic.Lines()) ...
 class CPic_Lines
 {

@@ -10,10 +10,12 @@
 class CPic;
 
 // CPic_StyledFrame: a border of glyphs one column wide (box drawing, or any
-// glyphs of the caller's; a glyph border, not a colour) around an inner picture that it shares; a frame as
-// CPic_Frame is one, drawn by the display path. Width and height are the
-// inner ones plus 2. A null inner picture is drawn as an empty one. A size
-// past INT_MAX throws std::length_error.
+// glyphs of the caller's) around an inner picture that it shares. The
+// "style" is the border's glyph set, as CPic_FrameStyle names them, not a
+// colour: colour is CPic_Styled. A frame as CPic_Frame is one, drawn by the
+// display path. Width and height are the inner ones plus 2. A null inner
+// picture is drawn as an empty one. A size past INT_MAX throws
+// std::length_error.
 class CPic_StyledFrame final : public CPic_Base
 {
 public:

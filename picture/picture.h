@@ -15,6 +15,53 @@
 //                                   // |Bo  |  7|
 //                                   // +--------+
 //   std::cout << table.Describe();  // how it was composed, as nested tags
+//
+// The whole vocabulary, a word a line, by what it is for, with its header:
+//
+// Making pictures (pic.h)
+//   CPic{"a", "b"}, CPic(line), CPic(range), CPic(aszLines, n)  lines, filled to the longest
+//   CPic::FromText(text)                      text split into lines at '\n'
+//   CPic::Wrapped(text, width, align, first, rest, CPic_WrapWidth)  words set to a width
+//   CPic::Blank(w, h), CPic::Fill(ch, w, h)   blanks, a rule, a bar, a block
+//   CPic::Make<T>(args...)                    a node kind of the caller's
+// Framing (pic.h, pic_frame_style.h)
+//   pic.Framed(), pic.Frame()                 the classic border of +, - and |
+//   pic.Framed("title")                       the title in the top border
+//   pic.Framed(CPic_FrameStyle::Rounded)      a border of box drawing: Light, Heavy, Double, Rounded
+//   pic.Framed(glyphs)                        a border of CPic_FrameGlyphs (Of(style) gives a style's)
+//   pic.Unframe()                             the outer frame off, or false and no change
+// Joining and arranging (pic.h, pic_arrange.h)
+//   Above(a, b), Beside(a, b), Above({...}), Beside(range)  stacked, side by side, a list balanced
+//   Above(list, CPic_Align, gap or separator)  aligned in the widest, spaced or separated
+//   Grid(pictures, nColumns, gapX, gapY, h, v, CPic_GridCells)  rows of cells
+//   Spread(pictures, width), SpreadVertically(pictures, height)  blanks shared out between them
+//   pic.Aligned(w, h, h-align, v-align), pic.Padded(...)  placed in a box, padded
+// Display text: UTF-8 in display columns, styles (pic.h, pic_style.h, pic_display_width.h)
+//   CPic::Utf8(...), CPic::Utf8Lines(...), CPic::Utf8FromText(text), CPic::Utf8Wrapped(...)
+//   CPic::Fill("█", w, h)                     a block of one glyph
+//   pic.Styled(CPic_Style().Bold().Fg(CPic_Color::Green))  SGR styles and colours
+//   CPic_DisplayWidth(text)                   the columns a text takes in a terminal
+// Reading and printing (pic.h, pic_lines.h, pic_plain.h, pic_trimmed.h, fmt.h)
+//   os << pic, pic.ToString(), pic.WriteText(p), pic.GetTextSize()  the text
+//   pic.Lines(), pic.GetLine(i)               rows as views, a row as a string
+//   pic.Plain(), pic.Trimmed()                without styles, without trailing blanks
+//   pic.GetWidth(), pic.GetHeight()           the size
+//   pic.Describe()                            how it was made, as nested tags
+//   fmt::print("{}", pic)                     {fmt}, from picture/fmt.h
+// Tables (table.h, pic_cell.h)
+//   CPic_Table{header}.AddRow({...}).AddRule()  rows of texts, numbers and pictures
+//   CPic_Cell(x).Span(n).Aligned(align)       a cell over columns, with its own alignment
+//   SetAlign, SetHeaderAlign, SetVerticalAlign, SetRowAlign, SetMinWidth, SetMaxWidth, SetWidth
+//   SetPrecision, SetGrouping, SetPadding, SetColumnSeparator, SetBorders, SetHeaderRule, SetRowRules
+//   SetFrameStyle, SetFrameGlyphs, SetEncoding, SetHeaderStyle
+//   table.Build(), table.ToMarkdown()         the picture, a GitHub pipe table
+// Nodes, handles and visitors (pic_base.h, pic_ptr.h, pic_visitor.h, the node headers)
+//   CPic_Base, CPic_Ptr, CRefCount            a node, a counted handle to one, the count
+//   CPic_String, CPic_Frame, CPic_VCat, CPic_HCat, CPic_Cat  the classic kinds
+//   CPic_Utf8, CPic_StyledFrame, CPic_Styled  the display kinds
+//   CPic_Visitor, CPic_DescribeVisitor, CPic_UnframeVisitor  visiting a tree
+// Assertions (pic_assert.h)
+//   CPic_Assert::SetHandler(handler)          where a broken precondition is reported
 // clang-format on
 
 #include "picture/describe_visitor.h"

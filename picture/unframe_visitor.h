@@ -4,9 +4,9 @@
 #include "picture/pic_visitor.h"
 
 // CPic_UnframeVisitor: captures the inner picture of a frame node (of either
-// kind) and ignores
-// every other kind, so that a handle can tell whether its root is a frame.
-// It holds at most one reference: that of the frame visited last.
+// kind) and ignores every other kind, so that a handle can tell whether its
+// root is a frame. It holds at most one reference: that of the frame visited
+// last.
 class CPic_UnframeVisitor : public CPic_Visitor
 {
 public:

@@ -228,11 +228,11 @@ CPic CTableDraw::BorderLine(const SLayout& layout, std::string_view left, std::s
     return line.Done();
 }
 
-// One column of a separator for rows [nFirst, nEnd): the bar on every line,
-// the junction on the rules with them (as PlaceColumn draws them). It is a run of segments, each some
-// bars and the junction of a rule; many equal segments in a row (a rule
-// after every row) are one segment repeated by doubling, so that row rules
-// cost the separator a few nodes.
+// One column of a separator for rows [nFirst, nEnd): the bar on every line, the
+// junction on the rules with them (as PlaceColumn draws them). It is a run of
+// segments, each some bars and the junction of a rule; many equal segments in a
+// row (a rule after every row) are one segment repeated by doubling, so that
+// row rules cost the separator a few nodes.
 CPic CTableDraw::Separator(const SLayout& layout, std::size_t nFirst, std::size_t nEnd, std::string_view bar,
                            std::string_view junction) const
 {

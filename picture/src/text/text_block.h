@@ -129,12 +129,12 @@ void WrapWords(std::string_view paragraph, std::size_t nFirstWidth, std::size_t 
 }
 
 // Sets the words of one paragraph (its runs of bytes other than ' ') in lines
-// of at most nWidth columns, as TMeasure counts them, greedily, one blank between words; a longer word is
-// cut into pieces of nWidth, and the words after it may share the line of its
-// last piece. A paragraph without words is one empty line. Calls line(view)
-// for each line; the view lives until the next call. strLine is the buffer
-// lines are set in where blanks must be collapsed, kept by the caller so that
-// paragraphs share it.
+// of at most nWidth columns, as TMeasure counts them, greedily, one blank
+// between words; a longer word is cut into pieces of nWidth, and the words
+// after it may share the line of its last piece. A paragraph without words is
+// one empty line. Calls line(view) for each line; the view lives until the next
+// call. strLine is the buffer lines are set in where blanks must be collapsed,
+// kept by the caller so that paragraphs share it.
 //   "abcdefgh ij" at 3: "abc", "def", "gh", "ij"
 //
 // The first line may have a width of its own, nFirstWidth, as a hanging
