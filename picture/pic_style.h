@@ -4,8 +4,9 @@
 #include <string>
 
 // CPic_Color: a terminal colour: the terminal's default, one of the 8 colours
-// or their 8 bright forms, or a 24-bit colour.
-//   CPic_Color::Green, CPic_Color::BrightRed, CPic_Color::Rgb(255, 128, 0)
+// or their 8 bright forms, one of the 256 of the xterm palette, or a 24-bit
+// colour.
+//   CPic_Color::Green, CPic_Color::BrightRed, CPic_Color::Palette(208), CPic_Color::Rgb(255, 128, 0)
 class CPic_Color
 {
 public:
@@ -15,6 +16,7 @@ public:
         Basic,  // index 0-7: black, red, green, yellow, blue, magenta, cyan, white
         Bright, // the same indices, bright
         Rgb,
+        Palette, // index 0-255 of the 256-colour palette
     };
 
     constexpr CPic_Color() noexcept = default;
@@ -22,8 +24,15 @@ public:
     {
         return {EKind::Rgb, 0, nRed, nGreen, nBlue};
     }
+    // Colour nIndex of the 256: 0-15 the 16 above, 16-231 a 6x6x6 cube, 232-255 greys.
+    [[nodiscard]] static constexpr CPic_Color Palette(std::uint8_t nIndex) noexcept { return {EKind::Palette, nIndex}; }
 
     [[nodiscard]] constexpr EKind Kind() const noexcept { return m_eKind; }
+    // The index of a Basic, Bright or Palette colour; the parts of an Rgb one.
+    [[nodiscard]] constexpr std::uint8_t GetIndex() const noexcept { return m_nIndex; }
+    [[nodiscard]] constexpr std::uint8_t GetRed() const noexcept { return m_nRed; }
+    [[nodiscard]] constexpr std::uint8_t GetGreen() const noexcept { return m_nGreen; }
+    [[nodiscard]] constexpr std::uint8_t GetBlue() const noexcept { return m_nBlue; }
     [[nodiscard]] constexpr bool operator==(const CPic_Color& other) const noexcept
     {
         return m_eKind == other.m_eKind && m_nIndex == other.m_nIndex && m_nRed == other.m_nRed &&
@@ -32,7 +41,8 @@ public:
     [[nodiscard]] constexpr bool operator!=(const CPic_Color& other) const noexcept { return !(*this == other); }
 
     // The SGR parameters of the colour as a foreground (30-37, 90-97,
-    // 38;2;r;g;b) or a background (40-47, 100-107, 48;2;r;g;b); empty for the default.
+    // 38;5;n, 38;2;r;g;b) or a background (40-47, 100-107, 48;5;n,
+    // 48;2;r;g;b); empty for the default.
     [[nodiscard]] std::string Codes(bool bBackground) const;
 
     static const CPic_Color Default;
@@ -92,7 +102,8 @@ inline constexpr CPic_Color CPic_Color::BrightWhite{EKind::Bright, 7};
 // CPic_Style: colours and emphasis for the rows of a picture, written as
 // one SGR escape before each row's text ("ESC[" codes "m") and "ESC[0m"
 // after it. Its codes come in the order bold 1, dim 2, italic 3, underline
-// 4, inverse 7, the foreground, the background, joined by ";":
+// 4, blink 5, inverse 7, strike 9, double underline 21, the foreground, the
+// background, joined by ";":
 //   CPic_Style().Fg(CPic_Color::Green).Bold().Codes() == "1;32"
 // A style with nothing set writes nothing.
 class CPic_Style
@@ -115,6 +126,9 @@ public:
     constexpr CPic_Style& Italic(bool bOn = true) noexcept { return Set(kItalic, bOn); }
     constexpr CPic_Style& Underline(bool bOn = true) noexcept { return Set(kUnderline, bOn); }
     constexpr CPic_Style& Inverse(bool bOn = true) noexcept { return Set(kInverse, bOn); }
+    constexpr CPic_Style& Blink(bool bOn = true) noexcept { return Set(kBlink, bOn); }
+    constexpr CPic_Style& Strike(bool bOn = true) noexcept { return Set(kStrike, bOn); }
+    constexpr CPic_Style& DoubleUnderline(bool bOn = true) noexcept { return Set(kDoubleUnderline, bOn); }
 
     [[nodiscard]] constexpr CPic_Color GetFg() const noexcept { return m_fg; }
     [[nodiscard]] constexpr CPic_Color GetBg() const noexcept { return m_bg; }
@@ -138,10 +152,11 @@ public:
         return style;
     }
 
-    // Whether a blank in the style shows: a background, inverse or underline paints it.
+    // Whether a blank in the style shows: a background, inverse, a line under
+    // it or through it paints it.
     [[nodiscard]] constexpr bool PaintsBlanks() const noexcept
     {
-        return m_bg != CPic_Color::Default || (m_nFlags & (kUnderline | kInverse)) != 0;
+        return m_bg != CPic_Color::Default || (m_nFlags & (kUnderline | kInverse | kStrike | kDoubleUnderline)) != 0;
     }
 
     // The SGR parameters, "1;32"; empty for an empty style.
@@ -153,6 +168,9 @@ private:
     static constexpr std::uint8_t kItalic = 4U;
     static constexpr std::uint8_t kUnderline = 8U;
     static constexpr std::uint8_t kInverse = 16U;
+    static constexpr std::uint8_t kBlink = 32U;
+    static constexpr std::uint8_t kStrike = 64U;
+    static constexpr std::uint8_t kDoubleUnderline = 128U;
 
     constexpr CPic_Style& Set(std::uint8_t nFlag, bool bOn) noexcept
     {

@@ -40,6 +40,8 @@
 //   CPic::Utf8(...), CPic::Utf8Lines(...), CPic::Utf8FromText(text), CPic::Utf8Wrapped(...)
 //   CPic::Fill("█", w, h)                     a block of one glyph
 //   pic.Styled(CPic_Style().Bold().Fg(CPic_Color::Green))  SGR styles and colours
+//   CPic_Color::Palette(n), CPic_Color::Rgb(r, g, b)  a colour of the 256, a 24-bit one
+//   Bold, Dim, Italic, Underline, Blink, Inverse, Strike, DoubleUnderline  emphasis
 //   CPic_DisplayWidth(text)                   the columns a text takes in a terminal
 // Reading and printing (pic.h, pic_lines.h, pic_plain.h, pic_trimmed.h, fmt.h)
 //   os << pic, pic.ToString(), pic.WriteText(p), pic.GetTextSize()  the text

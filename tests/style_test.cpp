@@ -29,6 +29,13 @@ const SCodesCase kCodesCases[] = {
     {"RgbColours", CPic_Style().Fg(CPic_Color::Rgb(255, 128, 0)).Bg(CPic_Color::Rgb(0, 0, 1)),
      "38;2;255;128;0;48;2;0;0;1"},
     {"DefaultColourIsNoCode", CPic_Style().Fg(CPic_Color::Default).Underline(), "4"},
+    {"PaletteColours", CPic_Style().Fg(CPic_Color::Palette(208)).Bg(CPic_Color::Palette(0)), "38;5;208;48;5;0"},
+    {"LastOfThePalette", CPic_Style().Bg(CPic_Color::Palette(255)), "48;5;255"},
+    {"EveryEmphasisInTheOrderOfItsCodes",
+     CPic_Style().DoubleUnderline().Strike().Inverse().Blink().Underline().Italic().Dim().Bold(), "1;2;3;4;5;7;9;21"},
+    {"BlinkStrikeAndDoubleUnderlineEachAlone", CPic_Style().Strike().Fg(CPic_Color::Red), "9;31"},
+    {"NewEmphasisTurnedOffIsNoCode",
+     CPic_Style().Blink().Strike().DoubleUnderline().Blink(false).Strike(false).DoubleUnderline(false), ""},
     {"EmphasisTurnedOffIsNoCode", CPic_Style().Bold().Bold(false), ""},
 };
 

@@ -60,6 +60,15 @@ const STrimCase kTrimCases[] = {
              .Trimmed();
      },
      "\x1b[7mab  \x1b[0m\n\x1b[4mc   \x1b[0m\n"},
+    {"BlanksALineThroughOrADoubleLineUnderPaintsStay",
+     []
+     {
+         return Above(CPic("ab  ").Styled(CPic_Style().Strike()), CPic("c   ").Styled(CPic_Style().DoubleUnderline()))
+             .Trimmed();
+     },
+     "\x1b[9mab  \x1b[0m\n\x1b[21mc   \x1b[0m\n"},
+    {"BlanksBlinkDoesNotPaintGo", [] { return CPic("a  ").Styled(CPic_Style().Blink()).Trimmed(); },
+     "\x1b[5ma\x1b[0m\n"},
     {"PaintedBlanksGoWithoutTheirEscapes", [] { return CPic("ab  ").Styled(CPic_Style().Inverse()).Plain().Trimmed(); },
      "ab\n"},
     {"BlanksBoldDoesNotPaintGo",

@@ -16,6 +16,8 @@ std::string CPic_Color::Codes(bool bBackground) const
         return std::to_string(nBase + m_nIndex);
     case EKind::Bright:
         return std::to_string(nBase + 60 + m_nIndex);
+    case EKind::Palette:
+        return std::to_string(nBase + 8) + ";5;" + std::to_string(m_nIndex);
     case EKind::Rgb:
         return std::to_string(nBase + 8) + ";2;" + std::to_string(m_nRed) + ";" + std::to_string(m_nGreen) + ";" +
                std::to_string(m_nBlue);
@@ -36,8 +38,14 @@ std::string CPic_Style::Codes() const
             strCodes.push_back(';');
         strCodes.append(strCode);
     };
-    constexpr std::array<std::pair<std::uint8_t, const char*>, 5> kEmphasis{
-        {{kBold, "1"}, {kDim, "2"}, {kItalic, "3"}, {kUnderline, "4"}, {kInverse, "7"}}};
+    constexpr std::array<std::pair<std::uint8_t, const char*>, 8> kEmphasis{{{kBold, "1"},
+                                                                             {kDim, "2"},
+                                                                             {kItalic, "3"},
+                                                                             {kUnderline, "4"},
+                                                                             {kBlink, "5"},
+                                                                             {kInverse, "7"},
+                                                                             {kStrike, "9"},
+                                                                             {kDoubleUnderline, "21"}}};
     for (const auto& [nFlag, szCode] : kEmphasis)
         if ((m_nFlags & nFlag) != 0)
             add(szCode);
