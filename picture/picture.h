@@ -56,7 +56,8 @@
 //   SetAlign, SetHeaderAlign, SetVerticalAlign, SetRowAlign, SetMinWidth, SetMaxWidth, SetWidth
 //   SetPrecision, SetGrouping, SetPadding, SetColumnSeparator, SetBorders, SetHeaderRule, SetRowRules
 //   SetFrameStyle, SetFrameGlyphs, SetEncoding, SetHeaderStyle
-//   table.Build(), table.ToMarkdown()         the picture, a GitHub pipe table
+//   table.Build()                             the picture
+//   table.ToMarkdown(), ToCsv(), ToHtml(), ToLatex()  the cells for another program
 // Nodes, handles and visitors (pic_base.h, pic_ptr.h, pic_visitor.h, the node headers)
 //   CPic_Base, CPic_Ptr, CRefCount            a node, a counted handle to one, the count
 //   CPic_String, CPic_Frame, CPic_VCat, CPic_HCat, CPic_Cat  the classic kinds

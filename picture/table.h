@@ -195,17 +195,37 @@ public:
     // The picture Build gives, so that a table stands where a picture is expected.
     operator CPic() const { return Build(); } // NOLINT(google-explicit-constructor)
 
-    // The table as a GitHub pipe table: "| item | qty |", then a line of each
-    // column's alignment ("---" Start, ":-:" Center, "--:" End), then the
-    // rows, cells unpadded, numbers in their columns' formats, and the lines
-    // of a cell joined with "<br>" (a picture cell's lines without their
-    // trailing blanks). A cell's text is read as Build reads it and written
-    // as literal text: each of \ | ` * _ ~ [ ] < and an & that would start an
-    // entity is escaped with a backslash, so a GitHub parser shows the text
-    // as given; everything else stands as it is ("a*b" is "a\*b"). A table without a header gets an
-    // empty one; a spanning cell stands in its first column, the others empty.
-    // Rules and borders have no form there and are left out.
+    // The exports: the table's cells as another program reads a table, with
+    // no layout of their own. Every export writes each cell's text as Build
+    // reads it (a display table's controls as U+FFFD), numbers in their
+    // columns' formats, a picture cell as its rows without styles or trailing
+    // blanks, and a spanning cell once, in its first column.
+
+    // A GitHub pipe table: "| item | qty |", then a line of each column's
+    // alignment ("---" Start, ":-:" Center, "--:" End), then the rows, cells
+    // unpadded, the lines of a cell joined with "<br>". Each of \ | ` * _ ~ [
+    // ] < and an & that would start an entity is escaped with a backslash, so
+    // a GitHub parser shows the text as given ("a*b" is "a\*b"). A table
+    // without a header gets an empty one; the columns a span covers are empty
+    // cells. Rules and borders have no form there and are left out.
     [[nodiscard]] std::string ToMarkdown() const;
+    // CSV as RFC 4180 has it: a record a row, each ending in CRLF, a field a
+    // column (the columns a span covers empty); a field that holds a comma, a
+    // quote, CR or LF is quoted, its quotes doubled. The header, where there
+    // is one, is the first record.
+    [[nodiscard]] std::string ToCsv() const;
+    // An HTML table: <table>, the header row in <thead> of <th> cells, the
+    // rest in <tbody> of <td> cells, colspan for a span, style="text-align:
+    // center" or "right" for a cell so aligned, the text escaped (& < > " ')
+    // and its lines joined with <br>.
+    [[nodiscard]] std::string ToHtml() const;
+    // A LaTeX tabular: a column of l, c or r for each column's alignment,
+    // bars where the table has borders and separators of the border's bar,
+    // \hline where it has a border line or a rule, \multicolumn for a span or
+    // a cell aligned otherwise than its column, a cell of lines as a
+    // \shortstack, and LaTeX's special characters (\ { } & % $ # _ ~ ^), and
+    // < > |, written as text.
+    [[nodiscard]] std::string ToLatex() const;
 
 private:
     using SColumn = picture_detail::STableColumn;

@@ -92,6 +92,15 @@ struct STableSettings
     // Whether the table's text is display text (its encoding, its border, and
     // under Auto the cells' bytes).
     [[nodiscard]] bool IsDisplay(const STableStore& store) const noexcept;
+    // How a cell of row nRow is aligned: its own alignment (pOwn, where it
+    // has one), else its row's, else its column's (the header's own for the
+    // header, where it is set).
+    [[nodiscard]] CPic_Align AlignOf(const CPic_Align* pOwn, std::size_t nRow, bool bHeader,
+                                     const STableFormat& format) const;
+    // The rows a rule follows, one entry a row: the header's (by default
+    // where there are borders), the row rules, and the added ones with rows
+    // on both sides.
+    [[nodiscard]] std::vector<char> RulesAfter(const STableStore& store) const;
 };
 
 } // namespace picture_detail

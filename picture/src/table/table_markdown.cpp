@@ -1,8 +1,7 @@
 // A table as a GitHub pipe table: its cells' texts as the columns write
 // them, one row a line, with no layout of its own.
-#include "picture/pic_plain.h"
 #include "picture/table.h"
-#include "table/table_cells.h"
+#include "table/table_export.h"
 
 namespace
 {
@@ -78,54 +77,26 @@ const char* Delimiter(CPic_Align eAlign)
 
 std::string CPic_Table::ToMarkdown() const
 {
-    const std::size_t nColumns = m_store.columns.size();
+    picture_detail::CExportRows rows(m_store, m_settings);
+    const std::size_t nColumns = rows.Columns();
     if (nColumns == 0)
         return {};
-    std::vector<SFormat> formats;
-    std::vector<picture_detail::CCellCursor> cursors;
-    formats.reserve(nColumns);
-    cursors.reserve(nColumns);
-    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        formats.push_back(m_settings.FormatOf(nColumn));
-    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        cursors.emplace_back(m_store.columns[nColumn], formats[nColumn], 0);
     std::string strOut;
-    // Text cells are read as Build reads them, line by line.
-    const picture_detail::CCellText reader(m_settings.IsDisplay(m_store));
-    std::string strRead;
-    std::string strClean;
-    const auto appendRead = [&](std::string& strTo, std::string_view text)
-    {
-        if (!reader.IsDisplay())
-        {
-            AppendCell(strTo, text);
-            return;
-        }
-        strRead.clear();
-        picture_detail::ForEachParagraph(text,
-                                         [&](std::string_view line)
-                                         {
-                                             std::size_t nRead = 0;
-                                             strRead.append(reader.Read(line, strClean, nRead)).push_back('\n');
-                                         });
-        AppendCell(strTo, strRead);
-    };
+    // A spanning cell is written in its first column; the columns it covers are empty.
     const auto row = [&]()
     {
         strOut.push_back('|');
-        for (picture_detail::CCellCursor& cursor : cursors)
+        for (const picture_detail::SExportCell& cell : rows.Next())
         {
-            const picture_detail::STableCell cell = cursor.Next();
             strOut.push_back(' ');
-            if (cell.pPicture != nullptr)
-                AppendCell(strOut, cell.pPicture->Plain().Trimmed().ToString());
-            else
-                appendRead(strOut, cell.text);
+            AppendCell(strOut, cell.strText);
             strOut.append(" |");
+            for (std::size_t i = 1; i < cell.nSpan; ++i)
+                strOut.append("  |");
         }
         strOut.push_back('\n');
     };
-    if (m_store.bHeader)
+    if (rows.HasHeader())
         row();
     else
     {
@@ -135,10 +106,10 @@ std::string CPic_Table::ToMarkdown() const
         strOut.push_back('\n');
     }
     strOut.push_back('|');
-    for (const SFormat& format : formats)
+    for (const SFormat& format : rows.Formats())
         strOut.append(Delimiter(format.eAlign)).push_back('|');
     strOut.push_back('\n');
-    for (std::size_t nRow = m_store.bHeader ? 1 : 0; nRow < m_store.nRows; ++nRow)
+    for (std::size_t nRow = rows.HasHeader() ? 1 : 0; nRow < rows.Rows(); ++nRow)
         row();
     return strOut;
 }

@@ -64,7 +64,6 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
     layout.maxWidths = maxWidths;
     layout.pinned.assign(m_nColumns, 0);
     layout.heights.assign(m_nRows, 1);
-    layout.ruleAfter.assign(m_nRows, 0);
     layout.split.assign(m_nColumns, 0);
     std::vector<SSpanCell> spans;
     std::string strLine;
@@ -136,17 +135,10 @@ void CTableDraw::WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, s
     }
 }
 
-// Rules: the header's (by default where there are borders), the row rules,
-// and the added ones with rows on both sides.
+// The rows a rule follows, and how many rules there are.
 void CTableDraw::MarkRules(SLayout& layout) const
 {
-    if (m_store.bHeader && m_settings.headerRule.value_or(m_settings.bBorders))
-        layout.ruleAfter[0] = 1;
-    for (std::size_t nRow = m_store.bHeader ? 1 : 0; m_settings.bRowRules && nRow + 1 < m_nRows; ++nRow)
-        layout.ruleAfter[nRow] = 1;
-    for (const std::size_t nBefore : m_store.rules)
-        if (nBefore > 0 && nBefore < m_nRows)
-            layout.ruleAfter[nBefore - 1] = 1;
+    layout.ruleAfter = m_settings.RulesAfter(m_store);
     layout.nRules = static_cast<std::size_t>(std::count(layout.ruleAfter.begin(), layout.ruleAfter.end(), 1));
 }
 

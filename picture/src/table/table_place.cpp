@@ -4,21 +4,9 @@
 
 #include <algorithm>
 
-// A cell's own alignment, else its row's, else its column's (the header's own for the header).
 CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) const
 {
-    if (cell.pAlign != nullptr)
-        return *cell.pAlign;
-    if (const auto& rowAligns = m_settings.rowAligns; !rowAligns.empty())
-    {
-        const auto it = std::lower_bound(rowAligns.begin(), rowAligns.end(), cell.nRow,
-                                         [](const std::pair<int, CPic_Align>& entry, std::size_t n)
-                                         { return static_cast<std::size_t>(entry.first) < n; });
-        if (it != rowAligns.end() && static_cast<std::size_t>(it->first) == cell.nRow)
-            return it->second;
-    }
-    const SFormat& format = m_formats[nColumn];
-    return cell.nRow == 0 && m_store.bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
+    return m_settings.AlignOf(cell.pAlign, cell.nRow, m_store.bHeader, m_formats[nColumn]);
 }
 
 // Whether row nRow is the header and is written in a style.

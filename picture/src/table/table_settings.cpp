@@ -62,4 +62,35 @@ bool STableSettings::IsDisplay(const STableStore& store) const noexcept
     return bOutside;
 }
 
+CPic_Align STableSettings::AlignOf(const CPic_Align* pOwn, std::size_t nRow, bool bHeader,
+                                   const STableFormat& format) const
+{
+    if (pOwn != nullptr)
+        return *pOwn;
+    if (!rowAligns.empty())
+    {
+        const auto it = std::lower_bound(rowAligns.begin(), rowAligns.end(), nRow,
+                                         [](const std::pair<int, CPic_Align>& entry, std::size_t n)
+                                         { return static_cast<std::size_t>(entry.first) < n; });
+        if (it != rowAligns.end() && static_cast<std::size_t>(it->first) == nRow)
+            return it->second;
+    }
+    return nRow == 0 && bHeader && format.bHeaderAlign ? format.eHeaderAlign : format.eAlign;
+}
+
+std::vector<char> STableSettings::RulesAfter(const STableStore& store) const
+{
+    std::vector<char> ruleAfter(store.nRows, 0);
+    if (store.nRows == 0)
+        return ruleAfter;
+    if (store.bHeader && headerRule.value_or(bBorders))
+        ruleAfter[0] = 1;
+    for (std::size_t nRow = store.bHeader ? 1 : 0; bRowRules && nRow + 1 < store.nRows; ++nRow)
+        ruleAfter[nRow] = 1;
+    for (const std::size_t nBefore : store.rules)
+        if (nBefore > 0 && nBefore < store.nRows)
+            ruleAfter[nBefore - 1] = 1;
+    return ruleAfter;
+}
+
 } // namespace picture_detail
