@@ -20,7 +20,9 @@ std::string PythonOutput(const std::string& strProgram, const std::string& strIn
 {
     if (std::system("command -v python3 >/dev/null 2>&1") != 0)
         return {};
-    const std::string strPath = testing::TempDir() + "table_export_input";
+    // A file of each test's own, as the tests run side by side.
+    const std::string strPath =
+        testing::TempDir() + "table_export_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     {
         std::ofstream file(strPath, std::ios::binary);
         file << strInput;
