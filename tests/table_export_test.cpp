@@ -125,8 +125,7 @@ TEST(TableExport, LatexIsATabularOfTheColumnsAndRules)
     EXPECT_EQ(Invoice().ToLatex(),
               picture_test::Rows({"\\begin{tabular}{|l|r|l|}", "\\hline", "item & qty & price \\\\", "\\hline",
                                   "tea, green & 2 & 3.50 \\\\",
-                                  "\\shortstack[l]{say \"hi\"\\\\\\textless{}b\\textgreater{}\\&'} & "
-                                  "12 & 0.25 \\\\",
+                                  "\\shortstack[l]{say \"hi\"\\\\\\textless{}b\\textgreater{}\\&'} & 12 & 0.25 \\\\",
                                   "\\shortstack[l]{p\\\\q} & 1 & 1.00 \\\\", "\\hline",
                                   "\\multicolumn{2}{|r|}{total 50\\%} & 6.00 \\\\", "\\hline", "\\end{tabular}"}));
 }

@@ -73,19 +73,17 @@ void AppendText(std::string& strOut, std::string_view text, CPic_Align eAlign)
     strOut.push_back('}');
 }
 
-} // namespace
-
-std::string CPic_Table::ToLatex() const
+// Where a tabular's bars stand: before the first column where the table has
+// borders, after the last likewise, and between columns where the separator
+// holds the border's bar.
+struct SBars
 {
-    picture_detail::CExportRows rows(m_store, m_settings);
-    const std::size_t nColumns = rows.Columns();
-    if (nColumns == 0)
-        return {};
-    const bool bBorders = rows.HasBorders();
-    const bool bBars = rows.HasBars();
-    // The bars of a cell's columns: before its first where it starts the
-    // table, after its last where a bar stands there.
-    const auto barsOf = [&](std::size_t nFirst, std::size_t nEnd, char chAlign)
+    std::size_t nColumns;
+    bool bBorders;
+    bool bBars;
+
+    // A column spec for the columns [nFirst, nEnd) aligned as chAlign.
+    [[nodiscard]] std::string Spec(std::size_t nFirst, std::size_t nEnd, char chAlign) const
     {
         std::string strSpec;
         if (nFirst == 0 && bBorders)
@@ -94,39 +92,58 @@ std::string CPic_Table::ToLatex() const
         if (nEnd == nColumns ? bBorders : bBars)
             strSpec.push_back('|');
         return strSpec;
-    };
+    }
+};
+
+// A row's cells joined by " & ": a cell that spans, or is aligned otherwise
+// than its column, a \multicolumn of its own.
+void AppendRow(std::string& strOut, const std::vector<picture_detail::SExportCell>& cells,
+               const std::vector<picture_detail::STableFormat>& formats, const SBars& bars)
+{
+    bool bFirst = true;
+    for (const picture_detail::SExportCell& cell : cells)
+    {
+        if (!bFirst)
+            strOut.append(" & ");
+        bFirst = false;
+        const char chAlign = LetterOf(cell.eAlign);
+        const bool bOwn = cell.nSpan > 1 || chAlign != LetterOf(formats[cell.nColumn].eAlign);
+        if (bOwn)
+            strOut.append("\\multicolumn{")
+                .append(std::to_string(cell.nSpan))
+                .append("}{")
+                .append(bars.Spec(cell.nColumn, cell.nColumn + cell.nSpan, chAlign))
+                .append("}{");
+        AppendText(strOut, cell.strText, cell.eAlign);
+        if (bOwn)
+            strOut.push_back('}');
+    }
+    strOut.append(" \\\\\n");
+}
+
+} // namespace
+
+std::string CPic_Table::ToLatex() const
+{
+    picture_detail::CExportRows rows(m_store, m_settings);
+    const std::size_t nColumns = rows.Columns();
+    if (nColumns == 0)
+        return {};
+    const SBars bars{nColumns, rows.HasBorders(), rows.HasBars()};
     std::string strSpec;
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        strSpec.append(barsOf(nColumn, nColumn + 1, LetterOf(rows.Formats()[nColumn].eAlign)));
+        strSpec.append(bars.Spec(nColumn, nColumn + 1, LetterOf(rows.Formats()[nColumn].eAlign)));
     std::string strOut = "\\begin{tabular}{" + strSpec + "}\n";
-    if (bBorders)
+    if (bars.bBorders)
         strOut.append("\\hline\n");
     for (std::size_t nRow = 0; nRow < rows.Rows(); ++nRow)
     {
-        bool bFirst = true;
-        for (const picture_detail::SExportCell& cell : rows.Next())
-        {
-            if (!bFirst)
-                strOut.append(" & ");
-            bFirst = false;
-            const char chAlign = LetterOf(cell.eAlign);
-            const bool bOwn = cell.nSpan > 1 || chAlign != LetterOf(rows.Formats()[cell.nColumn].eAlign);
-            if (bOwn)
-                strOut.append("\\multicolumn{")
-                    .append(std::to_string(cell.nSpan))
-                    .append("}{")
-                    .append(barsOf(cell.nColumn, cell.nColumn + cell.nSpan, chAlign))
-                    .append("}{");
-            AppendText(strOut, cell.strText, cell.eAlign);
-            if (bOwn)
-                strOut.push_back('}');
-        }
-        strOut.append(" \\\\\n");
+        AppendRow(strOut, rows.Next(), rows.Formats(), bars);
         // Below the last row the border's line is the one line.
-        if (rows.RuleAfter(nRow) && !(bBorders && nRow + 1 == rows.Rows()))
+        if (rows.RuleAfter(nRow) && !(bars.bBorders && nRow + 1 == rows.Rows()))
             strOut.append("\\hline\n");
     }
-    if (bBorders)
+    if (bars.bBorders)
         strOut.append("\\hline\n");
     strOut.append("\\end{tabular}\n");
     return strOut;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace picture_detail
 {
@@ -17,13 +18,14 @@ namespace
 
 // The decimal digits of an integer, written at pOut; the end of them
 // returned. TUnsigned is the unsigned type of its width, which the standard
-// library names only for the standard types.
+// library names only for the standard types; an integer of another type is
+// signed.
 template <typename TInteger, typename TUnsigned>
 char* WriteInteger(TInteger number, char* pOut) noexcept
 {
     // The magnitude, computed in the unsigned type, so that the lowest value has one too.
     auto nMagnitude = static_cast<TUnsigned>(number);
-    if constexpr (TInteger(-1) < TInteger(0))
+    if constexpr (!std::is_same_v<TInteger, TUnsigned>)
         if (number < 0)
         {
             *pOut++ = '-';
