@@ -190,6 +190,12 @@ public:
     // as it stands, written with its styles left out.
     //   std::cout << pic.Plain();
     [[nodiscard]] CPic_Plain Plain() const;
+    // The same picture with each style's colours brought down to what eLevel
+    // shows (see CPic_Color::ForColors); at None, without any style, the
+    // text Plain() writes. Only the styled parts are made again; the rest is
+    // shared.
+    //   std::cout << pic.ForColors(CPic_Terminal::Colors(1));
+    [[nodiscard]] CPic ForColors(CPic_ColorLevel eLevel) const;
     // The printed text with each row's trailing blanks left out, without
     // rebuilding the picture (see CPic_Trimmed):
     //   std::cout << pic.Trimmed();   out << pic.Plain().Trimmed();

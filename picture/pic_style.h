@@ -3,6 +3,18 @@
 #include <cstdint>
 #include <string>
 
+// CPic_ColorLevel: the colours an output shows: none (text alone), the 16,
+// the 256 of the xterm palette, or 24-bit colours. CPic::ForColors brings a
+// picture's colours down to a level; CPic_Terminal::Colors finds a
+// stream's.
+enum class CPic_ColorLevel : std::uint8_t
+{
+    None,
+    Basic,
+    Palette,
+    Rgb,
+};
+
 // CPic_Color: a terminal colour: the terminal's default, one of the 8 colours
 // or their 8 bright forms, one of the 256 of the xterm palette, or a 24-bit
 // colour.
@@ -39,6 +51,12 @@ public:
                m_nGreen == other.m_nGreen && m_nBlue == other.m_nBlue;
     }
     [[nodiscard]] constexpr bool operator!=(const CPic_Color& other) const noexcept { return !(*this == other); }
+
+    // The same colour as eLevel shows it: the nearest, by the xterm
+    // palette's values, of the 256 for Palette, of the 16 for Basic; the
+    // default for None.
+    //   Rgb(255, 135, 0) is Palette(208) at Palette; Palette(208) is Yellow at Basic
+    [[nodiscard]] CPic_Color ForColors(CPic_ColorLevel eLevel) const noexcept;
 
     // The SGR parameters of the colour as a foreground (30-37, 90-97,
     // 38;5;n, 38;2;r;g;b) or a background (40-47, 100-107, 48;5;n,
@@ -151,6 +169,11 @@ public:
             style.m_bg = m_bg;
         return style;
     }
+
+    // The same style with its colours brought down to what eLevel shows
+    // (Rgb to the nearest of the 256, the 256 to the nearest of the 16, in
+    // the xterm palette's values); at None, its colours left out.
+    [[nodiscard]] CPic_Style ForColors(CPic_ColorLevel eLevel) const noexcept;
 
     // Whether a blank in the style shows: a background, inverse, a line under
     // it or through it paints it.

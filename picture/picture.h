@@ -43,6 +43,9 @@
 //   CPic_Color::Palette(n), CPic_Color::Rgb(r, g, b)  a colour of the 256, a 24-bit one
 //   Bold, Dim, Italic, Underline, Blink, Inverse, Strike, DoubleUnderline  emphasis
 //   CPic_DisplayWidth(text)                   the columns a text takes in a terminal
+//   pic.ForColors(CPic_ColorLevel)            colours brought down to None, Basic, Palette or Rgb
+// The terminal (pic_terminal.h)
+//   CPic_Terminal::Width(fd), CPic_Terminal::Colors(fd)  its columns, the colours it shows
 // Reading and printing (pic.h, pic_lines.h, pic_plain.h, pic_trimmed.h, fmt.h)
 //   os << pic, pic.ToString(), pic.WriteText(p), pic.GetTextSize()  the text
 //   pic.Lines(), pic.GetLine(i)               rows as views, a row as a string
@@ -86,6 +89,7 @@
 #include "picture/pic_style.h"
 #include "picture/pic_styled.h"
 #include "picture/pic_styled_frame.h"
+#include "picture/pic_terminal.h"
 #include "picture/pic_trimmed.h"
 #include "picture/pic_utf8.h"
 #include "picture/pic_vcat.h"
