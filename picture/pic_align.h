@@ -18,3 +18,14 @@ enum class CPic_WrapWidth : std::uint8_t
     Longest,
     Exact,
 };
+
+// What a table does with a line longer than its column's greatest width:
+// wraps it (the default), cuts it to fit with a mark ("…" in display text,
+// "..." in bytes: "abcdefgh" at 5 is "abcd…" or "ab..."), or cuts it
+// without one ("abcde").
+enum class CPic_Overflow : std::uint8_t
+{
+    Wrap,
+    Ellipsis,
+    Clip,
+};

@@ -95,10 +95,21 @@ public:
         cell.m_bAlign = true;
         return cell;
     }
+    // The same cell standing in its row as eAlign says (Start top, Center,
+    // End bottom), over its column's SetVerticalAlign.
+    [[nodiscard]] CPic_Cell VAligned(CPic_Align eAlign) const noexcept
+    {
+        CPic_Cell cell = *this;
+        cell.m_eVAlign = eAlign;
+        cell.m_bVAlign = true;
+        return cell;
+    }
 
     [[nodiscard]] int GetSpan() const noexcept { return m_nSpan; }
     [[nodiscard]] bool HasAlign() const noexcept { return m_bAlign; }
     [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
+    [[nodiscard]] bool HasVAlign() const noexcept { return m_bVAlign; }
+    [[nodiscard]] CPic_Align GetVAlign() const noexcept { return m_eVAlign; }
     [[nodiscard]] bool IsNumber() const noexcept { return m_eKind == EKind::Number; }
     // A floating-point number cell's value, which a column's precision
     // writes, and the bits of its type's significand (0 for an integer).
@@ -133,6 +144,8 @@ private:
     std::uint8_t m_nMantissa = 0;
     bool m_bAlign = false;
     CPic_Align m_eAlign = CPic_Align::Start;
+    bool m_bVAlign = false;
+    CPic_Align m_eVAlign = CPic_Align::Start;
     int m_nSpan = 1;
     long double m_value = 0;
 };

@@ -55,7 +55,8 @@
 //   fmt::print("{}", pic)                     {fmt}, from picture/fmt.h
 // Tables (table.h, pic_cell.h)
 //   CPic_Table{header}.AddRow({...}).AddRule()  rows of texts, numbers and pictures
-//   CPic_Cell(x).Span(n).Aligned(align)       a cell over columns, with its own alignment
+//   CPic_Cell(x).Span(n).Aligned(align).VAligned(align)  a cell over columns, aligned its own way
+//   SetOverflow(column, CPic_Overflow::Ellipsis)  a long line cut with "…" (or Clip, Wrap)
 //   SetAlign, SetHeaderAlign, SetVerticalAlign, SetRowAlign, SetMinWidth, SetMaxWidth, SetWidth
 //   SetPrecision, SetGrouping, SetPadding, SetColumnSeparator, SetBorders, SetHeaderRule, SetRowRules
 //   SetFrameStyle, SetFrameGlyphs, SetEncoding, SetHeaderStyle

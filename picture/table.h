@@ -134,6 +134,14 @@ public:
     CPic_Table& SetPadding(int nPadding);
     // Blanks on the left and the right of a column's cells, over the table's padding.
     CPic_Table& SetPadding(int nColumn, int nLeft, int nRight);
+    // The same, and blank lines above and below each of the column's cells
+    // (none by default): a row is as tall as its tallest cell with them.
+    CPic_Table& SetPadding(int nColumn, int nLeft, int nRight, int nTop, int nBottom);
+    // What a line longer than the column's greatest width (SetMaxWidth, or
+    // the one SetWidth gives it) becomes: wrapped (Wrap, the default), cut
+    // with "…" or "..." (Ellipsis) or cut (Clip); see CPic_Overflow. A value
+    // outside the enum throws std::invalid_argument.
+    CPic_Table& SetOverflow(int nColumn, CPic_Overflow eOverflow);
 
     // With false, no border and no header rule (unless SetHeaderRule asks
     // for it), only the cells, the column separators between them and the

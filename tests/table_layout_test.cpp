@@ -91,6 +91,61 @@ const SLayoutCase kLayoutCases[] = {
          return table;
      },
      {"+-----------+", "|        xy |", "| aaa | bbb |", "+-----------+"}},
+    {"CellVerticalAlignmentIsOverItsColumns",
+     []
+     {
+         CPic_Table table;
+         table.AddRow(
+             {"a\nb\nc", CPic_Cell("x").VAligned(CPic_Align::End), CPic_Cell("y").VAligned(CPic_Align::Center), "z"});
+         return table;
+     },
+     {"+---------------+", "| a |   |   | z |", "| b |   | y |   |", "| c | x |   |   |", "+---------------+"}},
+    {"TopAndBottomPaddingAreBlankLinesOfTheColumn",
+     []
+     {
+         CPic_Table table;
+         table.SetPadding(0, 1, 1, 1, 1)
+             .AddRow({"a", "b"})
+             .AddRow({CPic{"pq"}, CPic_Cell("c").VAligned(CPic_Align::End)});
+         return table;
+     },
+     {"+--------+", "|    | b |", "| a  |   |", "|    |   |", "|    |   |", "| pq |   |", "|    | c |", "+--------+"}},
+    {"EllipsisAndClipCutALongLine",
+     []
+     {
+         CPic_Table table;
+         table.SetMaxWidth(0, 5).SetOverflow(0, CPic_Overflow::Ellipsis).SetMaxWidth(1, 5);
+         table.SetOverflow(1, CPic_Overflow::Clip).AddRow({"abcdefgh", "abcdefgh"}).AddRow({"abc", "a\nbcdefghij"});
+         return table;
+     },
+     {"+---------------+", "| ab... | abcde |", "| abc   | a     |", "|       | bcdef |", "+---------------+"}},
+    {"DisplayTextsEllipsisIsOneColumn",
+     []
+     {
+         CPic_Table table;
+         table.SetEncoding(CPic_Encoding::Utf8).SetMaxWidth(0, 5).SetOverflow(0, CPic_Overflow::Ellipsis);
+         table.AddRow({"abcdefgh"}).AddRow({"東京東京東京"});
+         return table;
+     },
+     {"+-------+", "| abcd… |", "| 東京… |", "+-------+"}},
+    {"SetWidthCutsAnOverflowingColumn",
+     []
+     {
+         CPic_Table table{"name", "note"};
+         table.SetOverflow(1, CPic_Overflow::Ellipsis).SetWidth(30);
+         table.AddRow({"tea", "a long note that would wrap over lines"});
+         return table;
+     },
+     {"+----------------------------+", "| name | note                |", "|------+---------------------|",
+      "| tea  | a long note that... |", "+----------------------------+"}},
+    {"WidthWithNoRoomForTheMarkClips",
+     []
+     {
+         CPic_Table table;
+         table.SetMaxWidth(0, 2).SetOverflow(0, CPic_Overflow::Ellipsis).AddRow({"abcdefgh"});
+         return table;
+     },
+     {"+----+", "| ab |", "+----+"}},
     {"CellAlignmentIsOverItsColumns",
      []
      {
@@ -638,6 +693,12 @@ using picture_test::ERefusal;
 const SBadLayoutCase kBadLayoutCases[] = {
     {"SpanBelowOne", [](CPic_Table& t) { t.AddRow({CPic_Cell("x").Span(0)}); }, ERefusal::InvalidArgument,
      "span below 1"},
+    {"NegativeTopPadding", [](CPic_Table& t) { t.SetPadding(0, 1, 1, -1, 0); }, ERefusal::InvalidArgument,
+     "a negative padding"},
+    {"NegativeBottomPadding", [](CPic_Table& t) { t.SetPadding(0, 1, 1, 0, -2); }, ERefusal::InvalidArgument,
+     "a negative padding"},
+    {"OverflowOutsideTheEnum", [](CPic_Table& t) { t.SetOverflow(0, static_cast<CPic_Overflow>(7)); },
+     ERefusal::InvalidArgument, "an overflow that is none"},
     {"NegativeRowToAlign", [](CPic_Table& t) { t.SetRowAlign(-1, CPic_Align::End); }, ERefusal::OutOfRange,
      "a table row below 0"},
     {"NegativePrecision", [](CPic_Table& t) { t.SetPrecision(0, -1); }, ERefusal::InvalidArgument, "decimals outside"},

@@ -27,7 +27,8 @@ struct STableNumber
 
 // A column's cells, one a row: the texts end to end with where each ends,
 // and, by row, the cells that are pictures (their text left empty), that
-// have an alignment of their own, that span more than this column (the
+// have an alignment of their own (across in aligns, down in valigns), that
+// span more than this column (the
 // columns they cover hold empty cells), and that are numbers.
 struct STableColumn
 {
@@ -35,6 +36,7 @@ struct STableColumn
     std::vector<std::size_t> ends;
     std::vector<std::pair<std::size_t, CPic>> pictures;
     std::vector<std::pair<std::size_t, CPic_Align>> aligns;
+    std::vector<std::pair<std::size_t, CPic_Align>> valigns;
     std::vector<std::pair<std::size_t, int>> spans;
     std::vector<STableNumber> numbers;
 };
@@ -52,6 +54,9 @@ struct STableFormat
     std::string strGrouping; // between groups of three integer digits; empty: none
     int nPadLeft = -1;       // -1: the table's padding
     int nPadRight = -1;
+    int nPadTop = 0; // blank lines above and below each cell
+    int nPadBottom = 0;
+    CPic_Overflow eOverflow = CPic_Overflow::Wrap;
 };
 
 // What a builder has been given, row by row: its columns of cells, how many

@@ -97,6 +97,29 @@ CPic_Table& CPic_Table::SetPadding(int nColumn, int nLeft, int nRight)
     return *this;
 }
 
+CPic_Table& CPic_Table::SetPadding(int nColumn, int nLeft, int nRight, int nTop, int nBottom)
+{
+    if (nColumn >= 0)
+    {
+        picture_detail::CheckNotNegative(nTop, "padding");
+        picture_detail::CheckNotNegative(nBottom, "padding");
+    }
+    SetPadding(nColumn, nLeft, nRight);
+    SFormat& format = FormatAt(nColumn);
+    format.nPadTop = nTop;
+    format.nPadBottom = nBottom;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetOverflow(int nColumn, CPic_Overflow eOverflow)
+{
+    if (nColumn >= 0 && eOverflow != CPic_Overflow::Wrap && eOverflow != CPic_Overflow::Ellipsis &&
+        eOverflow != CPic_Overflow::Clip)
+        picture_detail::RefuseArgument("an overflow that is none of CPic_Overflow's");
+    FormatAt(nColumn).eOverflow = eOverflow;
+    return *this;
+}
+
 CPic_Table& CPic_Table::SetRowAlign(int nRow, CPic_Align eAlign)
 {
     if (nRow < 0)
@@ -185,6 +208,8 @@ std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
     SColumn& column = m_store.columns[nColumn];
     if (cell.HasAlign())
         column.aligns.emplace_back(m_store.nRows, cell.GetAlign());
+    if (cell.HasVAlign())
+        column.valigns.emplace_back(m_store.nRows, cell.GetVAlign());
     if (cell.IsNumber())
         column.numbers.push_back(picture_detail::STableNumber{m_store.nRows, cell.GetValue(), cell.GetMantissaBits()});
     if (nSpan > 1)
@@ -232,6 +257,8 @@ void CPic_Table::Rollback(std::size_t nColumns) noexcept
             column.pictures.pop_back();
         while (!column.aligns.empty() && column.aligns.back().first >= m_store.nRows)
             column.aligns.pop_back();
+        while (!column.valigns.empty() && column.valigns.back().first >= m_store.nRows)
+            column.valigns.pop_back();
         while (!column.spans.empty() && column.spans.back().first >= m_store.nRows)
             column.spans.pop_back();
         while (!column.numbers.empty() && column.numbers.back().nRow >= m_store.nRows)

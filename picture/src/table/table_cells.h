@@ -60,15 +60,17 @@ public:
     // Calls line(view) for each line of a text cell: split as CPic::FromText
     // splits (a final '\n' adds none), but a cell is at least one line, so an
     // empty text is one empty line; a line wider than nMaxWidth (where it is
-    // above 0) wrapped by CPic::Wrapped's rule, in columns. strLine is the
-    // buffer wrapped lines are set in.
+    // above 0) wrapped by CPic::Wrapped's rule, in columns, or cut as
+    // eOverflow says. strLine is the buffer wrapped or cut lines are set in.
     template <typename FLine>
-    void ForEachLine(std::string_view text, int nMaxWidth, std::string& strLine, std::string& strClean,
-                     FLine&& line) const
+    void ForEachLine(std::string_view text, int nMaxWidth, std::string& strLine, std::string& strClean, FLine&& line,
+                     CPic_Overflow eOverflow = CPic_Overflow::Wrap) const
     {
         const auto nWidth = static_cast<std::size_t>(nMaxWidth);
         if (text.empty())
             line(text);
+        else if (eOverflow != CPic_Overflow::Wrap && nWidth > 0)
+            ForEachCutLine(text, nWidth, eOverflow == CPic_Overflow::Ellipsis, strLine, strClean, line);
         else if (!m_bDisplay)
             picture_detail::ForEachWrappedLine<picture_detail::SByteMeasure>(text, nWidth, strLine, strClean, line);
         else
@@ -76,6 +78,38 @@ public:
     }
 
 private:
+    // Each line read as it prints and, where it is wider than nWidth columns,
+    // cut to its longest start that leaves room for the mark ("…" in display
+    // text, "..." in bytes), then the mark; where the width has no room for a
+    // character before the mark, or there is no mark, cut to nWidth alone.
+    //   "abcdefgh" at 5 is "abcd…" (display) or "ab..." (bytes), "abcde" without a mark
+    template <typename FLine>
+    void ForEachCutLine(std::string_view text, std::size_t nWidth, bool bMark, std::string& strLine,
+                        std::string& strClean, FLine& line) const
+    {
+        const std::string_view mark = !bMark ? std::string_view() : m_bDisplay ? "\u2026" : "...";
+        const std::size_t nMark = m_bDisplay ? mark.empty() ? 0 : 1 : mark.size();
+        ForEachParagraph(text,
+                         [&](std::string_view paragraph)
+                         {
+                             std::size_t nColumns = 0;
+                             const std::string_view read = Read(paragraph, strClean, nColumns);
+                             if (nColumns <= nWidth)
+                             {
+                                 line(read);
+                                 return;
+                             }
+                             const bool bRoom = nWidth > nMark;
+                             const std::size_t nKeep = bRoom ? nWidth - nMark : nWidth;
+                             const std::size_t nBytes =
+                                 m_bDisplay ? SUtf8Measure::Fit(read, nKeep) : SByteMeasure::Fit(read, nKeep);
+                             strLine.assign(read.substr(0, nBytes));
+                             if (bRoom)
+                                 strLine.append(mark);
+                             line(std::string_view(strLine));
+                         });
+    }
+
     bool m_bDisplay;
 };
 
@@ -188,6 +222,7 @@ struct STableCell
     const CPic* pPicture = nullptr;
     int nSpan = 1;
     const CPic_Align* pAlign = nullptr;
+    const CPic_Align* pVAlign = nullptr;
 };
 
 // The lines of a text cell and its widest.
@@ -198,15 +233,17 @@ struct SCellSize
 };
 
 inline SCellSize MeasureLines(const CCellText& cells, std::string_view text, int nMaxWidth, std::string& strLine,
-                              std::string& strClean)
+                              std::string& strClean, CPic_Overflow eOverflow = CPic_Overflow::Wrap)
 {
     SCellSize size;
-    cells.ForEachLine(text, nMaxWidth, strLine, strClean,
-                      [&](std::string_view line)
-                      {
-                          size.nWidth = std::max(size.nWidth, static_cast<std::int64_t>(cells.Columns(line)));
-                          ++size.nHeight;
-                      });
+    cells.ForEachLine(
+        text, nMaxWidth, strLine, strClean,
+        [&](std::string_view line)
+        {
+            size.nWidth = std::max(size.nWidth, static_cast<std::int64_t>(cells.Columns(line)));
+            ++size.nHeight;
+        },
+        eOverflow);
     return size;
 }
 
@@ -251,10 +288,11 @@ public:
           m_nRow(nRow),
           m_nPicture(From(column.pictures, nRow)),
           m_nAlign(From(column.aligns, nRow)),
+          m_nVAlign(From(column.valigns, nRow)),
           m_nSpan(From(column.spans, nRow)),
           m_nNumber(FromNumber(nRow)),
           m_bFormats(HasFormats(format)),
-          m_bPlain(column.aligns.empty() && column.spans.empty() && column.numbers.empty())
+          m_bPlain(column.aligns.empty() && column.valigns.empty() && column.spans.empty() && column.numbers.empty())
     {
     }
 
@@ -284,6 +322,8 @@ private:
         const std::size_t nRow = cell.nRow;
         if (At(m_column.aligns, m_nAlign, nRow))
             cell.pAlign = &m_column.aligns[m_nAlign++].second;
+        if (At(m_column.valigns, m_nVAlign, nRow))
+            cell.pVAlign = &m_column.valigns[m_nVAlign++].second;
         if (At(m_column.spans, m_nSpan, nRow))
             cell.nSpan = m_column.spans[m_nSpan++].second;
         if (m_nNumber < m_column.numbers.size() && m_column.numbers[m_nNumber].nRow == nRow)
@@ -325,6 +365,7 @@ private:
     std::size_t m_nRow;
     std::size_t m_nPicture;
     std::size_t m_nAlign;
+    std::size_t m_nVAlign;
     std::size_t m_nSpan;
     std::size_t m_nNumber;
     bool m_bFormats;

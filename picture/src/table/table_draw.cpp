@@ -94,11 +94,15 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
     m_formats.reserve(m_nColumns);
     m_padLeft.reserve(m_nColumns);
     m_padRight.reserve(m_nColumns);
+    m_padTop.reserve(m_nColumns);
+    m_padBottom.reserve(m_nColumns);
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
         const SFormat& format = m_formats.emplace_back(settings.FormatOf(nColumn));
         m_padLeft.push_back(format.nPadLeft >= 0 ? format.nPadLeft : settings.nPadding);
         m_padRight.push_back(format.nPadRight >= 0 ? format.nPadRight : settings.nPadding);
+        m_padTop.push_back(format.nPadTop);
+        m_padBottom.push_back(format.nPadBottom);
     }
     // In a table of bytes, a separator is bytes too, a column each.
     if (!m_cells.IsDisplay() &&

@@ -89,6 +89,9 @@ private:
         CPic_Align eAlign = CPic_Align::Start;
         CPic_Align eVertical = CPic_Align::Start;
         int nMaxWidth = 0;
+        int nTop = 0; // blank lines above and below the content, within nHeight
+        int nBottom = 0;
+        CPic_Overflow eOverflow = CPic_Overflow::Wrap;
         bool bSplit = true;
         bool bStyled = false;
 
@@ -148,6 +151,8 @@ private:
     std::vector<picture_detail::SFormattedNumbers> m_numbers;
     std::vector<int> m_padLeft;
     std::vector<int> m_padRight;
+    std::vector<int> m_padTop;
+    std::vector<int> m_padBottom;
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
     picture_detail::CCellText m_cells;
     std::size_t m_nRows;

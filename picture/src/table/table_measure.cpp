@@ -106,11 +106,13 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
             size.nWidth = static_cast<std::int64_t>(nColumns);
         else
         {
-            size = picture_detail::MeasureLines(m_cells, cell.text, nMaxWidth, strLine, strClean);
+            size = picture_detail::MeasureLines(m_cells, cell.text, nMaxWidth, strLine, strClean,
+                                                m_formats[nColumn].eOverflow);
             layout.split[nColumn] = 1;
         }
         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
-        layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight));
+        layout.heights[nRow] =
+            std::max(layout.heights[nRow], ToInt(size.nHeight + m_padTop[nColumn] + m_padBottom[nColumn]));
     }
 }
 
@@ -126,7 +128,8 @@ void CTableDraw::WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, s
         picture_detail::CCellCursor cursor = Cursor(span.nColumn, span.nRow);
         const picture_detail::SCellSize size = picture_detail::SizeOf(
             cursor.Next(), m_cells, SpanMaxWidth(span.nColumn, span.nSpan, layout), strLine, strClean);
-        layout.heights[span.nRow] = std::max(layout.heights[span.nRow], ToInt(size.nHeight));
+        layout.heights[span.nRow] = std::max(layout.heights[span.nRow],
+                                             ToInt(size.nHeight + m_padTop[span.nColumn] + m_padBottom[span.nColumn]));
         const std::size_t nLast = span.nColumn + span.nSpan - 1;
         const std::int64_t nRoom =
             std::int64_t{SpanFull(span.nColumn, span.nSpan, layout)} - m_padLeft[span.nColumn] - m_padRight[nLast];

@@ -39,7 +39,9 @@ void CTableDraw::PlaceStyledOrPicture(CColumnRuns& runs, const STableCell& cell,
         runs.Piece(header.Done().Styled(m_settings.headerStyle));
         return;
     }
-    const CPic placed = cell.pPicture->Aligned(place.nInner, place.nHeight, place.eAlign, place.eVertical);
+    const CPic placed =
+        cell.pPicture->Aligned(place.nInner, place.nHeight - place.nTop - place.nBottom, place.eAlign, place.eVertical)
+            .Padded(0, 0, place.nTop, place.nBottom);
     const CPic left = place.nLeft > 0 ? CPic::Blank(place.nLeft, place.nHeight) : CPic();
     const CPic right = place.nRight > 0 ? CPic::Blank(place.nRight, place.nHeight) : CPic();
     const CPic padded = Beside({left, placed, right});
@@ -47,18 +49,22 @@ void CTableDraw::PlaceStyledOrPicture(CColumnRuns& runs, const STableCell& cell,
 }
 
 // A text's lines padded and aligned in its place, with blank lines around
-// them where the row is taller.
+// them: its padding above and below, and the rest of a taller row.
 void CTableDraw::PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
                            std::string& strClean) const
 {
     const int nFull = place.nLeft + place.nInner + place.nRight;
     const int nLines =
-        place.bSplit ? static_cast<int>(MeasureLines(m_cells, text, place.nMaxWidth, strLine, strClean).nHeight) : 1;
-    const int nAbove = picture_detail::GapBefore(place.eVertical, place.nHeight - nLines);
+        place.bSplit
+            ? static_cast<int>(MeasureLines(m_cells, text, place.nMaxWidth, strLine, strClean, place.eOverflow).nHeight)
+            : 1;
+    const int nAbove =
+        place.nTop + picture_detail::GapBefore(place.eVertical, place.nHeight - place.nTop - place.nBottom - nLines);
     into.Repeat(" ", nFull, nAbove);
     if (place.bSplit)
-        m_cells.ForEachLine(text, place.nMaxWidth, strLine, strClean,
-                            [&](std::string_view line) { place.Line(into, line, m_cells.Columns(line)); });
+        m_cells.ForEachLine(
+            text, place.nMaxWidth, strLine, strClean,
+            [&](std::string_view line) { place.Line(into, line, m_cells.Columns(line)); }, place.eOverflow);
     else
     {
         std::size_t nColumns = 0;
@@ -80,8 +86,10 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
     place.nLeft = m_padLeft[nColumn];
     place.nInner = layout.widths[nColumn];
     place.nRight = m_padRight[nColumn];
-    place.eVertical = format.eVertical;
     place.nMaxWidth = layout.maxWidths[nColumn];
+    place.nTop = m_padTop[nColumn];
+    place.nBottom = m_padBottom[nColumn];
+    place.eOverflow = format.eOverflow;
     place.bSplit = layout.split[nColumn] != 0;
     std::string strLine;
     std::string strClean;
@@ -91,6 +99,7 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
         const STableCell cell = cursor.Next();
         place.nHeight = layout.heights[nRow];
         place.eAlign = AlignOf(cell, nColumn);
+        place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : format.eVertical;
         place.bStyled = IsStyledHeader(nRow);
         PlaceCell(runs, cell, place, strLine, strClean);
         if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
@@ -123,8 +132,12 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
         place.nInner = SpanFull(nColumn, nSpan, layout) - place.nLeft - place.nRight;
         place.nHeight = nHeight;
         place.eAlign = AlignOf(cell, nColumn);
-        place.eVertical = m_formats[nColumn].eVertical;
+        place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : m_formats[nColumn].eVertical;
         place.nMaxWidth = nSpan > 1 ? SpanMaxWidth(nColumn, nSpan, layout) : layout.maxWidths[nColumn];
+        place.nTop = m_padTop[nColumn];
+        place.nBottom = m_padBottom[nColumn];
+        // A spanning cell wraps across its columns; a cell of one column overflows as the column says.
+        place.eOverflow = nSpan > 1 ? CPic_Overflow::Wrap : m_formats[nColumn].eOverflow;
         place.bStyled = IsStyledHeader(nRow);
         CColumnRuns runs(static_cast<std::size_t>(nHeight), m_cells.IsDisplay());
         PlaceCell(runs, cell, place, strLine, strClean);
