@@ -448,6 +448,36 @@ void RegisterDisplayTables()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("cycle/table_utf8_light/100k", cycle(utf8, picture_test::DisplayBuilderTable))
         ->Unit(benchmark::kMillisecond);
+    // The colour job: the same ASCII table with one column bold green, a
+    // style of the column drawn as styled runs; its ratio to table_ascii is
+    // the cost of the colour.
+    benchmark::RegisterBenchmark("cycle/table_colour_column/100k",
+                                 cycle(ascii,
+                                       [](const std::vector<picture_test::TableRow>& rows)
+                                       {
+                                           CPic_Table table(picture_test::TableHeader());
+                                           table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End);
+                                           table.SetColumnStyle(3, CPic_Style().Fg(CPic_Color::Green).Bold());
+                                           for (const picture_test::TableRow& row : rows)
+                                               table.AddRow(row);
+                                           return table.Build();
+                                       }))
+        ->Unit(benchmark::kMillisecond);
+    // The same colour as it had to be written before columns had styles: a
+    // styled picture for each cell of the column.
+    benchmark::RegisterBenchmark(
+        "cycle/table_colour_cells/100k",
+        cycle(ascii,
+              [](const std::vector<picture_test::TableRow>& rows)
+              {
+                  CPic_Table table(picture_test::TableHeader());
+                  table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End);
+                  const CPic_Style style = CPic_Style().Fg(CPic_Color::Green).Bold();
+                  for (const picture_test::TableRow& row : rows)
+                      table.AddRow({row[0], row[1], row[2], CPic(row[3]).Styled(style), row[4]});
+                  return table.Build();
+              }))
+        ->Unit(benchmark::kMillisecond);
 }
 
 // A table of five one-line columns: its rows added, built and printed, beside

@@ -108,6 +108,15 @@ public:
     [[nodiscard]] int GetSpan() const noexcept { return m_nSpan; }
     [[nodiscard]] bool HasAlign() const noexcept { return m_bAlign; }
     [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
+    // The same cell written in a style, its padding with it, over its row's
+    // and its column's (CPic_Table::SetRowStyle, SetColumnStyle).
+    [[nodiscard]] CPic_Cell Styled(const CPic_Style& style) const noexcept
+    {
+        CPic_Cell cell = *this;
+        cell.m_style = style;
+        return cell;
+    }
+    [[nodiscard]] const CPic_Style& GetStyle() const noexcept { return m_style; }
     [[nodiscard]] bool HasVAlign() const noexcept { return m_bVAlign; }
     [[nodiscard]] CPic_Align GetVAlign() const noexcept { return m_eVAlign; }
     [[nodiscard]] bool IsNumber() const noexcept { return m_eKind == EKind::Number; }
@@ -146,6 +155,7 @@ private:
     CPic_Align m_eAlign = CPic_Align::Start;
     bool m_bVAlign = false;
     CPic_Align m_eVAlign = CPic_Align::Start;
+    CPic_Style m_style;
     int m_nSpan = 1;
     long double m_value = 0;
 };

@@ -154,6 +154,11 @@ public:
     {
         return m_nFlags == 0 && m_fg == CPic_Color::Default && m_bg == CPic_Color::Default;
     }
+    [[nodiscard]] constexpr bool operator==(const CPic_Style& other) const noexcept
+    {
+        return m_nFlags == other.m_nFlags && m_fg == other.m_fg && m_bg == other.m_bg;
+    }
+    [[nodiscard]] constexpr bool operator!=(const CPic_Style& other) const noexcept { return !(*this == other); }
 
     // This style written over outer, as a terminal shows them after outer's
     // escape and then this one's: the emphasis of both, and this one's

@@ -59,7 +59,8 @@
 //   SetOverflow(column, CPic_Overflow::Ellipsis)  a long line cut with "…" (or Clip, Wrap)
 //   SetAlign, SetHeaderAlign, SetVerticalAlign, SetRowAlign, SetMinWidth, SetMaxWidth, SetWidth
 //   SetPrecision, SetGrouping, SetPadding, SetColumnSeparator, SetBorders, SetHeaderRule, SetRowRules
-//   SetFrameStyle, SetFrameGlyphs, SetEncoding, SetHeaderStyle
+//   SetFrameStyle, SetFrameGlyphs, SetEncoding, SetHeaderStyle, SetColumnStyle, SetRowStyle
+//   CPic_Cell(x).Styled(style)                a cell in a style, over its row's and column's
 //   table.Build()                             the picture
 //   table.ToMarkdown(), ToCsv(), ToHtml(), ToLatex()  the cells for another program
 // Nodes, handles and visitors (pic_base.h, pic_ptr.h, pic_visitor.h, the node headers)

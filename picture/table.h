@@ -195,6 +195,13 @@ public:
     CPic_Table& SetEncoding(CPic_Encoding eEncoding);
     // The header row's cells written in a style; an empty style, the default, is none.
     CPic_Table& SetHeaderStyle(const CPic_Style& style);
+    // A style for every cell of a column, or of a row (rows count from 0, the
+    // header first, as SetRowAlign counts them), the cells' padding with
+    // them. A cell's own style (CPic_Cell::Styled) is written over its row's,
+    // a row's over its column's, a column's over the header's. A negative
+    // row throws std::out_of_range; a column below 0 std::out_of_range too.
+    CPic_Table& SetColumnStyle(int nColumn, const CPic_Style& style);
+    CPic_Table& SetRowStyle(int nRow, const CPic_Style& style);
 
     // The table as a picture; null for a table of no rows and no header. A
     // table wider or taller than INT_MAX, or a cell of more lines, throws

@@ -258,3 +258,55 @@ TEST(DisplayTable, BadGlyphsAreRefusedAndChangeNothing)
 }
 
 } // namespace
+
+namespace
+{
+
+// A style for a column, a row and a cell: each cell in the styles over it,
+// the cell's over its row's over its column's over the header's, its
+// padding with it, and the rules and separators in none.
+TEST(DisplayTable, StylesByColumnRowAndCellLayerOverEachOther)
+{
+    CPic_Table table{"job", "status", "n"};
+    table.SetHeaderStyle(CPic_Style().Bold())
+        .SetColumnStyle(1, CPic_Style().Fg(CPic_Color::Green))
+        .SetRowStyle(2, CPic_Style().Underline());
+    table.AddRow({"build", "ok", 1})
+        .AddRule()
+        .AddRow({"test", CPic_Cell("failed").Styled(CPic_Style().Fg(CPic_Color::Red)), 2})
+        .AddRow({"x", "y", 3});
+    EXPECT_EQ(picture_test::TextEveryWay(table.Build()),
+              picture_test::Rows(
+                  {"+--------------------+", "|\x1b[1m job   \x1b[0m|\x1b[1;32m status \x1b[0m|\x1b[1m n \x1b[0m|",
+                   "|-------+--------+---|", "| build |\x1b[32m ok     \x1b[0m| 1 |", "|-------+--------+---|",
+                   "|\x1b[4m test  \x1b[0m|\x1b[4;31m failed \x1b[0m|\x1b[4m 2 \x1b[0m|",
+                   "| x     |\x1b[32m y      \x1b[0m| 3 |", "+--------------------+"}));
+}
+
+// A column's cells of one style are one styled run between its rules, not a
+// picture a cell: a tall coloured column costs a few nodes.
+TEST(DisplayTable, AStyledColumnIsOneStyledRun)
+{
+    CPic_Table table;
+    table.SetColumnStyle(0, CPic_Style().Fg(CPic_Color::Green).Bold());
+    for (int i = 0; i < 1000; ++i)
+        table.AddRow({std::to_string(i), "x"});
+    const std::string strDescription = table.Build().Describe();
+    std::size_t nStyled = 0;
+    for (std::size_t nAt = 0; (nAt = strDescription.find("<CPic_Styled>", nAt)) != std::string::npos; ++nAt)
+        ++nStyled;
+    EXPECT_EQ(nStyled, 1U);
+    EXPECT_EQ(table.Build().GetLine(500), "|\x1b[1;32m 499 \x1b[0m| x |");
+}
+
+TEST(DisplayTable, ARowStyleOfANegativeRowIsRefused)
+{
+    CPic_Table table;
+    table.AddRow({"a"});
+    const std::string strBefore = table.Build().ToString();
+    EXPECT_THROW(table.SetRowStyle(-1, CPic_Style().Bold()), std::out_of_range);
+    EXPECT_THROW(table.SetColumnStyle(-1, CPic_Style().Bold()), std::out_of_range);
+    EXPECT_EQ(table.Build().ToString(), strBefore);
+}
+
+} // namespace

@@ -27,8 +27,8 @@ struct STableNumber
 
 // A column's cells, one a row: the texts end to end with where each ends,
 // and, by row, the cells that are pictures (their text left empty), that
-// have an alignment of their own (across in aligns, down in valigns), that
-// span more than this column (the
+// have an alignment of their own (across in aligns, down in valigns) or a
+// style of their own, that span more than this column (the
 // columns they cover hold empty cells), and that are numbers.
 struct STableColumn
 {
@@ -37,6 +37,7 @@ struct STableColumn
     std::vector<std::pair<std::size_t, CPic>> pictures;
     std::vector<std::pair<std::size_t, CPic_Align>> aligns;
     std::vector<std::pair<std::size_t, CPic_Align>> valigns;
+    std::vector<std::pair<std::size_t, CPic_Style>> styles;
     std::vector<std::pair<std::size_t, int>> spans;
     std::vector<STableNumber> numbers;
 };
@@ -57,6 +58,7 @@ struct STableFormat
     int nPadTop = 0; // blank lines above and below each cell
     int nPadBottom = 0;
     CPic_Overflow eOverflow = CPic_Overflow::Wrap;
+    CPic_Style style; // the column's cells
 };
 
 // What a builder has been given, row by row: its columns of cells, how many
@@ -79,6 +81,7 @@ struct STableSettings
 {
     std::vector<std::pair<int, STableFormat>> formats; // by column, the columns set alone
     std::vector<std::pair<int, CPic_Align>> rowAligns; // by row
+    std::vector<std::pair<int, CPic_Style>> rowStyles; // by row
     bool bRowRules = false;
     int nPadding = 1;
     std::shared_ptr<const CPic_FrameGlyphs> glyphs; // null: the classic border
@@ -106,6 +109,14 @@ struct STableSettings
     // where there are borders), the row rules, and the added ones with rows
     // on both sides.
     [[nodiscard]] std::vector<char> RulesAfter(const STableStore& store) const;
+    // A cell's style: its own (pOwn, where it has one) over its row's over
+    // its column's over the header's (for the header), each written over the
+    // next as CPic_Style::Over writes them.
+    [[nodiscard]] CPic_Style StyleOf(const CPic_Style* pOwn, std::size_t nRow, bool bHeader,
+                                     const STableFormat& format) const;
+    // Whether any cell of a column can have a style: its own, a row's, the
+    // header's or the column's.
+    [[nodiscard]] bool MayStyle(const STableColumn& column, bool bHeader, const STableFormat& format) const noexcept;
 };
 
 } // namespace picture_detail

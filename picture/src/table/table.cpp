@@ -210,6 +210,8 @@ std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
         column.aligns.emplace_back(m_store.nRows, cell.GetAlign());
     if (cell.HasVAlign())
         column.valigns.emplace_back(m_store.nRows, cell.GetVAlign());
+    if (!cell.GetStyle().IsEmpty())
+        column.styles.emplace_back(m_store.nRows, cell.GetStyle());
     if (cell.IsNumber())
         column.numbers.push_back(picture_detail::STableNumber{m_store.nRows, cell.GetValue(), cell.GetMantissaBits()});
     if (nSpan > 1)
@@ -259,6 +261,8 @@ void CPic_Table::Rollback(std::size_t nColumns) noexcept
             column.aligns.pop_back();
         while (!column.valigns.empty() && column.valigns.back().first >= m_store.nRows)
             column.valigns.pop_back();
+        while (!column.styles.empty() && column.styles.back().first >= m_store.nRows)
+            column.styles.pop_back();
         while (!column.spans.empty() && column.spans.back().first >= m_store.nRows)
             column.spans.pop_back();
         while (!column.numbers.empty() && column.numbers.back().nRow >= m_store.nRows)
@@ -285,6 +289,26 @@ CPic_Table& CPic_Table::SetEncoding(CPic_Encoding eEncoding)
     if (eEncoding != CPic_Encoding::Bytes && eEncoding != CPic_Encoding::Utf8 && eEncoding != CPic_Encoding::Auto)
         picture_detail::RefuseArgument("an encoding that is none of CPic_Encoding's");
     m_settings.eEncoding = eEncoding;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetColumnStyle(int nColumn, const CPic_Style& style)
+{
+    FormatAt(nColumn).style = style;
+    return *this;
+}
+
+CPic_Table& CPic_Table::SetRowStyle(int nRow, const CPic_Style& style)
+{
+    if (nRow < 0)
+        picture_detail::RefuseIndex("a table row below 0");
+    auto& rowStyles = m_settings.rowStyles;
+    const auto it = std::lower_bound(rowStyles.begin(), rowStyles.end(), nRow,
+                                     [](const std::pair<int, CPic_Style>& entry, int n) { return entry.first < n; });
+    if (it != rowStyles.end() && it->first == nRow)
+        it->second = style;
+    else
+        rowStyles.insert(it, {nRow, style});
     return *this;
 }
 

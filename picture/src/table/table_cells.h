@@ -223,6 +223,7 @@ struct STableCell
     int nSpan = 1;
     const CPic_Align* pAlign = nullptr;
     const CPic_Align* pVAlign = nullptr;
+    const CPic_Style* pStyle = nullptr;
 };
 
 // The lines of a text cell and its widest.
@@ -289,10 +290,12 @@ public:
           m_nPicture(From(column.pictures, nRow)),
           m_nAlign(From(column.aligns, nRow)),
           m_nVAlign(From(column.valigns, nRow)),
+          m_nStyle(From(column.styles, nRow)),
           m_nSpan(From(column.spans, nRow)),
           m_nNumber(FromNumber(nRow)),
           m_bFormats(HasFormats(format)),
-          m_bPlain(column.aligns.empty() && column.valigns.empty() && column.spans.empty() && column.numbers.empty())
+          m_bPlain(column.aligns.empty() && column.valigns.empty() && column.styles.empty() && column.spans.empty() &&
+                   column.numbers.empty())
     {
     }
 
@@ -324,6 +327,8 @@ private:
             cell.pAlign = &m_column.aligns[m_nAlign++].second;
         if (At(m_column.valigns, m_nVAlign, nRow))
             cell.pVAlign = &m_column.valigns[m_nVAlign++].second;
+        if (At(m_column.styles, m_nStyle, nRow))
+            cell.pStyle = &m_column.styles[m_nStyle++].second;
         if (At(m_column.spans, m_nSpan, nRow))
             cell.nSpan = m_column.spans[m_nSpan++].second;
         if (m_nNumber < m_column.numbers.size() && m_column.numbers[m_nNumber].nRow == nRow)
@@ -366,6 +371,7 @@ private:
     std::size_t m_nPicture;
     std::size_t m_nAlign;
     std::size_t m_nVAlign;
+    std::size_t m_nStyle;
     std::size_t m_nSpan;
     std::size_t m_nNumber;
     bool m_bFormats;

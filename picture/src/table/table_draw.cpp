@@ -103,6 +103,7 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
         m_padRight.push_back(format.nPadRight >= 0 ? format.nPadRight : settings.nPadding);
         m_padTop.push_back(format.nPadTop);
         m_padBottom.push_back(format.nPadBottom);
+        m_mayStyle.push_back(settings.MayStyle(store.columns[nColumn], store.bHeader, format) ? 1 : 0);
     }
     // In a table of bytes, a separator is bytes too, a column each.
     if (!m_cells.IsDisplay() &&

@@ -93,7 +93,6 @@ private:
         int nBottom = 0;
         CPic_Overflow eOverflow = CPic_Overflow::Wrap;
         bool bSplit = true;
-        bool bStyled = false;
 
         void Line(CColumnRuns& into, std::string_view line, std::size_t nColumns) const
         {
@@ -122,11 +121,10 @@ private:
 
     // Place (table_place.cpp).
     [[nodiscard]] CPic_Align AlignOf(const STableCell& cell, std::size_t nColumn) const;
-    [[nodiscard]] bool IsStyledHeader(std::size_t nRow) const noexcept;
+    [[nodiscard]] CPic_Style StyleOf(const STableCell& cell, std::size_t nColumn) const;
     void PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
-    void PlaceStyledOrPicture(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place, std::string& strLine,
-                              std::string& strClean) const;
+    void PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const;
     void PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
@@ -153,6 +151,7 @@ private:
     std::vector<int> m_padRight;
     std::vector<int> m_padTop;
     std::vector<int> m_padBottom;
+    std::vector<char> m_mayStyle; // whether a column's cells can have a style
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
     picture_detail::CCellText m_cells;
     std::size_t m_nRows;

@@ -3,49 +3,39 @@
 #include "table/table_draw.h"
 
 #include <algorithm>
+#include <optional>
 
 CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) const
 {
     return m_settings.AlignOf(cell.pAlign, cell.nRow, m_store.bHeader, m_formats[nColumn]);
 }
 
-// Whether row nRow is the header and is written in a style.
-bool CTableDraw::IsStyledHeader(std::size_t nRow) const noexcept
+CPic_Style CTableDraw::StyleOf(const STableCell& cell, std::size_t nColumn) const
 {
-    return nRow == 0 && m_store.bHeader && !m_settings.headerStyle.IsEmpty();
+    return m_settings.StyleOf(cell.pStyle, cell.nRow, m_store.bHeader, m_formats[nColumn]);
 }
 
-// Text that is not a styled header's, the most of a table, is placed here
-// without more ado; the rest in a function of its own, so that this one
-// stays small enough to be inlined where a column is placed.
+// A text cell, the most of a table, is placed here without more ado; a
+// picture in a function of its own, so that this one stays small enough to
+// be inlined where a column is placed.
 inline void CTableDraw::PlaceCell(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place,
                                   std::string& strLine, std::string& strClean) const
 {
-    if (cell.pPicture == nullptr && !place.bStyled)
+    if (cell.pPicture == nullptr)
         PlaceText(runs, cell.text, place, strLine, strClean);
     else
-        PlaceStyledOrPicture(runs, cell, place, strLine, strClean);
+        PlacePicture(runs, *cell.pPicture, place);
 }
 
-// A picture as a block in its place; a styled header's cell, text or
-// picture, a piece of its own in its style.
-void CTableDraw::PlaceStyledOrPicture(CColumnRuns& runs, const STableCell& cell, const SCellPlace& place,
-                                      std::string& strLine, std::string& strClean) const
+// A picture as a block in its place.
+void CTableDraw::PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const
 {
-    if (cell.pPicture == nullptr)
-    {
-        CColumnRuns header(0, m_cells.IsDisplay());
-        PlaceText(header, cell.text, place, strLine, strClean);
-        runs.Piece(header.Done().Styled(m_settings.headerStyle));
-        return;
-    }
     const CPic placed =
-        cell.pPicture->Aligned(place.nInner, place.nHeight - place.nTop - place.nBottom, place.eAlign, place.eVertical)
+        pic.Aligned(place.nInner, place.nHeight - place.nTop - place.nBottom, place.eAlign, place.eVertical)
             .Padded(0, 0, place.nTop, place.nBottom);
     const CPic left = place.nLeft > 0 ? CPic::Blank(place.nLeft, place.nHeight) : CPic();
     const CPic right = place.nRight > 0 ? CPic::Blank(place.nRight, place.nHeight) : CPic();
-    const CPic padded = Beside({left, placed, right});
-    runs.Piece(place.bStyled ? padded.Styled(m_settings.headerStyle) : padded);
+    runs.Piece(Beside({left, placed, right}));
 }
 
 // A text's lines padded and aligned in its place, with blank lines around
@@ -93,6 +83,17 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
     place.bSplit = layout.split[nColumn] != 0;
     std::string strLine;
     std::string strClean;
+    // Rows of one style together are one run, written in the style as one
+    // piece; a rule ends a run, as it is drawn without one.
+    std::optional<CColumnRuns> styled;
+    CPic_Style runStyle;
+    const auto endRun = [&]()
+    {
+        if (styled.has_value())
+            runs.Piece(styled->Done().Styled(runStyle));
+        styled.reset();
+    };
+    const bool bMayStyle = m_mayStyle[nColumn] != 0;
     picture_detail::CCellCursor cursor = Cursor(nColumn, nFirst);
     for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
     {
@@ -100,11 +101,22 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
         place.nHeight = layout.heights[nRow];
         place.eAlign = AlignOf(cell, nColumn);
         place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : format.eVertical;
-        place.bStyled = IsStyledHeader(nRow);
-        PlaceCell(runs, cell, place, strLine, strClean);
+        const CPic_Style style = bMayStyle ? StyleOf(cell, nColumn) : CPic_Style();
+        if (styled.has_value() && style != runStyle)
+            endRun();
+        if (!style.IsEmpty() && !styled.has_value())
+        {
+            styled.emplace(nEnd - nRow, m_cells.IsDisplay());
+            runStyle = style;
+        }
+        PlaceCell(styled.has_value() ? *styled : runs, cell, place, strLine, strClean);
         if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
+        {
+            endRun();
             runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
+        }
     }
+    endRun();
     return runs.Done();
 }
 
@@ -138,10 +150,10 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
         place.nBottom = m_padBottom[nColumn];
         // A spanning cell wraps across its columns; a cell of one column overflows as the column says.
         place.eOverflow = nSpan > 1 ? CPic_Overflow::Wrap : m_formats[nColumn].eOverflow;
-        place.bStyled = IsStyledHeader(nRow);
         CColumnRuns runs(static_cast<std::size_t>(nHeight), m_cells.IsDisplay());
         PlaceCell(runs, cell, place, strLine, strClean);
-        parts.push_back(runs.Done());
+        const CPic_Style style = m_mayStyle[nColumn] != 0 ? StyleOf(cell, nColumn) : CPic_Style();
+        parts.push_back(style.IsEmpty() ? runs.Done() : runs.Done().Styled(style));
         nColumn += nSpan;
         if (nColumn < m_nColumns)
             parts.insert(parts.end(), separators.begin(), separators.end());

@@ -93,4 +93,25 @@ std::vector<char> STableSettings::RulesAfter(const STableStore& store) const
     return ruleAfter;
 }
 
+CPic_Style STableSettings::StyleOf(const CPic_Style* pOwn, std::size_t nRow, bool bHeader,
+                                   const STableFormat& format) const
+{
+    CPic_Style style = nRow == 0 && bHeader ? format.style.Over(headerStyle) : format.style;
+    if (!rowStyles.empty())
+    {
+        const auto it = std::lower_bound(rowStyles.begin(), rowStyles.end(), nRow,
+                                         [](const std::pair<int, CPic_Style>& entry, std::size_t n)
+                                         { return static_cast<std::size_t>(entry.first) < n; });
+        if (it != rowStyles.end() && static_cast<std::size_t>(it->first) == nRow)
+            style = it->second.Over(style);
+    }
+    return pOwn != nullptr ? pOwn->Over(style) : style;
+}
+
+bool STableSettings::MayStyle(const STableColumn& column, bool bHeader, const STableFormat& format) const noexcept
+{
+    return !column.styles.empty() || !rowStyles.empty() || !format.style.IsEmpty() ||
+           (bHeader && !headerStyle.IsEmpty());
+}
+
 } // namespace picture_detail
