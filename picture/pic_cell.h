@@ -92,7 +92,7 @@ public:
     {
         CPic_Cell cell = *this;
         cell.m_eAlign = eAlign;
-        cell.m_bAlign = true;
+        cell.m_nOwn = static_cast<std::uint8_t>(cell.m_nOwn | kOwnAlign);
         return cell;
     }
     // The same cell standing in its row as eAlign says (Start top, Center,
@@ -101,12 +101,12 @@ public:
     {
         CPic_Cell cell = *this;
         cell.m_eVAlign = eAlign;
-        cell.m_bVAlign = true;
+        cell.m_nOwn = static_cast<std::uint8_t>(cell.m_nOwn | kOwnVAlign);
         return cell;
     }
 
     [[nodiscard]] int GetSpan() const noexcept { return m_nSpan; }
-    [[nodiscard]] bool HasAlign() const noexcept { return m_bAlign; }
+    [[nodiscard]] bool HasAlign() const noexcept { return (m_nOwn & kOwnAlign) != 0; }
     [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
     // The same cell written in a style, its padding with it, over its row's
     // and its column's (CPic_Table::SetRowStyle, SetColumnStyle).
@@ -114,10 +114,14 @@ public:
     {
         CPic_Cell cell = *this;
         cell.m_style = style;
+        cell.m_nOwn = static_cast<std::uint8_t>(style.IsEmpty() ? cell.m_nOwn & ~kOwnStyle : cell.m_nOwn | kOwnStyle);
         return cell;
     }
     [[nodiscard]] const CPic_Style& GetStyle() const noexcept { return m_style; }
-    [[nodiscard]] bool HasVAlign() const noexcept { return m_bVAlign; }
+    [[nodiscard]] bool HasStyle() const noexcept { return (m_nOwn & kOwnStyle) != 0; }
+    [[nodiscard]] bool HasVAlign() const noexcept { return (m_nOwn & kOwnVAlign) != 0; }
+    // Whether the cell has settings of its own: an alignment, a style or a span.
+    [[nodiscard]] bool HasSettings() const noexcept { return m_nOwn != 0 || m_nSpan != 1; }
     [[nodiscard]] CPic_Align GetVAlign() const noexcept { return m_eVAlign; }
     [[nodiscard]] bool IsNumber() const noexcept { return m_eKind == EKind::Number; }
     // A floating-point number cell's value, which a column's precision
@@ -151,9 +155,12 @@ private:
     std::uint8_t m_nNumber = 0;
     EKind m_eKind = EKind::Text;
     std::uint8_t m_nMantissa = 0;
-    bool m_bAlign = false;
+    // The settings a cell has of its own, a bit each.
+    static constexpr std::uint8_t kOwnAlign = 1U;
+    static constexpr std::uint8_t kOwnVAlign = 2U;
+    static constexpr std::uint8_t kOwnStyle = 4U;
+    std::uint8_t m_nOwn = 0;
     CPic_Align m_eAlign = CPic_Align::Start;
-    bool m_bVAlign = false;
     CPic_Align m_eVAlign = CPic_Align::Start;
     CPic_Style m_style;
     int m_nSpan = 1;

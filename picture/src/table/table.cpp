@@ -205,12 +205,15 @@ std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
         AddPicture(nColumn, cell.GetPicture());
     else
         AddText(nColumn, cell.GetText());
+    // Most cells are a text or a picture and nothing more.
+    if (!cell.HasSettings() && !cell.IsNumber())
+        return 1;
     SColumn& column = m_store.columns[nColumn];
     if (cell.HasAlign())
         column.aligns.emplace_back(m_store.nRows, cell.GetAlign());
     if (cell.HasVAlign())
         column.valigns.emplace_back(m_store.nRows, cell.GetVAlign());
-    if (!cell.GetStyle().IsEmpty())
+    if (cell.HasStyle())
         column.styles.emplace_back(m_store.nRows, cell.GetStyle());
     if (cell.IsNumber())
         column.numbers.push_back(picture_detail::STableNumber{m_store.nRows, cell.GetValue(), cell.GetMantissaBits()});

@@ -129,6 +129,8 @@ private:
                    std::string& strClean) const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
                                    std::size_t nEnd) const;
+    void PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor& cursor, std::size_t nColumn,
+                         const SLayout& layout, std::size_t nFirst, std::size_t nEnd, SCellPlace& place) const;
     [[nodiscard]] CPic SpanRow(const SLayout& layout, std::size_t nRow) const;
 
     // Draw (table_draw.cpp).

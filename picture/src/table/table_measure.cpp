@@ -82,6 +82,7 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
                                std::string& strLine, std::string& strClean) const
 {
     const int nMaxWidth = layout.maxWidths[nColumn];
+    const int nPadding = m_padTop[nColumn] + m_padBottom[nColumn]; // above and below
     int& nColumnWidth = layout.widths[nColumn];
     nColumnWidth = m_formats[nColumn].nMinWidth;
     layout.pinned[nColumn] = nColumnWidth;
@@ -111,8 +112,7 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
             layout.split[nColumn] = 1;
         }
         nColumnWidth = std::max(nColumnWidth, ToInt(size.nWidth));
-        layout.heights[nRow] =
-            std::max(layout.heights[nRow], ToInt(size.nHeight + m_padTop[nColumn] + m_padBottom[nColumn]));
+        layout.heights[nRow] = std::max(layout.heights[nRow], ToInt(size.nHeight + nPadding));
     }
 }
 

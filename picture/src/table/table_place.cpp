@@ -64,6 +64,47 @@ void CTableDraw::PlaceText(CColumnRuns& into, std::string_view text, const SCell
     into.Repeat(" ", nFull, place.nHeight - nLines - nAbove);
 }
 
+// The same for a column whose cells may have styles: rows of one style
+// together are one run, written in the style as one piece; a rule ends a
+// run, as it is drawn in no style.
+void CTableDraw::PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor& cursor, std::size_t nColumn,
+                                 const SLayout& layout, std::size_t nFirst, std::size_t nEnd, SCellPlace& place) const
+{
+    const int nFull = Full(nColumn, layout);
+    std::string strLine;
+    std::string strClean;
+    std::optional<CColumnRuns> styled;
+    CPic_Style runStyle;
+    const auto endRun = [&]()
+    {
+        if (styled.has_value())
+            runs.Piece(styled->Done().Styled(runStyle));
+        styled.reset();
+    };
+    for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
+    {
+        const STableCell cell = cursor.Next();
+        place.nHeight = layout.heights[nRow];
+        place.eAlign = AlignOf(cell, nColumn);
+        place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : m_formats[nColumn].eVertical;
+        const CPic_Style style = StyleOf(cell, nColumn);
+        if (styled.has_value() && style != runStyle)
+            endRun();
+        if (!style.IsEmpty() && !styled.has_value())
+        {
+            styled.emplace(nEnd - nRow, m_cells.IsDisplay());
+            runStyle = style;
+        }
+        PlaceCell(styled.has_value() ? *styled : runs, cell, place, strLine, strClean);
+        if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
+        {
+            endRun();
+            runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
+        }
+    }
+    endRun();
+}
+
 // A column's cells of rows [nFirst, nEnd), each placed in its row, and a
 // line of the rule's glyph where a rule follows, but for one below the last
 // of them that a row with a spanning cell follows: that is a line of its own.
@@ -83,40 +124,22 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
     place.bSplit = layout.split[nColumn] != 0;
     std::string strLine;
     std::string strClean;
-    // Rows of one style together are one run, written in the style as one
-    // piece; a rule ends a run, as it is drawn without one.
-    std::optional<CColumnRuns> styled;
-    CPic_Style runStyle;
-    const auto endRun = [&]()
-    {
-        if (styled.has_value())
-            runs.Piece(styled->Done().Styled(runStyle));
-        styled.reset();
-    };
-    const bool bMayStyle = m_mayStyle[nColumn] != 0;
     picture_detail::CCellCursor cursor = Cursor(nColumn, nFirst);
+    if (m_mayStyle[nColumn] != 0)
+    {
+        PlaceStyledRuns(runs, cursor, nColumn, layout, nFirst, nEnd, place);
+        return runs.Done();
+    }
     for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
     {
         const STableCell cell = cursor.Next();
         place.nHeight = layout.heights[nRow];
         place.eAlign = AlignOf(cell, nColumn);
         place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : format.eVertical;
-        const CPic_Style style = bMayStyle ? StyleOf(cell, nColumn) : CPic_Style();
-        if (styled.has_value() && style != runStyle)
-            endRun();
-        if (!style.IsEmpty() && !styled.has_value())
-        {
-            styled.emplace(nEnd - nRow, m_cells.IsDisplay());
-            runStyle = style;
-        }
-        PlaceCell(styled.has_value() ? *styled : runs, cell, place, strLine, strClean);
+        PlaceCell(runs, cell, place, strLine, strClean);
         if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
-        {
-            endRun();
             runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
-        }
     }
-    endRun();
     return runs.Done();
 }
 
