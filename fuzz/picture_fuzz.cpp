@@ -122,6 +122,23 @@ bool IsSafeUtf8(std::string_view text)
     return true;
 }
 
+// A display picture's colours brought down: at every level the same tree of
+// the same sizes (only its styles' colours change; this input styles with
+// emphasis alone, which every level keeps), and at None the text Plain()
+// writes; a picture of 24-bit colours is itself.
+void CheckForColors(const CPic& pic)
+{
+    Check(&*pic.ForColors(CPic_ColorLevel::Rgb) == &*pic);
+    for (const CPic_ColorLevel eLevel : {CPic_ColorLevel::Palette, CPic_ColorLevel::Basic})
+    {
+        const CPic down = pic.ForColors(eLevel);
+        Check(down.Describe() == pic.Describe() && down.ToString() == pic.ToString());
+    }
+    std::ostringstream plain;
+    plain << pic.Plain();
+    Check(pic.ForColors(CPic_ColorLevel::None).ToString() == plain.str());
+}
+
 void CheckEntry(const SEntry& entry, int nBandRows)
 {
     const picture_test::SModel& model = *entry.model;
@@ -151,6 +168,7 @@ void CheckEntry(const SEntry& entry, int nBandRows)
         for (const std::string_view line : entry.pic.Lines())
             strLines.append(line).push_back('\n');
         Check(strLines == strPrinted);
+        CheckForColors(entry.pic);
         return;
     }
     CheckBands(entry.pic, model, nBandRows);

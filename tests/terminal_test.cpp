@@ -248,6 +248,18 @@ TEST(ForColors, NoneIsThePlainText)
               "\x1b[4mu\x1b[0m\n");
 }
 
+// A join made with a null handle beside a styled picture (a broken
+// precondition, reported and carried on) keeps its null side.
+TEST(ForColors, ANullSideOfAJoinStaysNull)
+{
+    const picture_test::CRecordedAsserts recorded;
+    const CPic joined(CPic(), CPic("x").Styled(kOrange), false);
+    ASSERT_EQ(picture_test::CRecordedAsserts::Reports().size(), 1U);
+    const CPic down = joined.ForColors(CPic_ColorLevel::Basic);
+    EXPECT_EQ(down.Describe(), joined.Describe());
+    EXPECT_EQ(down.ToString(), "\x1b[1;33mx\x1b[0m\n");
+}
+
 // A picture of any depth is walked without the call stack.
 TEST(ForColors, DeepPicturesAreWalkedWithAStackOfTheirOwn)
 {

@@ -46,7 +46,9 @@ std::vector<CPic_Ptr> ChildrenOf(const CPic_Base& node)
 // itself where none changed), its style brought down to eLevel.
 CPic Remade(const CPic_Ptr& pic, const CPic* pChildren, CPic_ColorLevel eLevel)
 {
-    const auto same = [&](const CPic_Ptr& child, const CPic& made) { return &*child == &*made; };
+    // Whether the walk gave back the child it was handed (a null one too).
+    const auto same = [](const CPic_Ptr& child, const CPic& made)
+    { return child.IsNull() ? made.IsNull() : !made.IsNull() && &*child == &*made; };
     return VisitKind(*pic, SOverloads{[&](const CPic_Frame& frame)
                                       {
                                           if (same(frame.m_pic, pChildren[0]))
