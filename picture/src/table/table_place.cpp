@@ -3,7 +3,6 @@
 #include "table/table_draw.h"
 
 #include <algorithm>
-#include <optional>
 
 CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) const
 {
@@ -73,13 +72,16 @@ void CTableDraw::PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor&
     const int nFull = Full(nColumn, layout);
     std::string strLine;
     std::string strClean;
-    std::optional<CColumnRuns> styled;
+    CColumnRuns styled(0, m_cells.IsDisplay());
+    bool bRun = false; // whether styled holds a run
     CPic_Style runStyle;
     const auto endRun = [&]()
     {
-        if (styled.has_value())
-            runs.Piece(styled->Done().Styled(runStyle));
-        styled.reset();
+        if (!bRun)
+            return;
+        runs.Piece(styled.Done().Styled(runStyle));
+        styled = CColumnRuns(0, m_cells.IsDisplay());
+        bRun = false;
     };
     for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
     {
@@ -88,14 +90,15 @@ void CTableDraw::PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor&
         place.eAlign = AlignOf(cell, nColumn);
         place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : m_formats[nColumn].eVertical;
         const CPic_Style style = StyleOf(cell, nColumn);
-        if (styled.has_value() && style != runStyle)
+        if (bRun && style != runStyle)
             endRun();
-        if (!style.IsEmpty() && !styled.has_value())
+        if (!style.IsEmpty() && !bRun)
         {
-            styled.emplace(nEnd - nRow, m_cells.IsDisplay());
+            styled = CColumnRuns(nEnd - nRow, m_cells.IsDisplay());
             runStyle = style;
+            bRun = true;
         }
-        PlaceCell(styled.has_value() ? *styled : runs, cell, place, strLine, strClean);
+        PlaceCell(bRun ? styled : runs, cell, place, strLine, strClean);
         if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
         {
             endRun();
