@@ -128,6 +128,19 @@ public:
     // (an ill-formed byte, a control, ESC) or of other than one column
     // throws std::invalid_argument, as does a negative size.
     [[nodiscard]] static CPic Fill(std::string_view glyph, int nWidth, int nHeight);
+    // A gauge nWidth columns wide, filled to fFraction: full blocks "█" and
+    // one of "▏▎▍▌▋▊▉" for the eighths of a column, rounded to the nearest
+    // eighth, then blanks. A fraction outside [0, 1] is clamped; NaN or a
+    // negative width throws std::invalid_argument. With CPic_Encoding::Bytes,
+    // the byte form: '#' for each column filled, rounded to the nearest.
+    //   Gauge(0.5, 8) is "████    ", Gauge(0.5625, 8) "████▌   ", Gauge(0.5, 8, Bytes) "####    "
+    [[nodiscard]] static CPic Gauge(double fFraction, int nWidth, CPic_Encoding eEncoding = CPic_Encoding::Utf8);
+    // A sparkline: one column a value, "▁▂▃▄▅▆▇█" scaled between the
+    // smallest value and the largest, to the nearest of the eight; values
+    // all equal are "▄" each, and no values an empty picture. A value that is
+    // NaN or infinite throws std::invalid_argument.
+    //   Sparkline({1, 5, 3}) is "▁█▅" (3 is halfway, 3.5 of 7, to the nearest "▅")
+    [[nodiscard]] static CPic Sparkline(const std::vector<double>& values);
 
     // A node of a kind of the caller's own, made with its constructor's arguments.
     template <typename TNode, typename... TArgs>

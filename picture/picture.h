@@ -39,6 +39,7 @@
 // Display text: UTF-8 in display columns, styles (pic.h, pic_style.h, pic_display_width.h)
 //   CPic::Utf8(...), CPic::Utf8Lines(...), CPic::Utf8FromText(text), CPic::Utf8Wrapped(...)
 //   CPic::Fill("█", w, h)                     a block of one glyph
+//   CPic::Gauge(fraction, width), CPic::Sparkline(values)  blocks of eighths, a bar a value
 //   pic.Styled(CPic_Style().Bold().Fg(CPic_Color::Green))  SGR styles and colours
 //   CPic_Color::Palette(n), CPic_Color::Rgb(r, g, b)  a colour of the 256, a 24-bit one
 //   Bold, Dim, Italic, Underline, Blink, Inverse, Strike, DoubleUnderline  emphasis
