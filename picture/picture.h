@@ -64,6 +64,8 @@
 //   CPic_Cell(x).Styled(style)                a cell in a style, over its row's and column's
 //   table.Build()                             the picture
 //   table.ToMarkdown(), ToCsv(), ToHtml(), ToLatex()  the cells for another program
+// Trees (pic_tree.h)
+//   CPic_Tree(label).Add(child).SetFrameStyle(style), tree.Build()  the tree command's drawing
 // Nodes, handles and visitors (pic_base.h, pic_ptr.h, pic_visitor.h, the node headers)
 //   CPic_Base, CPic_Ptr, CRefCount            a node, a counted handle to one, the count
 //   CPic_String, CPic_Frame, CPic_VCat, CPic_HCat, CPic_Cat  the classic kinds
@@ -93,6 +95,7 @@
 #include "picture/pic_styled.h"
 #include "picture/pic_styled_frame.h"
 #include "picture/pic_terminal.h"
+#include "picture/pic_tree.h"
 #include "picture/pic_trimmed.h"
 #include "picture/pic_utf8.h"
 #include "picture/pic_vcat.h"
