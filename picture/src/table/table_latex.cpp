@@ -82,16 +82,16 @@ struct SBars
     bool bBorders;
     bool bBars;
 
-    // A column spec for the columns [nFirst, nEnd) aligned as chAlign.
-    [[nodiscard]] std::string Spec(std::size_t nFirst, std::size_t nEnd, char chAlign) const
+    // The letter and bars of the columns [nFirst, nEnd) aligned as chAlign.
+    [[nodiscard]] std::string Layout(std::size_t nFirst, std::size_t nEnd, char chAlign) const
     {
-        std::string strSpec;
+        std::string strLayout;
         if (nFirst == 0 && bBorders)
-            strSpec.push_back('|');
-        strSpec.push_back(chAlign);
+            strLayout.push_back('|');
+        strLayout.push_back(chAlign);
         if (nEnd == nColumns ? bBorders : bBars)
-            strSpec.push_back('|');
-        return strSpec;
+            strLayout.push_back('|');
+        return strLayout;
     }
 };
 
@@ -112,7 +112,7 @@ void AppendRow(std::string& strOut, const std::vector<picture_detail::SExportCel
             strOut.append("\\multicolumn{")
                 .append(std::to_string(cell.nSpan))
                 .append("}{")
-                .append(bars.Spec(cell.nColumn, cell.nColumn + cell.nSpan, chAlign))
+                .append(bars.Layout(cell.nColumn, cell.nColumn + cell.nSpan, chAlign))
                 .append("}{");
         AppendText(strOut, cell.strText, cell.eAlign);
         if (bOwn)
@@ -130,10 +130,10 @@ std::string CPic_Table::ToLatex() const
     if (nColumns == 0)
         return {};
     const SBars bars{nColumns, rows.HasBorders(), rows.HasBars()};
-    std::string strSpec;
+    std::string strLayout;
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
-        strSpec.append(bars.Spec(nColumn, nColumn + 1, LetterOf(rows.Formats()[nColumn].eAlign)));
-    std::string strOut = "\\begin{tabular}{" + strSpec + "}\n";
+        strLayout.append(bars.Layout(nColumn, nColumn + 1, LetterOf(rows.Formats()[nColumn].eAlign)));
+    std::string strOut = "\\begin{tabular}{" + strLayout + "}\n";
     if (bars.bBorders)
         strOut.append("\\hline\n");
     for (std::size_t nRow = 0; nRow < rows.Rows(); ++nRow)
