@@ -35,6 +35,12 @@ class CExportRows
 {
 public:
     CExportRows(const STableStore& store, const STableSettings& settings);
+    // Its cursors refer to its own formats, so it stays where it is made.
+    CExportRows(const CExportRows&) = delete;
+    CExportRows& operator=(const CExportRows&) = delete;
+    CExportRows(CExportRows&&) = delete;
+    CExportRows& operator=(CExportRows&&) = delete;
+    ~CExportRows() = default;
 
     [[nodiscard]] std::size_t Columns() const noexcept { return m_cursors.size(); }
     [[nodiscard]] std::size_t Rows() const noexcept { return m_store.nRows; }
