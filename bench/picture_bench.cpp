@@ -422,6 +422,17 @@ void RegisterForms()
     form("form/to_string/spelled_out", [] { return Printed(s_b); });
 }
 
+// The UTF-8 table in light borders, its cells read by eEncoding.
+CPic EmojiTable(const std::vector<picture_test::TableRow>& rows, CPic_Encoding eEncoding)
+{
+    CPic_Table table(picture_test::TableHeader());
+    table.SetEncoding(eEncoding).SetFrameStyle(CPic_FrameStyle::Light).SetAlign(0, CPic_Align::End);
+    table.SetAlign(2, CPic_Align::End);
+    for (const picture_test::TableRow& row : rows)
+        table.AddRow(row);
+    return table.Build();
+}
+
 // A table of 100,000 rows of five columns, full cycle (rows added, built,
 // ToString, dropped): its names in UTF-8 with light borders, beside the same
 // table of ASCII names with the classic border.
@@ -447,6 +458,28 @@ void RegisterDisplayTables()
     benchmark::RegisterBenchmark("cycle/table_ascii/100k", cycle(ascii, picture_test::BuilderTable))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("cycle/table_utf8_light/100k", cycle(utf8, picture_test::DisplayBuilderTable))
+        ->Unit(benchmark::kMillisecond);
+    // The graphemes job: the UTF-8 table with emoji sequences among its
+    // names, measured a code point at a time and a grapheme cluster at a
+    // time; their ratio is the cost of the second rule.
+    const auto emoji = [utf8]
+    {
+        static const char* const kEmoji[] = {"\U0001F1E8\U0001F1ED", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                                             "\U0001F44D\U0001F3FD", "\u2764\uFE0F",
+                                             "\u2600\uFE0F",         "\U0001F1EF\U0001F1F5"};
+        auto rows = std::make_shared<std::vector<picture_test::TableRow>>(*utf8);
+        std::size_t nAt = 0;
+        for (picture_test::TableRow& row : *rows)
+            row[1] = std::string(kEmoji[nAt++ % std::size(kEmoji)]) + " " + row[1];
+        return std::shared_ptr<const std::vector<picture_test::TableRow>>(std::move(rows));
+    }();
+    benchmark::RegisterBenchmark("cycle/table_emoji_utf8/100k",
+                                 cycle(emoji, [](const std::vector<picture_test::TableRow>& rows)
+                                       { return EmojiTable(rows, CPic_Encoding::Utf8); }))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("cycle/table_emoji_graphemes/100k",
+                                 cycle(emoji, [](const std::vector<picture_test::TableRow>& rows)
+                                       { return EmojiTable(rows, CPic_Encoding::Utf8Graphemes); }))
         ->Unit(benchmark::kMillisecond);
     // The colour job: the same ASCII table with one column bold green, a
     // style of the column drawn as styled runs; its ratio to table_ascii is

@@ -647,19 +647,36 @@ SEntry LayoutStep(CInput& input, const SEntry& picked, const std::vector<SEntry>
     return TitleStep(input, picked);
 }
 
-// Any bytes as display text: refused only for '\n', and made safe to print.
-// No entry for a refused line.
+// The pieces emoji sequences and clusters are made of, which random bytes
+// would seldom spell: pictographs, ZWJ, the variation selectors, a skin
+// tone, the keycap mark, regional indicators, marks, Hangul jamo, a
+// prepended character, a tab, a control, an ill-formed byte and letters.
+constexpr std::string_view kClusterPieces[] = {
+    "\U0001F468", "\u200D", "\uFE0F", "\uFE0E", "\U0001F3FD", "\u20E3", "\U0001F1EB", "\U0001F1F7",
+    "\u2764",     "\u231A", "\u0301", "\u1100", "\u1161",     "\u11A8", "\uAC00",     "\u0600",
+    "\t",         "\x1B",   "\x80",   " ",      "a",          "1",      "\u6771",     "\u0E33",
+};
+
+// Any bytes as display text, or the pieces of clusters, read by either
+// rule: refused only for '\n', made safe to print, and measured the same
+// read or as it prints, so that a table or a wrap that measures the
+// printed text again lays it out as it was read. No entry for a refused line.
 SEntry DisplayBytesStep(CInput& input)
 {
+    const bool bPieces = input.Byte() % 2 == 0;
+    const CPic_Encoding eRule = input.Byte() % 2 == 0 ? CPic_Encoding::Utf8 : CPic_Encoding::Utf8Graphemes;
     std::string strLine;
     for (unsigned n = input.Byte() % 12; n > 0; --n)
-        strLine += static_cast<char>(input.Byte());
+        if (bPieces)
+            strLine += kClusterPieces[input.Byte() % std::size(kClusterPieces)];
+        else
+            strLine += static_cast<char>(input.Byte());
     if (strLine.find('\n') != std::string::npos)
     {
         bool bRefused = false;
         try
         {
-            static_cast<void>(CPic::Utf8(strLine));
+            static_cast<void>(CPic::Utf8(strLine, eRule));
         }
         catch (const std::invalid_argument&)
         {
@@ -668,13 +685,14 @@ SEntry DisplayBytesStep(CInput& input)
         Check(bRefused);
         return SEntry{CPic(), nullptr};
     }
-    const CPic pic = CPic::Utf8(strLine);
+    const CPic pic = CPic::Utf8(strLine, eRule);
     const std::string strPrinted = pic.ToString();
     Check(IsSafeUtf8(strPrinted));
-    Check(static_cast<std::size_t>(pic.GetWidth()) == CPic_DisplayWidth(strLine));
+    const std::size_t nColumns = CPic_DisplayWidth(strLine, eRule);
+    Check(static_cast<std::size_t>(pic.GetWidth()) == nColumns);
     const std::string strText = strPrinted.substr(0, strPrinted.size() - 1);
-    Check(CPic_DisplayWidth(strText) == CPic_DisplayWidth(strLine));
-    return SEntry{pic, picture_test::Utf8Model({strText}, {CPic_DisplayWidth(strLine)})};
+    Check(CPic_DisplayWidth(strText, eRule) == nColumns);
+    return SEntry{pic, picture_test::Utf8Model({strText}, {nColumns})};
 }
 
 // Lines of printable ASCII, up to four of up to seven bytes.

@@ -102,15 +102,21 @@ public:
     // display path: its rows differ in byte length, and GetTextSize is the
     // sum of them.
     //   CPic::Utf8({"Zürich", "東京"}) is 6 columns wide: "Zürich", "東京  "
-    [[nodiscard]] static CPic Utf8(std::string_view line);
-    [[nodiscard]] static CPic Utf8(std::initializer_list<std::string_view> lines);
+    // Each display word also takes the rule it measures by: CPic_Encoding::Utf8
+    // (the default) a code point at a time, Utf8Graphemes a grapheme cluster
+    // at a time (see CPic_DisplayWidth); any other value throws
+    // std::invalid_argument.
+    //   CPic::Utf8("👍🏽", CPic_Encoding::Utf8Graphemes) is 2 columns wide, CPic::Utf8("👍🏽") 4
+    [[nodiscard]] static CPic Utf8(std::string_view line, CPic_Encoding eEncoding = CPic_Encoding::Utf8);
+    [[nodiscard]] static CPic Utf8(std::initializer_list<std::string_view> lines,
+                                   CPic_Encoding eEncoding = CPic_Encoding::Utf8);
     template <typename TRange, std::enable_if_t<picture_detail::IsTextRange<TRange>::value, int> = 0>
-    [[nodiscard]] static CPic Utf8(const TRange& lines)
+    [[nodiscard]] static CPic Utf8(const TRange& lines, CPic_Encoding eEncoding = CPic_Encoding::Utf8)
     {
-        return Utf8Lines(picture_detail::CopyLines(std::begin(lines), std::end(lines)));
+        return Utf8Lines(picture_detail::CopyLines(std::begin(lines), std::end(lines)), eEncoding);
     }
     // The lines of a text split at '\n' as FromText splits, read as UTF-8.
-    [[nodiscard]] static CPic Utf8FromText(std::string_view text);
+    [[nodiscard]] static CPic Utf8FromText(std::string_view text, CPic_Encoding eEncoding = CPic_Encoding::Utf8);
     // Wrapped's rule in display columns: words are set in lines of at most
     // nWidth columns and a word wider is cut between characters, never
     // within one; a wide character that does not fit starts the next piece,
@@ -118,11 +124,14 @@ public:
     // read first, so a tab is the blanks it prints as, wrapped as any blanks
     // are; a mark that starts a line, as read or as wrapped, follows a blank.
     [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign = CPic_Align::Start);
+    [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign,
+                                          CPic_Encoding eEncoding);
     // Utf8Wrapped with indents and a width, as Wrapped takes them; a wide
     // character wider than the width its indent leaves stands after the
     // whole indent, and an Exact picture widens to hold it.
     [[nodiscard]] static CPic Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent,
-                                          int nIndent, CPic_WrapWidth eWidth = CPic_WrapWidth::Longest);
+                                          int nIndent, CPic_WrapWidth eWidth = CPic_WrapWidth::Longest,
+                                          CPic_Encoding eEncoding = CPic_Encoding::Utf8);
     // A rectangle of one glyph of one column ("█", "─"), in a few nodes
     // however large, as Fill of a byte is. A glyph that reading would change
     // (an ill-formed byte, a control, ESC) or of other than one column
@@ -264,7 +273,7 @@ public:
     bool Unframe();
 
 private:
-    [[nodiscard]] static CPic Utf8Lines(const std::vector<std::string>& lines);
+    [[nodiscard]] static CPic Utf8Lines(const std::vector<std::string>& lines, CPic_Encoding eEncoding);
     // Lines CopyLines checked as it copied them, taken as they are.
     struct SCheckedLines
     {

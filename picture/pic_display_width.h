@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/pic_frame_style.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -20,3 +22,14 @@
 // of more than INT_MAX bytes throws std::length_error.
 //   CPic_DisplayWidth("Zürich") == 6, CPic_DisplayWidth("東京") == 4, CPic_DisplayWidth("a\tb") == 9
 [[nodiscard]] std::size_t CPic_DisplayWidth(std::string_view text);
+
+// The columns of a text read as eEncoding reads it: Utf8 as above;
+// Utf8Graphemes by the same rules an extended grapheme cluster at a time, a
+// cluster taking its widest code point's columns, but two for an emoji
+// sequence (a ZWJ sequence of pictographs, an emoji with a skin tone or
+// VS16, a keycap, a flag) and one for an emoji with VS15; Bytes a column a
+// byte; Auto as a table reads it (Utf8 for well-formed UTF-8 with a byte
+// outside ASCII, else Bytes). The same refusals, and an encoding that is not
+// one of CPic_Encoding's throws std::invalid_argument.
+//   CPic_DisplayWidth("👍🏽", CPic_Encoding::Utf8Graphemes) == 2, CPic_DisplayWidth("👍🏽") == 4
+[[nodiscard]] std::size_t CPic_DisplayWidth(std::string_view text, CPic_Encoding eEncoding);

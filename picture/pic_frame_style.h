@@ -18,12 +18,17 @@ enum class CPic_FrameStyle : std::uint8_t
 
 // Whether text is bytes, a column each, or UTF-8 in display columns; Auto
 // (a table's default) is UTF-8 where the text is well-formed UTF-8 with a
-// byte outside ASCII, and bytes otherwise.
+// byte outside ASCII, and bytes otherwise. Utf8 counts a code point at a
+// time, as wcswidth does; Utf8Graphemes counts an extended grapheme cluster
+// (UAX #29) at a time, so that an emoji sequence is the one glyph of two
+// columns current terminals draw:
+//   "👨‍👩‍👧" (a ZWJ family) is 6 columns by Utf8 and 2 by Utf8Graphemes; "🇫🇷" 2 and 2
 enum class CPic_Encoding : std::uint8_t
 {
     Bytes,
     Utf8,
     Auto,
+    Utf8Graphemes,
 };
 
 // CPic_FrameGlyphs: the glyphs of a border, each a text of one display column

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/pic_base.h"
+#include "picture/pic_frame_style.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ public:
     // Reads each line by the display rules. A line holding '\n' throws
     // std::invalid_argument; more than INT_MAX lines, or a line longer (read
     // or printed), std::length_error.
-    explicit CPic_Utf8(const std::vector<std::string>& lines);
+    // eEncoding is the rule the lines are measured by, Utf8 or Utf8Graphemes;
+    // any other throws std::invalid_argument.
+    explicit CPic_Utf8(const std::vector<std::string>& lines, CPic_Encoding eEncoding = CPic_Encoding::Utf8);
     // Lines already read by the display rules, with their columns.
     explicit CPic_Utf8(picture_detail::SUtf8Lines&& lines) noexcept;
 
@@ -59,6 +62,12 @@ struct SUtf8Lines
     std::vector<std::string> lines;
     std::vector<int> columns;
     int nWidth = 0;
+    bool bGraphemes = false; // lines read are measured a grapheme cluster at a time
+
+    SUtf8Lines() = default;
+    // Lines to be read by the rule of an encoding, Utf8 or Utf8Graphemes;
+    // any other throws std::invalid_argument.
+    explicit SUtf8Lines(CPic_Encoding eEncoding);
 
     // Reads a line by the display rules and adds it.
     void Add(std::string_view line);

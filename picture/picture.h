@@ -44,6 +44,7 @@
 //   CPic_Color::Palette(n), CPic_Color::Rgb(r, g, b)  a colour of the 256, a 24-bit one
 //   Bold, Dim, Italic, Underline, Blink, Inverse, Strike, DoubleUnderline  emphasis
 //   CPic_DisplayWidth(text)                   the columns a text takes in a terminal
+//   CPic_DisplayWidth(text, CPic_Encoding::Utf8Graphemes)  emoji sequences as one glyph of two
 //   pic.ForColors(CPic_ColorLevel)            colours brought down to None, Basic, Palette or Rgb
 // The terminal (pic_terminal.h)
 //   CPic_Terminal::Width(fd), CPic_Terminal::Colors(fd)  its columns, the colours it shows

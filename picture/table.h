@@ -188,7 +188,9 @@ public:
     // that the table is a display picture; or Auto (the default), Utf8 where
     // the cells' text and the digit grouping are well-formed UTF-8 with a
     // byte outside ASCII, or the column separator has one, and Bytes
-    // otherwise, so that an ASCII table, or one of ill-formed text, is bytes.
+    // otherwise, so that an ASCII table, or one of ill-formed text, is bytes;
+    // Utf8Graphemes as Utf8, but measured a grapheme cluster at a time (see
+    // CPic_DisplayWidth), so that an emoji sequence takes its two columns.
     // A border of glyphs is display text whatever the encoding; under Bytes a
     // separator's bytes are a column each. A value that is none of
     // CPic_Encoding's throws std::invalid_argument.

@@ -15,6 +15,8 @@ import re
 import sys
 import unicodedata
 
+from generated import write_or_check
+
 UNICODE_DIR = '/usr/share/unicode'
 
 # Format characters that are drawn (prepended concatenation marks) and the
@@ -149,21 +151,15 @@ def header():
 
 def main():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'picture', 'src', 'text', 'display_widths.h')
-    text = header()
-    if '--check' in sys.argv:
-        with open(path, encoding='utf-8') as existing:
-            kept = existing.read()
+
+    def comparable(kept):
         # Another Unicode version gives another table; only the same one can be compared.
-        if ('from Unicode ' + DATA.version + ';') not in kept:
-            print('the header is of another Unicode version than the data here; not compared')
-            return 0
-        if kept != text:
-            print(path + ' differs from what the Unicode data here gives')
-            return 1
-        return 0
-    with open(path, 'w', encoding='utf-8') as out:
-        out.write(text)
-    return 0
+        if ('from Unicode ' + DATA.version + ';') in kept:
+            return True
+        print('the header is of another Unicode version than the data here; not compared')
+        return False
+
+    return write_or_check(path, header(), comparable)
 
 
 if __name__ == '__main__':

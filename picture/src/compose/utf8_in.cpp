@@ -27,27 +27,30 @@ CPic Made(SUtf8Lines&& lines) { return picture_detail::StringPicture(std::move(l
 
 } // namespace
 
-CPic CPic::Utf8Lines(const std::vector<std::string>& lines) { return Make<CPic_Utf8>(lines); }
-
-CPic CPic::Utf8(std::string_view line)
+CPic CPic::Utf8Lines(const std::vector<std::string>& lines, CPic_Encoding eEncoding)
 {
-    SUtf8Lines lines;
+    return Make<CPic_Utf8>(lines, eEncoding);
+}
+
+CPic CPic::Utf8(std::string_view line, CPic_Encoding eEncoding)
+{
+    SUtf8Lines lines(eEncoding);
     lines.Add(line);
     return Made(std::move(lines));
 }
 
-CPic CPic::Utf8(std::initializer_list<std::string_view> lines)
+CPic CPic::Utf8(std::initializer_list<std::string_view> lines, CPic_Encoding eEncoding)
 {
-    SUtf8Lines read;
+    SUtf8Lines read(eEncoding);
     read.lines.reserve(lines.size());
     for (const std::string_view line : lines)
         read.Add(line);
     return Made(std::move(read));
 }
 
-CPic CPic::Utf8FromText(std::string_view text)
+CPic CPic::Utf8FromText(std::string_view text, CPic_Encoding eEncoding)
 {
-    SUtf8Lines lines;
+    SUtf8Lines lines(eEncoding);
     picture_detail::ForEachParagraph(text, [&lines](std::string_view line) { lines.Add(line); });
     return Made(std::move(lines));
 }

@@ -56,9 +56,17 @@ CPic CPic::Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign)
     return Utf8Wrapped(text, nWidth, eAlign, 0, 0, CPic_WrapWidth::Longest);
 }
 
-CPic CPic::Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent, int nIndent,
-                       CPic_WrapWidth eWidth)
+CPic CPic::Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, CPic_Encoding eEncoding)
 {
-    return WrappedOf<picture_detail::SUtf8Measure>(
-        text, picture_detail::CIndents(nWidth, nFirstIndent, nIndent, eWidth), eAlign);
+    return Utf8Wrapped(text, nWidth, eAlign, 0, 0, CPic_WrapWidth::Longest, eEncoding);
+}
+
+CPic CPic::Utf8Wrapped(std::string_view text, int nWidth, CPic_Align eAlign, int nFirstIndent, int nIndent,
+                       CPic_WrapWidth eWidth, CPic_Encoding eEncoding)
+{
+    const picture_detail::EDisplayRule eRule = picture_detail::DisplayRuleOf(eEncoding);
+    const picture_detail::CIndents indents(nWidth, nFirstIndent, nIndent, eWidth);
+    return eRule == picture_detail::EDisplayRule::Graphemes
+               ? WrappedOf<picture_detail::SGraphemeMeasure>(text, indents, eAlign)
+               : WrappedOf<picture_detail::SUtf8Measure>(text, indents, eAlign);
 }

@@ -11,10 +11,13 @@
 namespace picture_detail
 {
 
+SUtf8Lines::SUtf8Lines(CPic_Encoding eEncoding) : bGraphemes(DisplayRuleOf(eEncoding) == EDisplayRule::Graphemes) {}
+
 void SUtf8Lines::Add(std::string_view line)
 {
     std::string strLine;
-    const std::size_t nColumns = ReadDisplayLine(line, &strLine);
+    const std::size_t nColumns =
+        ReadDisplayLine(line, &strLine, bGraphemes ? EDisplayRule::Graphemes : EDisplayRule::CodePoints);
     AddClean(std::move(strLine), CheckedSize(nColumns, "a line is wider than INT_MAX"));
 }
 
@@ -30,10 +33,10 @@ void SUtf8Lines::AddClean(std::string strLine, int nColumns)
 namespace
 {
 
-SUtf8Lines ReadAll(const std::vector<std::string>& lines)
+SUtf8Lines ReadAll(const std::vector<std::string>& lines, CPic_Encoding eEncoding)
 {
+    SUtf8Lines read(eEncoding);
     static_cast<void>(CheckedSize(lines.size(), "more than INT_MAX lines"));
-    SUtf8Lines read;
     read.lines.reserve(lines.size());
     read.columns.reserve(lines.size());
     for (const std::string& line : lines)
@@ -44,7 +47,10 @@ SUtf8Lines ReadAll(const std::vector<std::string>& lines)
 } // namespace
 } // namespace picture_detail
 
-CPic_Utf8::CPic_Utf8(const std::vector<std::string>& lines) : CPic_Utf8(picture_detail::ReadAll(lines)) {}
+CPic_Utf8::CPic_Utf8(const std::vector<std::string>& lines, CPic_Encoding eEncoding)
+    : CPic_Utf8(picture_detail::ReadAll(lines, eEncoding))
+{
+}
 
 CPic_Utf8::CPic_Utf8(picture_detail::SUtf8Lines&& lines) noexcept
     : CPic_Base(picture_detail::KindOf<CPic_Utf8>(), false, true),

@@ -289,7 +289,8 @@ CPic_Table& CPic_Table::SetFrameGlyphs(const CPic_FrameGlyphs& glyphs)
 
 CPic_Table& CPic_Table::SetEncoding(CPic_Encoding eEncoding)
 {
-    if (eEncoding != CPic_Encoding::Bytes && eEncoding != CPic_Encoding::Utf8 && eEncoding != CPic_Encoding::Auto)
+    if (eEncoding != CPic_Encoding::Bytes && eEncoding != CPic_Encoding::Utf8 && eEncoding != CPic_Encoding::Auto &&
+        eEncoding != CPic_Encoding::Utf8Graphemes)
         picture_detail::RefuseArgument("an encoding that is none of CPic_Encoding's");
     m_settings.eEncoding = eEncoding;
     return *this;

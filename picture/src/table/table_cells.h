@@ -30,21 +30,35 @@ namespace picture_detail
 class CCellText
 {
 public:
-    explicit CCellText(bool bDisplay) noexcept : m_bDisplay(bDisplay) {}
+    explicit CCellText(bool bDisplay, EDisplayRule eRule = EDisplayRule::CodePoints) noexcept
+        : m_bDisplay(bDisplay),
+          m_eRule(eRule)
+    {
+    }
+
+    // How a table's settings read its text cells.
+    [[nodiscard]] static CCellText Of(const STableSettings& settings, const STableStore& store) noexcept
+    {
+        return CCellText(settings.IsDisplay(store), settings.eEncoding == CPic_Encoding::Utf8Graphemes
+                                                        ? EDisplayRule::Graphemes
+                                                        : EDisplayRule::CodePoints);
+    }
 
     [[nodiscard]] bool IsDisplay() const noexcept { return m_bDisplay; }
 
     // The columns of a line as it prints.
     [[nodiscard]] std::size_t Columns(std::string_view line) const noexcept
     {
-        return m_bDisplay ? picture_detail::SUtf8Measure::Columns(line) : picture_detail::SByteMeasure::Columns(line);
+        return m_bDisplay ? ColumnsOfClean(line, m_eRule) : SByteMeasure::Columns(line);
     }
 
     // A text of one line read as it prints, into strClean where it must be read; its columns.
     [[nodiscard]] std::string_view Read(std::string_view text, std::string& strClean, std::size_t& nColumns) const
     {
-        return m_bDisplay ? picture_detail::SUtf8Measure::Read(text, strClean, nColumns)
-                          : picture_detail::SByteMeasure::Read(text, strClean, nColumns);
+        if (!m_bDisplay)
+            return SByteMeasure::Read(text, strClean, nColumns);
+        return m_eRule == EDisplayRule::Graphemes ? SGraphemeMeasure::Read(text, strClean, nColumns)
+                                                  : SUtf8Measure::Read(text, strClean, nColumns);
     }
 
     // The columns of a text that is one line as it stands (no '\n', and no
@@ -53,7 +67,7 @@ public:
     {
         if (text.find('\n') != std::string_view::npos)
             return std::string_view::npos;
-        const std::size_t nColumns = m_bDisplay ? picture_detail::ReadDisplayLine(text, nullptr) : text.size();
+        const std::size_t nColumns = m_bDisplay ? ReadDisplayLine(text, nullptr, m_eRule) : text.size();
         return nMaxWidth == 0 || nColumns <= static_cast<std::size_t>(nMaxWidth) ? nColumns : std::string_view::npos;
     }
 
@@ -72,9 +86,11 @@ public:
         else if (eOverflow != CPic_Overflow::Wrap && nWidth > 0)
             ForEachCutLine(text, nWidth, eOverflow == CPic_Overflow::Ellipsis, strLine, strClean, line);
         else if (!m_bDisplay)
-            picture_detail::ForEachWrappedLine<picture_detail::SByteMeasure>(text, nWidth, strLine, strClean, line);
+            ForEachWrappedLine<SByteMeasure>(text, nWidth, strLine, strClean, line);
+        else if (m_eRule == EDisplayRule::Graphemes)
+            ForEachWrappedLine<SGraphemeMeasure>(text, nWidth, strLine, strClean, line);
         else
-            picture_detail::ForEachWrappedLine<picture_detail::SUtf8Measure>(text, nWidth, strLine, strClean, line);
+            ForEachWrappedLine<SUtf8Measure>(text, nWidth, strLine, strClean, line);
     }
 
 private:
@@ -102,7 +118,7 @@ private:
                              const bool bRoom = nWidth > nMark;
                              const std::size_t nKeep = bRoom ? nWidth - nMark : nWidth;
                              const std::size_t nBytes =
-                                 m_bDisplay ? SUtf8Measure::Fit(read, nKeep) : SByteMeasure::Fit(read, nKeep);
+                                 m_bDisplay ? FitClean(read, nKeep, m_eRule) : SByteMeasure::Fit(read, nKeep);
                              strLine.assign(read.substr(0, nBytes));
                              if (bRoom)
                                  strLine.append(mark);
@@ -111,6 +127,7 @@ private:
     }
 
     bool m_bDisplay;
+    EDisplayRule m_eRule;
 };
 
 // A column drawn from the top: runs of lines become one string picture (a

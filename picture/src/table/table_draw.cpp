@@ -87,7 +87,7 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
       m_settings(settings),
       m_glyphs(settings.Glyphs()),
       m_separator(picture_detail::SeparatorGlyphs(settings.SeparatorText())),
-      m_cells(settings.IsDisplay(store)),
+      m_cells(picture_detail::CCellText::Of(settings, store)),
       m_nRows(store.nRows),
       m_nColumns(store.columns.size())
 {

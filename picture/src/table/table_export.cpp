@@ -10,7 +10,7 @@ CExportRows::CExportRows(const STableStore& store, const STableSettings& setting
     : m_store(store),
       m_settings(settings),
       m_ruleAfter(settings.RulesAfter(store)),
-      m_reader(settings.IsDisplay(store))
+      m_reader(picture_detail::CCellText::Of(settings, store))
 {
     const std::size_t nColumns = store.columns.size();
     m_formats.reserve(nColumns);

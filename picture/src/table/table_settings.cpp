@@ -30,7 +30,7 @@ std::string STableSettings::SeparatorText() const { return bSeparator ? strSepar
 // over its bytes, and only text with a byte outside ASCII is read further.
 bool STableSettings::IsDisplay(const STableStore& store) const noexcept
 {
-    if (eEncoding == CPic_Encoding::Utf8 || glyphs != nullptr)
+    if (eEncoding == CPic_Encoding::Utf8 || eEncoding == CPic_Encoding::Utf8Graphemes || glyphs != nullptr)
         return true;
     if (eEncoding == CPic_Encoding::Bytes)
         return false;
