@@ -382,6 +382,284 @@ void CheckSpanTable(CInput& input)
     Check(table.Build().ToString() == strExpected);
 }
 
+// A table of cells spanning rows and columns, as the fuzzer places them: a
+// cell at each place of the grid (an empty one where the rows left a place
+// free), by the rows and columns it covers.
+struct SGridCell
+{
+    std::string strText;
+    std::size_t nRow;
+    std::size_t nColumn;
+    std::size_t nRows;
+    std::size_t nSpan;
+};
+
+struct SGridTable
+{
+    std::vector<SGridCell> cells;
+    std::vector<std::vector<int>> owner; // by row and column, the cell covering the place
+    std::vector<char> ruleAfter;
+    std::size_t nColumns = 0;
+};
+
+// The bounds of a part of the grid and the lines between them that run
+// through it from side to side: between rows (bRows) where no cell covers
+// both, or between columns.
+std::vector<std::size_t> GridCuts(const SGridTable& grid, std::size_t nRow0, std::size_t nRow1, std::size_t nColumn0,
+                                  std::size_t nColumn1, bool bRows)
+{
+    const std::size_t nTo = bRows ? nRow1 : nColumn1;
+    std::vector<std::size_t> cuts{bRows ? nRow0 : nColumn0};
+    for (std::size_t nCut = cuts[0] + 1; nCut < nTo; ++nCut)
+    {
+        bool bThrough = true;
+        for (std::size_t k = bRows ? nColumn0 : nRow0; k < (bRows ? nColumn1 : nRow1); ++k)
+            bThrough = bThrough && (bRows ? grid.owner[nCut - 1][k] != grid.owner[nCut][k]
+                                          : grid.owner[k][nCut - 1] != grid.owner[k][nCut]);
+        if (bThrough)
+            cuts.push_back(nCut);
+    }
+    cuts.push_back(nTo);
+    return cuts;
+}
+
+// Whether a part of the grid can be cut along such lines, between columns
+// or between rows, down to single cells: what a drawing of cells and lines
+// needs.
+bool IsCuttable(const SGridTable& grid, std::size_t nRow0, std::size_t nRow1, std::size_t nColumn0,
+                std::size_t nColumn1)
+{
+    const SGridCell& first = grid.cells[static_cast<std::size_t>(grid.owner[nRow0][nColumn0])];
+    if (first.nRow == nRow0 && first.nColumn == nColumn0 && first.nRow + first.nRows == nRow1 &&
+        first.nColumn + first.nSpan == nColumn1)
+        return true;
+    for (const bool bRows : {false, true})
+    {
+        const std::vector<std::size_t> cuts = GridCuts(grid, nRow0, nRow1, nColumn0, nColumn1, bRows);
+        if (cuts.size() == 2)
+            continue;
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
+            if (!(bRows ? IsCuttable(grid, cuts[i], cuts[i + 1], nColumn0, nColumn1)
+                        : IsCuttable(grid, nRow0, nRow1, cuts[i], cuts[i + 1])))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+// Reads a row of up to three cells, each of up to 5 letters and spanning 1
+// to 3 columns and 1 to 3 rows, and adds it to the table: its cells take the
+// columns no cell above covers, in order, and a cell's span ends before a
+// covered column. Returns the cells as placed.
+std::vector<SGridCell> ReadGridRow(CInput& input, std::size_t nRow, std::vector<std::size_t>& coveredUntil,
+                                   CPic_Table& table)
+{
+    const auto covered = [&](std::size_t nColumn)
+    { return nColumn < coveredUntil.size() && coveredUntil[nColumn] > nRow; };
+    std::vector<SGridCell> row;
+    std::vector<std::size_t> asked; // each cell's span as given
+    std::size_t nColumn = 0;
+    for (unsigned n = input.Byte() % 4; n > 0; --n)
+    {
+        SGridCell cell{std::string(input.Byte() % 6, 'a'), nRow, 0, 1 + input.Byte() % 3U, 1 + input.Byte() % 3U};
+        std::generate(cell.strText.begin(), cell.strText.end(),
+                      [&input] { return static_cast<char>('a' + input.Byte() % 3); });
+        asked.push_back(cell.nSpan);
+        while (covered(nColumn))
+            ++nColumn;
+        cell.nColumn = nColumn;
+        for (std::size_t k = cell.nSpan - 1; k > 0; --k)
+            if (covered(nColumn + k))
+                cell.nSpan = k;
+        coveredUntil.resize(std::max(coveredUntil.size(), nColumn + cell.nSpan), 0);
+        for (std::size_t k = nColumn; cell.nRows > 1 && k < nColumn + cell.nSpan; ++k)
+            coveredUntil[k] = std::max(coveredUntil[k], nRow + cell.nRows);
+        nColumn += cell.nSpan;
+        row.push_back(std::move(cell));
+    }
+    // A cell views its text, which stays in row until the row is added.
+    std::vector<CPic_Cell> cells;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        cells.push_back(
+            CPic_Cell(row[i].strText).Span(static_cast<int>(asked[i])).RowSpan(static_cast<int>(row[i].nRows)));
+    table.AddRow(cells);
+    return row;
+}
+
+// The grid of the cells given: the columns the cells reach, each span ended
+// at the last column and row, and an empty cell at each place left free.
+void PlaceGrid(SGridTable& grid, std::vector<SGridCell>& given, std::size_t nRows)
+{
+    for (const SGridCell& cell : given)
+        grid.nColumns = std::max(grid.nColumns, cell.nColumn + 1);
+    grid.owner.assign(nRows, std::vector<int>(grid.nColumns, -1));
+    for (SGridCell& cell : given)
+    {
+        cell.nSpan = std::min(cell.nSpan, grid.nColumns - cell.nColumn);
+        cell.nRows = std::min(cell.nRows, nRows - cell.nRow);
+        for (std::size_t i = cell.nRow; i < cell.nRow + cell.nRows; ++i)
+            std::fill_n(grid.owner[i].begin() + static_cast<std::ptrdiff_t>(cell.nColumn), cell.nSpan,
+                        static_cast<int>(grid.cells.size()));
+        grid.cells.push_back(std::move(cell));
+    }
+    for (std::size_t nRow = 0; nRow < nRows; ++nRow)
+        for (std::size_t nColumn = 0; nColumn < grid.nColumns; ++nColumn)
+            if (grid.owner[nRow][nColumn] < 0)
+            {
+                grid.owner[nRow][nColumn] = static_cast<int>(grid.cells.size());
+                grid.cells.push_back(SGridCell{"", nRow, nColumn, 1, 1});
+            }
+}
+
+// Reads up to four rows into the table and into the grid. With bRowRules a
+// rule follows every row but the last, as one added between two rows does.
+SGridTable ReadGridTable(CInput& input, CPic_Table& table, bool bRowRules)
+{
+    SGridTable grid;
+    const std::size_t nRows = 1 + input.Byte() % 4;
+    std::vector<std::size_t> coveredUntil;
+    std::vector<SGridCell> given;
+    for (std::size_t nRow = 0; nRow < nRows; ++nRow)
+    {
+        std::vector<SGridCell> row = ReadGridRow(input, nRow, coveredUntil, table);
+        std::move(row.begin(), row.end(), std::back_inserter(given));
+        grid.ruleAfter.push_back(bRowRules && nRow + 1 < nRows ? 1 : 0);
+        if (input.Byte() % 3 == 0)
+        {
+            table.AddRule();
+            grid.ruleAfter.back() = nRow + 1 < nRows ? 1 : 0;
+        }
+    }
+    PlaceGrid(grid, given, nRows);
+    return grid;
+}
+
+// The columns' widths: the widest cell of one column, then each wider cell
+// of several widening the last of its columns, the narrower spans first,
+// then from the left column and the top row.
+std::vector<std::size_t> GridWidths(const SGridTable& grid)
+{
+    std::vector<std::size_t> widths(grid.nColumns, 0);
+    std::vector<const SGridCell*> spans;
+    for (const SGridCell& cell : grid.cells)
+        if (cell.nSpan == 1)
+            widths[cell.nColumn] = std::max(widths[cell.nColumn], cell.strText.size());
+        else
+            spans.push_back(&cell);
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const SGridCell* pA, const SGridCell* pB)
+                     { return pA->nSpan != pB->nSpan ? pA->nSpan < pB->nSpan : pA->nColumn < pB->nColumn; });
+    for (const SGridCell* pSpan : spans)
+    {
+        std::size_t nRoom = 3 * (pSpan->nSpan - 1);
+        for (std::size_t k = 0; k < pSpan->nSpan; ++k)
+            nRoom += widths[pSpan->nColumn + k];
+        if (pSpan->strText.size() > nRoom)
+            widths[pSpan->nColumn + pSpan->nSpan - 1] += pSpan->strText.size() - nRoom;
+    }
+    return widths;
+}
+
+// A canvas of the grid with every line drawn whole: each column's first
+// character in lefts, each row's line in tops.
+struct SCanvas
+{
+    std::vector<std::string> lines;
+    std::vector<std::size_t> lefts;
+    std::vector<std::size_t> tops;
+    std::vector<std::size_t> widths;
+};
+
+SCanvas WholeGrid(const SGridTable& grid)
+{
+    SCanvas canvas;
+    canvas.widths = GridWidths(grid);
+    std::size_t nWidth = 0;
+    for (std::size_t nColumn = 0; nColumn < grid.nColumns; ++nColumn)
+    {
+        nWidth += nColumn > 0 ? 1 : 0;
+        canvas.lefts.push_back(nWidth);
+        nWidth += canvas.widths[nColumn] + 2;
+    }
+    for (std::size_t nRow = 0; nRow < grid.owner.size(); ++nRow)
+    {
+        canvas.tops.push_back(canvas.lines.size());
+        std::string strRow(nWidth, ' ');
+        std::string strRule(nWidth, '-');
+        for (std::size_t nColumn = 1; nColumn < grid.nColumns; ++nColumn)
+        {
+            strRow[canvas.lefts[nColumn] - 1] = '|';
+            strRule[canvas.lefts[nColumn] - 1] = '+';
+        }
+        canvas.lines.push_back(std::move(strRow));
+        if (grid.ruleAfter[nRow] != 0)
+            canvas.lines.push_back(std::move(strRule));
+    }
+    return canvas;
+}
+
+// The table painted: the whole grid, each cell blanked over its rows and
+// columns and its text written at its top left, then each place where a
+// rule line and a separator cross drawn by the arms left around it ('+' for
+// a line across and one down, '-' or '|' for one alone, a blank for none),
+// and the classic frame around it all.
+std::string PaintGrid(const SGridTable& grid)
+{
+    SCanvas canvas = WholeGrid(grid);
+    std::vector<std::string>& lines = canvas.lines;
+    for (const SGridCell& cell : grid.cells)
+    {
+        const std::size_t nLast = cell.nColumn + cell.nSpan - 1;
+        const auto itLeft = static_cast<std::ptrdiff_t>(canvas.lefts[cell.nColumn]);
+        const auto itRight = static_cast<std::ptrdiff_t>(canvas.lefts[nLast] + canvas.widths[nLast] + 2);
+        for (std::size_t y = canvas.tops[cell.nRow]; y <= canvas.tops[cell.nRow + cell.nRows - 1]; ++y)
+            std::fill(lines[y].begin() + itLeft, lines[y].begin() + itRight, ' ');
+        lines[canvas.tops[cell.nRow]].replace(canvas.lefts[cell.nColumn] + 1, cell.strText.size(), cell.strText);
+    }
+    const auto isLine = [](char ch, char chLine) { return ch == chLine || ch == '+'; };
+    for (std::size_t nRow = 0; nRow < grid.owner.size(); ++nRow)
+        for (std::size_t nColumn = 1; grid.ruleAfter[nRow] != 0 && nColumn < grid.nColumns; ++nColumn)
+        {
+            const std::size_t y = canvas.tops[nRow] + 1;
+            const std::size_t x = canvas.lefts[nColumn] - 1;
+            const bool bAcross = isLine(lines[y][x - 1], '-') || isLine(lines[y][x + 1], '-');
+            const bool bDown = isLine(lines[y - 1][x], '|') || isLine(lines[y + 1][x], '|');
+            lines[y][x] = bAcross && bDown ? '+' : bAcross ? '-' : bDown ? '|' : ' ';
+        }
+    const std::string strBorder = "+" + std::string(lines.front().size(), '-') + "+\n";
+    std::string strPainted = strBorder;
+    for (const std::string& line : lines)
+        strPainted += "|" + line + "|\n";
+    return strPainted + strBorder;
+}
+
+// A table of one-line text cells spanning rows and columns, with rules
+// added between rows or a rule after every row, against its painting; a
+// table whose spans interlock is refused, and only such a table.
+void CheckGridTable(CInput& input)
+{
+    CPic_Table table;
+    const bool bRowRules = input.Byte() % 2 == 0;
+    table.SetRowRules(bRowRules);
+    const SGridTable grid = ReadGridTable(input, table, bRowRules);
+    if (grid.nColumns == 0)
+        return;
+    const bool bCuttable = IsCuttable(grid, 0, grid.owner.size(), 0, grid.nColumns);
+    CPic built;
+    try
+    {
+        built = table.Build();
+    }
+    catch (const std::invalid_argument&)
+    {
+        Check(!bCuttable);
+        return;
+    }
+    Check(bCuttable);
+    if (built.ToString() != PaintGrid(grid))
+        Check(built.ToString() == PaintGrid(grid));
+}
+
 // A picture made by a layout word, whose lines the fuzzer works out on its
 // own: its structure is the library's, so its description is taken as made.
 // A word that had nothing to add gives back its operand, which unframes as
@@ -809,6 +1087,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         CheckTextColumn(input);
     else if (input.Byte() % 4 == 0)
         CheckSpanTable(input);
+    else if (input.Byte() % 4 == 0)
+        CheckGridTable(input);
     for (int nStep = 0; nStep < kMaxSteps && !input.Empty(); ++nStep)
     {
         const SEntry entry = Step(input, entries);

@@ -87,6 +87,13 @@ public:
     // one is the cell.
     //   CPic_Cell("total").Span(2).Aligned(CPic_Align::End)
     [[nodiscard]] CPic_Cell Span(int nColumns) const;
+    // The same cell covering nRows rows from its own (with Span, a block of
+    // rows and columns), the rules between them broken around it; the rows
+    // below give their cells to the columns it does not cover, as HTML
+    // does, and a span past the last row ends there. nRows < 1 throws
+    // std::invalid_argument, and a span of one row is the cell.
+    //   t.AddRow({CPic_Cell("fruit").RowSpan(2), "apple"}).AddRow({"pear"})
+    [[nodiscard]] CPic_Cell RowSpan(int nRows) const;
     // The same cell with an alignment of its own, over its row's and its column's.
     [[nodiscard]] CPic_Cell Aligned(CPic_Align eAlign) const noexcept
     {
@@ -106,6 +113,7 @@ public:
     }
 
     [[nodiscard]] int GetSpan() const noexcept { return m_nSpan; }
+    [[nodiscard]] int GetRowSpan() const noexcept { return m_nRowSpan; }
     [[nodiscard]] bool HasAlign() const noexcept { return (m_nOwn & kOwnAlign) != 0; }
     [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
     // The same cell written in a style, its padding with it, over its row's
@@ -159,11 +167,13 @@ private:
     static constexpr std::uint8_t kOwnAlign = 1U;
     static constexpr std::uint8_t kOwnVAlign = 2U;
     static constexpr std::uint8_t kOwnStyle = 4U;
+    static constexpr std::uint8_t kOwnRowSpan = 8U; // a row span of more than one row
     std::uint8_t m_nOwn = 0;
     CPic_Align m_eAlign = CPic_Align::Start;
     CPic_Align m_eVAlign = CPic_Align::Start;
     CPic_Style m_style;
     int m_nSpan = 1;
+    int m_nRowSpan = 1;
     long double m_value = 0;
 };
 

@@ -58,6 +58,7 @@
 // Tables (table.h, pic_cell.h)
 //   CPic_Table{header}.AddRow({...}).AddRule()  rows of texts, numbers and pictures
 //   CPic_Cell(x).Span(n).Aligned(align).VAligned(align)  a cell over columns, aligned its own way
+//   CPic_Cell(x).RowSpan(n)                  a cell over rows, the rules broken around it
 //   SetOverflow(column, CPic_Overflow::Ellipsis)  a long line cut with "…" (or Clip, Wrap)
 //   SetAlign, SetHeaderAlign, SetVerticalAlign, SetRowAlign, SetMinWidth, SetMaxWidth, SetWidth
 //   SetPrecision, SetGrouping, SetPadding, SetColumnSeparator, SetBorders, SetHeaderRule, SetRowRules

@@ -224,21 +224,26 @@ public:
     // ] < and an & that would start an entity is escaped with a backslash, so
     // a GitHub parser shows the text as given ("a*b" is "a\*b"). A table
     // without a header gets an empty one; the columns a span covers are empty
-    // cells. Rules and borders have no form there and are left out.
+    // cells, and so are the places a cell spanning rows covers below its
+    // first row. Rules and borders have no form there and are left out.
     [[nodiscard]] std::string ToMarkdown() const;
     // CSV as RFC 4180 has it: a record a row, each ending in CRLF, a field a
-    // column (the columns a span covers empty); a field that holds a comma, a
+    // column (the columns a span covers empty, and the places a cell spanning
+    // rows covers below its first row); a field that holds a comma, a
     // quote, CR or LF is quoted, its quotes doubled. The header, where there
     // is one, is the first record.
     [[nodiscard]] std::string ToCsv() const;
     // An HTML table: <table>, the header row in <thead> of <th> cells, the
-    // rest in <tbody> of <td> cells, colspan for a span, style="text-align:
+    // rest in <tbody> of <td> cells, colspan for a span, rowspan for a cell
+    // spanning rows (the places it covers left out; a header cell spans only
+    // the header, with empty cells below it), style="text-align:
     // center" or "right" for a cell so aligned, the text escaped (& < > " ')
     // and its lines joined with <br>.
     [[nodiscard]] std::string ToHtml() const;
     // A LaTeX tabular: a column of l, c or r for each column's alignment,
     // bars where the table has borders and separators of the border's bar,
-    // \hline where it has a border line or a rule, \multicolumn for a span or
+    // \hline where it has a border line or a rule (\cline beside a cell
+    // spanning rows, whose places below are empty), \multicolumn for a span or
     // a cell aligned otherwise than its column, a cell of lines as a
     // \shortstack, and LaTeX's special characters (\ { } & % $ # _ ~ ^), and
     // < > |, written as text.
@@ -258,8 +263,12 @@ private:
         try
         {
             std::size_t nColumn = 0;
+            // Spans begun in this row cover only the columns of their own cells.
+            const bool bCovered = m_store.IsCovered();
             for (const auto& cell : cells)
             {
+                if (bCovered)
+                    nColumn = m_store.Uncovered(nColumn);
                 if constexpr (picture_detail::IsTextRange<TRange>::value)
                     AddText(nColumn++, picture_detail::TextOf(cell));
                 else if constexpr (picture_detail::IsPictureRange<TRange>::value)
@@ -279,9 +288,11 @@ private:
     std::size_t AddCell(std::size_t nColumn, const CPic_Cell& cell);
     void AddText(std::size_t nColumn, std::string_view text);
     void AddPicture(std::size_t nColumn, const CPic& pic);
+    void Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUntil);
     SColumn& Column(std::size_t nColumn);
     void EndRow(bool bHeader);
     void Rollback(std::size_t nColumns) noexcept;
+    void Recover() noexcept;
 
     SFormat& FormatAt(int nColumn);
 

@@ -209,6 +209,34 @@ const SOperationCase kOperations[] = {
 
 INSTANTIATE_TEST_SUITE_P(Operations, CAllocOperationTest, testing::ValuesIn(kOperations), picture_test::SCaseName());
 
+// A row of cells spanning rows that fails leaves the builder as it was,
+// the columns those cells would cover below free for the next row.
+TEST_F(CAllocFailureTest, AddingRowSpansFailsCleanly)
+{
+    CPic_Table table{"a", "b", "c"};
+    table.AddRow({"1", "2", "3"});
+    const std::string strBefore = table.ToCsv();
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      CPic_Table work = table;
+                      try
+                      {
+                          work.AddRow({CPic_Cell("tall").RowSpan(3), "p", CPic_Cell("q").RowSpan(2)});
+                      }
+                      catch (const std::bad_alloc&)
+                      {
+                          EXPECT_EQ(work.ToCsv(), strBefore);
+                          work.AddRow({"x", "y", "z"});
+                          EXPECT_EQ(work.ToCsv(), strBefore + "x,y,z\r\n");
+                          throw;
+                      }
+                      work.AddRow({"y"});
+                      EXPECT_EQ(work.ToCsv(), strBefore + "tall,p,q\r\n,y,\r\n");
+                  }),
+              0);
+}
+
 TEST_F(CAllocFailureTest, FrameAndUnframeLeaveTheHandleAsItWas)
 {
     CPic pic = m_r;

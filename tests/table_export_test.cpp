@@ -141,6 +141,50 @@ TEST(TableExport, LatexWritesEverySpecialCharacterAsText)
                             "\\end{tabular}"}));
 }
 
+// A table with cells spanning rows: one in the header, over the first body row.
+CPic_Table Schedule()
+{
+    CPic_Table table{CPic_Cell("day").RowSpan(2), "time", "room"};
+    table.SetRowRules(true);
+    table.AddRow({"9:00", "A"})
+        .AddRow({CPic_Cell("Mon").RowSpan(2), CPic_Cell("talk, long").RowSpan(2).Span(2)})
+        .AddRow({})
+        .AddRow({"Tue", "10:00", "B"});
+    return table;
+}
+
+TEST(TableExport, RowSpansAreRowspansAndTheHeadersGroupKeepsItsOwn)
+{
+    const std::string strRead = PythonOutput(kHtmlReader, Schedule().ToHtml());
+    if (strRead.empty())
+        GTEST_SKIP() << "python3 is not installed";
+    // A header cell spans only the header's group; below it the body has an empty cell.
+    EXPECT_EQ(strRead, picture_test::Rows({"thead", "th:day | th:time | th:room", "tbody", "td: | td:9:00 | td:A",
+                                           "td rowspan=2:Mon | td colspan=2 rowspan=2:talk, long", "",
+                                           "td:Tue | td:10:00 | td:B"}));
+}
+
+TEST(TableExport, RowSpansLeaveTheCellsTheyCoverEmpty)
+{
+    const std::string strRead = PythonOutput(kCsvReader, Schedule().ToCsv());
+    if (strRead.empty())
+        GTEST_SKIP() << "python3 is not installed";
+    EXPECT_EQ(strRead, picture_test::Rows({"day", "time", "room", "--", "", "9:00", "A",   "--",    "Mon", "talk, long",
+                                           "",    "--",   "",     "",   "", "--",   "Tue", "10:00", "B",   "--"}));
+    EXPECT_EQ(Schedule().ToMarkdown(),
+              picture_test::Rows({"| day | time | room |", "|---|---|---|", "|  | 9:00 | A |",
+                                  "| Mon | talk, long |  |", "|  |  |  |", "| Tue | 10:00 | B |"}));
+}
+
+TEST(TableExport, LatexRulesStopWhereARowSpanGoesOn)
+{
+    EXPECT_EQ(Schedule().ToLatex(),
+              picture_test::Rows({"\\begin{tabular}{|l|l|l|}", "\\hline", "day & time & room \\\\", "\\cline{2-3}",
+                                  " & 9:00 & A \\\\", "\\hline", "Mon & \\multicolumn{2}{l|}{talk, long} \\\\",
+                                  " & \\multicolumn{2}{l|}{} \\\\", "\\hline", "Tue & 10:00 & B \\\\", "\\hline",
+                                  "\\end{tabular}"}));
+}
+
 // A display table's controls are U+FFFD in every export, as Build shows them.
 TEST(TableExport, EveryExportReadsTheCellsAsBuildDoes)
 {

@@ -322,6 +322,90 @@ const SLayoutCase kLayoutCases[] = {
          return table;
      },
      {"+---------+", "|aaaa|bbbb|", "|aaaa|bbbb|", "|cc cc cc |", "|cc       |", "+---------+"}},
+    {"RowSpanBreaksTheRulesBesideIt",
+     []
+     {
+         CPic_Table table{"kind", "name", "n"};
+         table.SetRowRules(true).AddRow({CPic_Cell("fruit").RowSpan(2), "apple", 3}).AddRow({"pear", 4});
+         table.AddRow({"herb", "basil", 1});
+         return table;
+     },
+     {"+-------------------+", "| kind  | name  | n |", "|-------+-------+---|", "| fruit | apple | 3 |",
+      "|       +-------+---|", "|       | pear  | 4 |", "|-------+-------+---|", "| herb  | basil | 1 |",
+      "+-------------------+"}},
+    {"RowsBelowAGiveTheirCellsToTheColumnsItLeaves",
+     []
+     {
+         CPic_Table table{"a", "b", "c"};
+         table.AddRow({CPic_Cell("A").RowSpan(2), "B", "C"}).AddRow({"D", "E"});
+         return table;
+     },
+     {"+-----------+", "| a | b | c |", "|---+---+---|", "| A | B | C |", "|   | D | E |", "+-----------+"}},
+    {"SpanEndsBeforeAColumnARowSpanCovers",
+     []
+     {
+         CPic_Table table;
+         table.AddRow({"x", CPic_Cell("y").RowSpan(2)}).AddRow({CPic_Cell("zz").Span(2), "w"});
+         return table;
+     },
+     {"+------------+", "| x  | y |   |", "| zz |   | w |", "+------------+"}},
+    {"TallRowSpanLengthensItsLastRow",
+     []
+     {
+         CPic_Table table{"k", "v"};
+         table.AddRow({CPic_Cell("a\nb\nc\nd").RowSpan(2), "1"}).AddRow({"2"});
+         return table;
+     },
+     {"+-------+", "| k | v |", "|---+---|", "| a | 1 |", "| b | 2 |", "| c |   |", "| d |   |", "+-------+"}},
+    {"RowSpanPastTheLastRowEndsThere",
+     []
+     {
+         CPic_Table table{"k", "v"};
+         table.AddRow({"1", CPic_Cell("s").RowSpan(9)}).AddRow({"2"});
+         return table;
+     },
+     {"+-------+", "| k | v |", "|---+---|", "| 1 | s |", "| 2 |   |", "+-------+"}},
+    {"RowSpanInTheLastColumnLeavesTheBorderPlain",
+     []
+     {
+         CPic_Table table{"k", "v", "w"};
+         table.SetFrameStyle(CPic_FrameStyle::Light).SetRowRules(true);
+         table.AddRow({"1", "2", CPic_Cell("r").RowSpan(3).VAligned(CPic_Align::Center)}).AddRow({"3", "4"});
+         table.AddRow({"5", "6"}).AddRow({"7", "8", "9"});
+         return table;
+     },
+     {"┌───┬───┬───┐", "│ k │ v │ w │", "├───┼───┼───┤", "│ 1 │ 2 │   │", "├───┼───┤   │", "│ 3 │ 4 │ r │",
+      "├───┼───┤   │", "│ 5 │ 6 │   │", "├───┼───┼───┤", "│ 7 │ 8 │ 9 │", "└───┴───┴───┘"}},
+    {"BlockOfRowsAndColumnsMeetsItsLinesWithTees",
+     []
+     {
+         CPic_Table table{"k", "v", "w"};
+         table.SetFrameStyle(CPic_FrameStyle::Light).SetRowRules(true);
+         table.AddRow({CPic_Cell("big").RowSpan(2).Span(2), "2"}).AddRow({"4"}).AddRow({"5", CPic_Cell("6").Span(2)});
+         return table;
+     },
+     {"┌───┬───┬───┐", "│ k │ v │ w │", "├───┴───┼───┤", "│ big   │ 2 │", "│       ├───┤", "│       │ 4 │",
+      "├───┬───┴───┤", "│ 5 │ 6     │", "└───┴───────┘"}},
+    {"RowSpanBesideASeparatorOfBlanks",
+     []
+     {
+         CPic_Table table;
+         table.SetColumnSeparator(" | ").SetRowRules(true).SetBorders(false);
+         table.AddRow({CPic_Cell("a").RowSpan(2), "b"}).AddRow({"c"});
+         return table;
+     },
+     {" a  |  b ", "    +----", "    |  c "}},
+    {"RowSpansInTheFirstColumnLeaveTheLeftBorderPlain",
+     []
+     {
+         CPic_Table table;
+         table.SetFrameStyle(CPic_FrameStyle::Rounded).SetRowRules(true);
+         table.AddRow({CPic_Cell("p").RowSpan(2), "1"}).AddRow({"2"});
+         table.AddRow({CPic_Cell(CPic{"q", "r", "s"}).RowSpan(2), "3"}).AddRow({"4"});
+         return table;
+     },
+     {"╭───┬───╮", "│ p │ 1 │", "│   ├───┤", "│   │ 2 │", "├───┼───┤", "│ q │ 3 │", "│ r ├───┤", "│ s │ 4 │",
+      "╰───┴───╯"}},
     {"WidthThatFitsChangesNothing",
      []
      {
@@ -342,6 +426,28 @@ TEST_P(CTableLayoutTest, LaysOutExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, CTableLayoutTest, testing::ValuesIn(kLayoutCases), picture_test::SCaseName());
+
+// Spans that interlock like a pinwheel leave no line through the rows
+// they join, so no drawing of cells and lines has them: Build refuses the
+// table, and the exports, which need no lines, still write it.
+TEST(TableLayout, InterlockingSpansAreRefusedWhenBuilt)
+{
+    CPic_Table table;
+    table.AddRow({CPic_Cell("A").Span(2), CPic_Cell("B").RowSpan(2)}).AddRow({CPic_Cell("C").RowSpan(2), "D"});
+    table.AddRow({CPic_Cell("E").Span(2)});
+    picture_test::ExpectRefused([&table] { static_cast<void>(table.Build()); }, picture_test::ERefusal::InvalidArgument,
+                                "spanning cells interlock");
+    EXPECT_EQ(table.ToCsv(), "A,,B\r\nC,D,\r\n,E,\r\n");
+}
+
+// A styled cell spanning rows is written in its style on every line it covers, its padding with it.
+TEST(TableLayout, StyledRowSpanIsStyledOnEveryLine)
+{
+    CPic_Table table;
+    table.SetRowRules(true).AddRow({CPic_Cell("p").RowSpan(2).Styled(CPic_Style().Bold()), "1"}).AddRow({"2"});
+    EXPECT_EQ(Printed(table.Build()), Rows({"+-------+", "|\x1b[1m p \x1b[0m| 1 |", "|\x1b[1m   \x1b[0m+---|",
+                                            "|\x1b[1m   \x1b[0m| 2 |", "+-------+"}));
+}
 
 // The box-drawing styles meet spans with the junction each place needs.
 TEST(TableLayout, StyledRulesBesideSpansTakeTheirJunctions)
@@ -693,6 +799,15 @@ using picture_test::ERefusal;
 const SBadLayoutCase kBadLayoutCases[] = {
     {"SpanBelowOne", [](CPic_Table& t) { t.AddRow({CPic_Cell("x").Span(0)}); }, ERefusal::InvalidArgument,
      "span below 1"},
+    {"RowSpanBelowOne", [](CPic_Table& t) { t.AddRow({CPic_Cell("x").RowSpan(0)}); }, ERefusal::InvalidArgument,
+     "row span below 1"},
+    {"RowSpanPastIntMax",
+     [](CPic_Table& t)
+     {
+         t.AddRow({CPic_Cell(CPic::Make<picture_test::CSizedNode>(1, INT_MAX - 3)).RowSpan(2)}).AddRow({"x"});
+         static_cast<void>(t.Build());
+     },
+     ERefusal::LengthError, "wider or taller than INT_MAX"},
     {"NegativeTopPadding", [](CPic_Table& t) { t.SetPadding(0, 1, 1, -1, 0); }, ERefusal::InvalidArgument,
      "a negative padding"},
     {"NegativeBottomPadding", [](CPic_Table& t) { t.SetPadding(0, 1, 1, 0, -2); }, ERefusal::InvalidArgument,

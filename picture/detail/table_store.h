@@ -28,8 +28,9 @@ struct STableNumber
 // A column's cells, one a row: the texts end to end with where each ends,
 // and, by row, the cells that are pictures (their text left empty), that
 // have an alignment of their own (across in aligns, down in valigns) or a
-// style of their own, that span more than this column (the
-// columns they cover hold empty cells), and that are numbers.
+// style of their own, that span more than this column (the columns they
+// cover hold empty cells), that span more than their row (the cells they
+// cover below are empty too), and that are numbers.
 struct STableColumn
 {
     std::string strText;
@@ -39,6 +40,7 @@ struct STableColumn
     std::vector<std::pair<std::size_t, CPic_Align>> valigns;
     std::vector<std::pair<std::size_t, CPic_Style>> styles;
     std::vector<std::pair<std::size_t, int>> spans;
+    std::vector<std::pair<std::size_t, int>> rowSpans;
     std::vector<STableNumber> numbers;
 };
 
@@ -64,14 +66,30 @@ struct STableFormat
 // What a builder has been given, row by row: its columns of cells, how many
 // rows they hold (the header's included), whether the first is a header,
 // the rows that have a spanning cell, and the rows each added rule stands
-// above. Every column holds a cell for every row.
+// above; and, for the rows still to come, the row below the last that a
+// row span covers in each column (0 where none does) and the greatest of
+// them. Every column holds a cell for every row.
 struct STableStore
 {
     std::vector<STableColumn> columns;
     std::vector<std::size_t> spanRows;
     std::vector<std::size_t> rules;
+    std::vector<std::size_t> coveredUntil;
+    std::size_t nCoveredUntil = 0;
     std::size_t nRows = 0;
     bool bHeader = false;
+
+    // Whether a row span above reaches the row being added.
+    [[nodiscard]] bool IsCovered() const noexcept { return nRows < nCoveredUntil; }
+    // The first column from nColumn that no row span above covers in the row being added.
+    [[nodiscard]] std::size_t Uncovered(std::size_t nColumn) const noexcept
+    {
+        if (!IsCovered())
+            return nColumn;
+        while (nColumn < coveredUntil.size() && coveredUntil[nColumn] > nRows)
+            ++nColumn;
+        return nColumn;
+    }
 };
 
 // How a table is laid out as a whole: the settings of its columns and rows,

@@ -197,10 +197,12 @@ CPic_Table::SColumn& CPic_Table::Column(std::size_t nColumn)
 
 // A cell that spans columns is kept in its first; the columns it covers hold
 // empty cells, given them where the row ends (EndRow) or where a later cell
-// makes the column, so a span costs nothing in proportion to its columns.
+// makes the column, so a span costs nothing in proportion to its columns. A
+// span ends before a column that a row span above covers, so that no two
+// cells overlap; a row span marks its columns covered for the rows below.
 std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
 {
-    const auto nSpan = static_cast<std::size_t>(cell.GetSpan());
+    auto nSpan = static_cast<std::size_t>(cell.GetSpan());
     if (cell.IsPicture())
         AddPicture(nColumn, cell.GetPicture());
     else
@@ -217,13 +219,32 @@ std::size_t CPic_Table::AddCell(std::size_t nColumn, const CPic_Cell& cell)
         column.styles.emplace_back(m_store.nRows, cell.GetStyle());
     if (cell.IsNumber())
         column.numbers.push_back(picture_detail::STableNumber{m_store.nRows, cell.GetValue(), cell.GetMantissaBits()});
+    for (std::size_t nCovered = nColumn + 1; nCovered < nColumn + nSpan; ++nCovered)
+        if (m_store.Uncovered(nCovered) != nCovered)
+            nSpan = nCovered - nColumn;
     if (nSpan > 1)
     {
-        column.spans.emplace_back(m_store.nRows, cell.GetSpan());
+        column.spans.emplace_back(m_store.nRows, static_cast<int>(nSpan));
         if (m_store.spanRows.empty() || m_store.spanRows.back() != m_store.nRows)
             m_store.spanRows.push_back(m_store.nRows);
     }
+    if (cell.GetRowSpan() > 1)
+    {
+        column.rowSpans.emplace_back(m_store.nRows, cell.GetRowSpan());
+        Cover(nColumn, nSpan, m_store.nRows + static_cast<std::size_t>(cell.GetRowSpan()));
+    }
     return nSpan;
+}
+
+// Columns [nColumn, nColumn + nSpan) covered up to row nUntil.
+void CPic_Table::Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUntil)
+{
+    std::vector<std::size_t>& coveredUntil = m_store.coveredUntil;
+    if (coveredUntil.size() < nColumn + nSpan)
+        coveredUntil.resize(nColumn + nSpan, 0);
+    for (std::size_t i = nColumn; i < nColumn + nSpan; ++i)
+        coveredUntil[i] = std::max(coveredUntil[i], nUntil);
+    m_store.nCoveredUntil = std::max(m_store.nCoveredUntil, nUntil);
 }
 
 void CPic_Table::AddText(std::size_t nColumn, std::string_view text)
@@ -251,6 +272,26 @@ void CPic_Table::EndRow(bool bHeader)
     m_store.bHeader = m_store.bHeader || bHeader;
 }
 
+namespace
+{
+
+template <typename T>
+std::size_t RowOf(const std::pair<std::size_t, T>& entry) noexcept
+{
+    return entry.first;
+}
+std::size_t RowOf(const picture_detail::STableNumber& number) noexcept { return number.nRow; }
+
+// Drops the entries of a list by row that are of row nRow or below it.
+template <typename TList>
+void DropFrom(TList& list, std::size_t nRow) noexcept
+{
+    while (!list.empty() && RowOf(list.back()) >= nRow)
+        list.pop_back();
+}
+
+} // namespace
+
 void CPic_Table::Rollback(std::size_t nColumns) noexcept
 {
     m_store.columns.resize(std::min(nColumns, m_store.columns.size()));
@@ -258,21 +299,38 @@ void CPic_Table::Rollback(std::size_t nColumns) noexcept
     {
         column.ends.resize(std::min(column.ends.size(), m_store.nRows));
         column.strText.resize(column.ends.empty() ? 0 : column.ends.back());
-        while (!column.pictures.empty() && column.pictures.back().first >= m_store.nRows)
-            column.pictures.pop_back();
-        while (!column.aligns.empty() && column.aligns.back().first >= m_store.nRows)
-            column.aligns.pop_back();
-        while (!column.valigns.empty() && column.valigns.back().first >= m_store.nRows)
-            column.valigns.pop_back();
-        while (!column.styles.empty() && column.styles.back().first >= m_store.nRows)
-            column.styles.pop_back();
-        while (!column.spans.empty() && column.spans.back().first >= m_store.nRows)
-            column.spans.pop_back();
-        while (!column.numbers.empty() && column.numbers.back().nRow >= m_store.nRows)
-            column.numbers.pop_back();
+        DropFrom(column.pictures, m_store.nRows);
+        DropFrom(column.aligns, m_store.nRows);
+        DropFrom(column.valigns, m_store.nRows);
+        DropFrom(column.styles, m_store.nRows);
+        DropFrom(column.spans, m_store.nRows);
+        DropFrom(column.rowSpans, m_store.nRows);
+        DropFrom(column.numbers, m_store.nRows);
     }
     if (!m_store.spanRows.empty() && m_store.spanRows.back() >= m_store.nRows)
         m_store.spanRows.pop_back();
+    Recover();
+}
+
+// What the rows kept cover, counted again from their row spans.
+void CPic_Table::Recover() noexcept
+{
+    m_store.coveredUntil.assign(m_store.coveredUntil.size(), 0);
+    m_store.nCoveredUntil = 0;
+    for (std::size_t nColumn = 0; nColumn < m_store.columns.size(); ++nColumn)
+    {
+        const SColumn& column = m_store.columns[nColumn];
+        for (const auto& [nRow, nRows] : column.rowSpans)
+        {
+            const auto it = std::lower_bound(column.spans.begin(), column.spans.end(), nRow,
+                                             [](const std::pair<std::size_t, int>& entry, std::size_t n)
+                                             { return entry.first < n; });
+            const auto nSpan =
+                it != column.spans.end() && it->first == nRow ? static_cast<std::size_t>(it->second) : 1U;
+            // Covered before, so the list has room and Cover allocates nothing.
+            Cover(nColumn, nSpan, nRow + static_cast<std::size_t>(nRows));
+        }
+    }
 }
 
 CPic_Table& CPic_Table::SetFrameStyle(CPic_FrameStyle eStyle)
@@ -334,5 +392,15 @@ CPic_Cell CPic_Cell::Span(int nColumns) const
         picture_detail::RefuseArgument("a cell's span below 1 column");
     CPic_Cell cell = *this;
     cell.m_nSpan = nColumns;
+    return cell;
+}
+
+CPic_Cell CPic_Cell::RowSpan(int nRows) const
+{
+    if (nRows < 1)
+        picture_detail::RefuseArgument("a cell's row span below 1 row");
+    CPic_Cell cell = *this;
+    cell.m_nRowSpan = nRows;
+    cell.m_nOwn = static_cast<std::uint8_t>(nRows > 1 ? cell.m_nOwn | kOwnRowSpan : cell.m_nOwn & ~kOwnRowSpan);
     return cell;
 }

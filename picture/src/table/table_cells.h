@@ -229,6 +229,47 @@ private:
     std::vector<CPic> m_pieces;
 };
 
+// One line made of glyphs of one column, a few nodes however long: the
+// glyphs in a line picture, and long runs of one glyph as runs of their own.
+class CLineParts
+{
+public:
+    explicit CLineParts(bool bDisplay) noexcept : m_bDisplay(bDisplay) {}
+
+    void Add(std::string_view glyph, int nCount)
+    {
+        if (nCount > kRunBytes)
+        {
+            Flush();
+            m_parts.push_back(RunOf(SGlyph{glyph, m_bDisplay}, nCount));
+            return;
+        }
+        for (int i = 0; i < nCount; ++i)
+            m_strText.append(glyph);
+        m_nColumns += nCount;
+    }
+    [[nodiscard]] CPic Done()
+    {
+        Flush();
+        return Beside(m_parts);
+    }
+
+private:
+    void Flush()
+    {
+        if (m_nColumns == 0)
+            return;
+        CColumnRuns line(1, m_bDisplay);
+        line.Line(std::exchange(m_strText, {}), std::exchange(m_nColumns, 0));
+        m_parts.push_back(line.Done());
+    }
+
+    bool m_bDisplay;
+    std::string m_strText;
+    int m_nColumns = 0;
+    std::vector<CPic> m_parts;
+};
+
 // A cell as a column's cursor reads it: its text as the column writes it
 // (empty for a picture), its picture (null for a text), the columns it
 // spans, and its own alignment where it has one.
@@ -238,6 +279,7 @@ struct STableCell
     std::string_view text;
     const CPic* pPicture = nullptr;
     int nSpan = 1;
+    int nRowSpan = 1;
     const CPic_Align* pAlign = nullptr;
     const CPic_Align* pVAlign = nullptr;
     const CPic_Style* pStyle = nullptr;
@@ -309,10 +351,11 @@ public:
           m_nVAlign(From(column.valigns, nRow)),
           m_nStyle(From(column.styles, nRow)),
           m_nSpan(From(column.spans, nRow)),
+          m_nRowSpan(From(column.rowSpans, nRow)),
           m_nNumber(FromNumber(nRow)),
           m_bFormats(HasFormats(format)),
           m_bPlain(column.aligns.empty() && column.valigns.empty() && column.styles.empty() && column.spans.empty() &&
-                   column.numbers.empty())
+                   column.rowSpans.empty() && column.numbers.empty())
     {
     }
 
@@ -348,6 +391,8 @@ private:
             cell.pStyle = &m_column.styles[m_nStyle++].second;
         if (At(m_column.spans, m_nSpan, nRow))
             cell.nSpan = m_column.spans[m_nSpan++].second;
+        if (At(m_column.rowSpans, m_nRowSpan, nRow))
+            cell.nRowSpan = m_column.rowSpans[m_nRowSpan++].second;
         if (m_nNumber < m_column.numbers.size() && m_column.numbers[m_nNumber].nRow == nRow)
         {
             const STableNumber& number = m_column.numbers[m_nNumber];
@@ -390,6 +435,7 @@ private:
     std::size_t m_nVAlign;
     std::size_t m_nStyle;
     std::size_t m_nSpan;
+    std::size_t m_nRowSpan;
     std::size_t m_nNumber;
     bool m_bFormats;
     bool m_bPlain; // no cell of the column has settings of its own or is a number

@@ -35,50 +35,10 @@ namespace
 {
 
 using picture_detail::CColumnRuns;
+using picture_detail::CLineParts;
 
 // Equal segments of a separator repeated at least this often are one segment doubled.
 constexpr int kRepeatedSegments = 64;
-
-// One line made of glyphs of one column, a few nodes however long: the
-// glyphs in a line picture, and long runs of one glyph as runs of their own.
-class CLineParts
-{
-public:
-    explicit CLineParts(bool bDisplay) noexcept : m_bDisplay(bDisplay) {}
-
-    void Add(std::string_view glyph, int nCount)
-    {
-        if (nCount > picture_detail::kRunBytes)
-        {
-            Flush();
-            m_parts.push_back(picture_detail::RunOf(picture_detail::SGlyph{glyph, m_bDisplay}, nCount));
-            return;
-        }
-        for (int i = 0; i < nCount; ++i)
-            m_strText.append(glyph);
-        m_nColumns += nCount;
-    }
-    [[nodiscard]] CPic Done()
-    {
-        Flush();
-        return Beside(m_parts);
-    }
-
-private:
-    void Flush()
-    {
-        if (m_nColumns == 0)
-            return;
-        CColumnRuns line(1, m_bDisplay);
-        line.Line(std::exchange(m_strText, {}), std::exchange(m_nColumns, 0));
-        m_parts.push_back(line.Done());
-    }
-
-    bool m_bDisplay;
-    std::string m_strText;
-    int m_nColumns = 0;
-    std::vector<CPic> m_parts;
-};
 
 } // namespace
 
@@ -117,6 +77,7 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
     }
     for (picture_detail::SSeparatorGlyph& glyph : m_separator)
         glyph.bBar = glyph.strGlyph == m_glyphs.strVertical;
+    FindRowSpans();
     m_numbers.resize(m_nColumns);
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
@@ -150,6 +111,14 @@ picture_detail::CCellCursor CTableDraw::Cursor(std::size_t nColumn, std::size_t 
 std::vector<char> CTableDraw::Boundaries(std::size_t nRow) const
 {
     std::vector<char> boundaries(m_nColumns + 1, 1);
+    // The cells spanning rows from above that cover this row and more than one column.
+    const std::size_t nFrom = nRow + 1 > m_nLongestRowSpan ? nRow + 1 - m_nLongestRowSpan : 0;
+    for (auto it = std::lower_bound(m_rowSpans.begin(), m_rowSpans.end(), nFrom,
+                                    [](const SSpanCell&span, std::size_t n) { return span.nRow < n; });
+         it != m_rowSpans.end() && it->nRow < nRow; ++it)
+        if (it->nRow + it->nRows > nRow)
+            for (std::size_t nCovered = it->nColumn + 1; nCovered < it->nColumn + it->nSpan; ++nCovered)
+                boundaries[nCovered] = 0;
     if (!std::binary_search(m_store.spanRows.begin(), m_store.spanRows.end(), nRow))
         return boundaries;
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
@@ -201,12 +170,7 @@ CPic CTableDraw::RuleLine(const SLayout& layout, std::size_t nRow) const
         line.Add(m_glyphs.strHorizontal, Full(nColumn, layout));
         if (nColumn + 1 == m_nColumns)
             break;
-        const bool bAbove = above[nColumn + 1] != 0;
-        const bool bBelow = below[nColumn + 1] != 0;
-        const std::string& strJunction = bAbove && bBelow ? m_glyphs.strCross
-                                         : bAbove         ? m_glyphs.strTeeUp
-                                         : bBelow         ? m_glyphs.strTeeDown
-                                                          : m_glyphs.strHorizontal;
+        const std::string& strJunction = Junction(above[nColumn + 1] != 0, below[nColumn + 1] != 0, true, true);
         for (const picture_detail::SSeparatorGlyph& glyph : m_separator)
             line.Add(glyph.bBar ? strJunction : m_glyphs.strHorizontal, 1);
     }
@@ -300,16 +264,26 @@ CPic CTableDraw::Build() const
     }
     const std::vector<std::size_t>& spanRows = m_store.spanRows;
     std::vector<CPic> segments;
+    auto itBlock = m_blocks.begin();
     for (std::size_t nRow = 0; nRow < m_nRows;)
     {
-        const bool bSpanRow = std::binary_search(spanRows.begin(), spanRows.end(), nRow);
+        const bool bBlock = itBlock != m_blocks.end() && itBlock->first == nRow;
+        const bool bSpanRow = bBlock || std::binary_search(spanRows.begin(), spanRows.end(), nRow);
         std::size_t nEnd = nRow + 1;
-        if (bSpanRow)
+        if (bBlock)
+        {
+            nEnd = itBlock->second;
+            segments.push_back(Block(layout, nRow, nEnd));
+            ++itBlock;
+        }
+        else if (bSpanRow)
             segments.push_back(SpanRow(layout, nRow));
         else
         {
             const auto itNext = std::upper_bound(spanRows.begin(), spanRows.end(), nRow);
             nEnd = itNext == spanRows.end() ? m_nRows : *itNext;
+            if (itBlock != m_blocks.end())
+                nEnd = std::min(nEnd, itBlock->first);
             segments.push_back(Strip(layout, nRow, nEnd));
         }
         // A rule beside a row with a spanning cell is a line of its own; a
@@ -325,8 +299,8 @@ CPic CTableDraw::Build() const
         return grid.Framed();
     // A border of glyphs meets the separators and the rules, so it is drawn
     // as lines and sides of its own around the grid.
-    const CPic left = Separator(layout, 0, m_nRows, m_glyphs.strVertical, m_glyphs.strTeeRight);
-    const CPic right = Separator(layout, 0, m_nRows, m_glyphs.strVertical, m_glyphs.strTeeLeft);
+    const CPic left = Side(layout, 0, m_glyphs.strTeeRight);
+    const CPic right = Side(layout, m_nColumns - 1, m_glyphs.strTeeLeft);
     const CPic top = BorderLine(layout, m_glyphs.strTopLeft, m_glyphs.strTeeDown, m_glyphs.strTopRight, 0);
     const CPic bottom =
         BorderLine(layout, m_glyphs.strBottomLeft, m_glyphs.strTeeUp, m_glyphs.strBottomRight, m_nRows - 1);

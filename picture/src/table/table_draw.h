@@ -4,8 +4,9 @@
 // picture. The table is measured first, its columns fitted to its width,
 // then drawn in segments from the top: runs of rows without spanning cells
 // as columns of text beside shared separators, each row with a spanning
-// cell as a row of its cells, and the rules beside such rows as lines of
-// their own, with a junction only where a separator continues.
+// cell as a row of its cells, the rows that cells spanning rows join as a
+// block cut along the lines that run through it, and the rules beside such
+// rows as lines of their own, with a junction only where a line continues.
 
 #include "picture/detail/table_store.h"
 #include "picture/pic.h"
@@ -69,12 +70,39 @@ private:
         bool bFitted = false; // measured to fit the table's width
     };
 
-    // A cell that spans columns, measured after the columns it covers.
+    // A cell that spans columns or rows, measured after the columns it
+    // covers; in a block, any cell, by the rows and columns it covers.
     struct SSpanCell
     {
-        std::size_t nRow;
-        std::size_t nColumn;
-        std::size_t nSpan;
+        std::size_t nRow = 0;
+        std::size_t nColumn = 0;
+        std::size_t nSpan = 1;
+        std::size_t nRows = 1;
+    };
+
+    // The rows [nFirst, nEnd) that cells spanning rows join: which cell
+    // covers each place (an index of cells, row by row), and the cells.
+    struct SBlock
+    {
+        std::size_t nFirst = 0;
+        std::size_t nEnd = 0;
+        std::vector<std::uint32_t> owners;
+        std::vector<SSpanCell> places;
+        std::vector<STableCell> cells;
+
+        [[nodiscard]] std::uint32_t Owner(std::size_t nRow, std::size_t nColumn, std::size_t nColumns) const
+        {
+            return owners[(nRow - nFirst) * nColumns + nColumn];
+        }
+    };
+
+    // A part of a block, rows [nRow0, nRow1) by columns [nColumn0, nColumn1).
+    struct SRegion
+    {
+        std::size_t nRow0;
+        std::size_t nRow1;
+        std::size_t nColumn0;
+        std::size_t nColumn1;
     };
 
     // Where a cell is placed: its padding, the content's width and height,
@@ -132,6 +160,27 @@ private:
     void PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor& cursor, std::size_t nColumn,
                          const SLayout& layout, std::size_t nFirst, std::size_t nEnd, SCellPlace& place) const;
     [[nodiscard]] CPic SpanRow(const SLayout& layout, std::size_t nRow) const;
+    [[nodiscard]] CPic PlaceSpanning(const SLayout& layout, const STableCell& cell, std::size_t nColumn,
+                                     std::size_t nSpan, int nHeight) const;
+
+    // Blocks of rows that row spans join (table_blocks.cpp).
+    void FindRowSpans();
+    [[nodiscard]] SBlock BlockOf(std::size_t nFirst, std::size_t nEnd) const;
+    static void Cover(SBlock& block, std::size_t nRow, std::size_t nColumn, const STableCell& cell,
+                      std::size_t nColumns);
+    [[nodiscard]] CPic Block(const SLayout& layout, std::size_t nFirst, std::size_t nEnd) const;
+    [[nodiscard]] CPic RegionCell(const SLayout& layout, const SBlock& block, const SRegion& region) const;
+    [[nodiscard]] std::vector<std::size_t> Cuts(const SBlock& block, const SRegion& region, bool bRows) const;
+    [[nodiscard]] CPic Joined(const SLayout& layout, const SBlock& block, const SRegion& region, bool bRows,
+                              const std::vector<std::size_t>& cuts, std::vector<CPic>& parts) const;
+    [[nodiscard]] CPic BlockRule(const SLayout& layout, const SBlock& block, std::size_t nBoundary,
+                                 const SRegion& region) const;
+    [[nodiscard]] CPic BlockSeparator(const SLayout& layout, const SBlock& block, std::size_t nBoundary,
+                                      const SRegion& region) const;
+    [[nodiscard]] int RowsHeight(const SLayout& layout, std::size_t nRow, std::size_t nRows) const;
+    [[nodiscard]] std::vector<char> Crossed(std::size_t nColumn) const;
+    [[nodiscard]] CPic Side(const SLayout& layout, std::size_t nColumn, std::string_view junction) const;
+    [[nodiscard]] const std::string& Junction(bool bUp, bool bDown, bool bLeft, bool bRight) const;
 
     // Draw (table_draw.cpp).
     [[nodiscard]] picture_detail::CCellCursor Cursor(std::size_t nColumn, std::size_t nRow) const;
@@ -155,6 +204,11 @@ private:
     std::vector<int> m_padBottom;
     std::vector<char> m_mayStyle; // whether a column's cells can have a style
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
+    // The cells that span rows, by row then column, each clipped to the
+    // table, the most rows one spans, and the blocks of rows they join.
+    std::vector<SSpanCell> m_rowSpans;
+    std::size_t m_nLongestRowSpan = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> m_blocks;
     picture_detail::CCellText m_cells;
     std::size_t m_nRows;
     std::size_t m_nColumns;

@@ -20,6 +20,9 @@ CExportRows::CExportRows(const STableStore& store, const STableSettings& setting
     // The cursors refer to the formats, which no longer move.
     for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
         m_cursors.emplace_back(store.columns[nColumn], m_formats[nColumn], 0);
+    m_coveredUntil.assign(nColumns, 0);
+    m_coverSpan.assign(nColumns, 1);
+    m_coverOrigin.assign(nColumns, 0);
 }
 
 bool CExportRows::HasBars() const
@@ -66,7 +69,24 @@ const std::vector<SExportCell>& CExportRows::Next()
         }
         SExportCell& out = m_row.emplace_back();
         out.nColumn = nColumn;
+        if (m_coveredUntil[nColumn] > m_nRow)
+        {
+            out.bCovered = true;
+            out.eAlign = m_settings.AlignOf(nullptr, m_nRow, m_store.bHeader, m_formats[nColumn]);
+            out.nSpan = m_coverSpan[nColumn];
+            out.nOrigin = m_coverOrigin[nColumn];
+            nCovered = out.nSpan - 1;
+            continue;
+        }
         out.nSpan = std::min(static_cast<std::size_t>(cell.nSpan), nColumns - nColumn);
+        out.nRows = std::min(static_cast<std::size_t>(cell.nRowSpan), m_store.nRows - m_nRow);
+        out.nOrigin = m_nRow;
+        if (out.nRows > 1)
+        {
+            std::fill_n(m_coveredUntil.begin() + static_cast<std::ptrdiff_t>(nColumn), out.nSpan, m_nRow + out.nRows);
+            m_coverSpan[nColumn] = out.nSpan;
+            m_coverOrigin[nColumn] = m_nRow;
+        }
         out.eAlign = m_settings.AlignOf(cell.pAlign, m_nRow, m_store.bHeader, m_formats[nColumn]);
         if (cell.pPicture != nullptr)
         {

@@ -21,13 +21,19 @@ namespace picture_detail
 // column's formats write it, a picture's rows without styles or trailing
 // blanks; lines end in '\n' but the last. A spanning cell covers nSpan
 // columns from nColumn (a span past the last column ends there), and the
-// cells of the columns it covers are left out.
+// cells of the columns it covers are left out; it covers nRows rows (a span
+// past the last row ends there), and in the rows below it stands as a
+// covered cell of no text, of its columns, that the row it starts in is
+// nOrigin.
 struct SExportCell
 {
     std::string strText;
     std::size_t nColumn = 0;
     std::size_t nSpan = 1;
+    std::size_t nRows = 1;
     CPic_Align eAlign = CPic_Align::Start;
+    bool bCovered = false;
+    std::size_t nOrigin = 0;
 };
 
 // Reads a table's rows from the top for an export.
@@ -55,6 +61,9 @@ public:
 
     // The cells of the next row, in order.
     [[nodiscard]] const std::vector<SExportCell>& Next();
+    // Whether a cell of the rows read spans past them in a column, so that a
+    // rule after them stops there.
+    [[nodiscard]] bool ContinuesBelow(std::size_t nColumn) const noexcept { return m_coveredUntil[nColumn] > m_nRow; }
 
 private:
     void Read(std::string_view text, std::string& strOut);
@@ -66,6 +75,11 @@ private:
     std::vector<char> m_ruleAfter;
     CCellText m_reader;
     std::vector<SExportCell> m_row;
+    // By column, the row below the last a cell spanning rows covers, and
+    // where a covering cell starts, its span and its row.
+    std::vector<std::size_t> m_coveredUntil;
+    std::vector<std::size_t> m_coverSpan;
+    std::vector<std::size_t> m_coverOrigin;
     std::size_t m_nRow = 0;
     std::string m_strClean;
 };

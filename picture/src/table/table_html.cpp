@@ -38,14 +38,23 @@ void AppendText(std::string& strOut, std::string_view text)
     }
 }
 
-void AppendRow(std::string& strOut, const std::vector<picture_detail::SExportCell>& cells, const char* szTag)
+// A row's cells. A cell spanning rows has its rowspan, and the places it
+// covers below are left out; but the header row is a group of its own, so
+// a header cell spans only that row and leaves empty cells below it.
+void AppendRow(std::string& strOut, const std::vector<picture_detail::SExportCell>& cells, const char* szTag,
+               bool bHeaderAbove)
 {
+    const bool bHeader = std::string_view(szTag) == "th";
     strOut.append("<tr>");
     for (const picture_detail::SExportCell& cell : cells)
     {
+        if (cell.bCovered && !(bHeaderAbove && cell.nOrigin == 0))
+            continue;
         strOut.append("<").append(szTag);
         if (cell.nSpan > 1)
             strOut.append(" colspan=\"").append(std::to_string(cell.nSpan)).append("\"");
+        if (cell.nRows > 1 && !bHeader)
+            strOut.append(" rowspan=\"").append(std::to_string(cell.nRows)).append("\"");
         if (cell.eAlign == CPic_Align::Center)
             strOut.append(" style=\"text-align:center\"");
         else if (cell.eAlign == CPic_Align::End)
@@ -67,7 +76,7 @@ std::string CPic_Table::ToHtml() const
     if (rows.HasHeader() && rows.Rows() > 0)
     {
         strOut.append("<thead>\n");
-        AppendRow(strOut, rows.Next(), "th");
+        AppendRow(strOut, rows.Next(), "th", false);
         strOut.append("</thead>\n");
         nRow = 1;
     }
@@ -75,7 +84,7 @@ std::string CPic_Table::ToHtml() const
     {
         strOut.append("<tbody>\n");
         for (; nRow < rows.Rows(); ++nRow)
-            AppendRow(strOut, rows.Next(), "td");
+            AppendRow(strOut, rows.Next(), "td", rows.HasHeader());
         strOut.append("</tbody>\n");
     }
     strOut.append("</table>\n");

@@ -121,6 +121,42 @@ void AppendRow(std::string& strOut, const std::vector<picture_detail::SExportCel
     strOut.append(" \\\\\n");
 }
 
+// A rule after the rows read: \hline, or where a cell spanning rows goes on
+// below, a \cline for each run of columns it leaves (none where it leaves
+// none).
+void AppendRule(std::string& strOut, const picture_detail::CExportRows& rows)
+{
+    const std::size_t nColumns = rows.Columns();
+    std::size_t nCovered = 0;
+    for (std::size_t nColumn = 0; nColumn < nColumns; ++nColumn)
+        nCovered += rows.ContinuesBelow(nColumn) ? 1U : 0U;
+    if (nCovered == 0)
+    {
+        strOut.append("\\hline\n");
+        return;
+    }
+    if (nCovered == nColumns)
+        return;
+    for (std::size_t nColumn = 0; nColumn < nColumns;)
+    {
+        if (rows.ContinuesBelow(nColumn))
+        {
+            ++nColumn;
+            continue;
+        }
+        std::size_t nEnd = nColumn;
+        while (nEnd < nColumns && !rows.ContinuesBelow(nEnd))
+            ++nEnd;
+        strOut.append("\\cline{")
+            .append(std::to_string(nColumn + 1))
+            .append("-")
+            .append(std::to_string(nEnd))
+            .append("}");
+        nColumn = nEnd;
+    }
+    strOut.push_back('\n');
+}
+
 } // namespace
 
 std::string CPic_Table::ToLatex() const
@@ -141,7 +177,7 @@ std::string CPic_Table::ToLatex() const
         AppendRow(strOut, rows.Next(), rows.Formats(), bars);
         // Below the last row the border's line is the one line.
         if (rows.RuleAfter(nRow) && !(bars.bBorders && nRow + 1 == rows.Rows()))
-            strOut.append("\\hline\n");
+            AppendRule(strOut, rows);
     }
     if (bars.bBorders)
         strOut.append("\\hline\n");

@@ -54,8 +54,8 @@ int CTableDraw::SpanMaxWidth(std::size_t nColumn, std::size_t nSpan, const SLayo
     return static_cast<int>(std::clamp<std::int64_t>(nWidth, 1, INT_MAX));
 }
 
-// Each column's cells that do not span, then the spanning cells over them,
-// then the rules and the whole table's size.
+// Each column's cells that do not span, the rules, then the spanning cells
+// over them, and the whole table's size.
 CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool bFitted) const
 {
     SLayout layout;
@@ -70,8 +70,8 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
     std::string strClean;
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
         MeasureColumn(nColumn, layout, spans, strLine, strClean);
-    WidenForSpans(spans, layout, strLine, strClean);
     MarkRules(layout);
+    WidenForSpans(spans, layout, strLine, strClean);
     Total(layout);
     return layout;
 }
@@ -90,10 +90,11 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
     {
         const STableCell cell = cursor.Next();
-        if (cell.nSpan > 1)
+        if (cell.nSpan > 1 || cell.nRowSpan > 1)
         {
-            spans.push_back(
-                SSpanCell{nRow, nColumn, std::min(static_cast<std::size_t>(cell.nSpan), m_nColumns - nColumn)});
+            spans.push_back(SSpanCell{nRow, nColumn,
+                                      std::min(static_cast<std::size_t>(cell.nSpan), m_nColumns - nColumn),
+                                      std::min(static_cast<std::size_t>(cell.nRowSpan), m_nRows - nRow)});
             continue;
         }
         picture_detail::SCellSize size{0, 1};
@@ -117,25 +118,51 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
 }
 
 // Spanning cells widen the last of their columns where they need it, the
-// narrower spans first, so that a wide span counts what a narrow one added.
+// narrower spans first, so that a wide span counts what a narrow one added;
+// then cells spanning rows lengthen the last of their rows where the rows
+// and the rules between them are not tall enough, the shorter spans first.
 void CTableDraw::WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, std::string& strLine,
                                std::string& strClean) const
 {
     std::stable_sort(spans.begin(), spans.end(),
                      [](const SSpanCell& a, const SSpanCell& b) { return a.nSpan < b.nSpan; });
+    std::vector<std::pair<SSpanCell, int>> tall; // cells spanning rows, and the lines each needs
     for (const SSpanCell& span : spans)
     {
         picture_detail::CCellCursor cursor = Cursor(span.nColumn, span.nRow);
         const picture_detail::SCellSize size = picture_detail::SizeOf(
             cursor.Next(), m_cells, SpanMaxWidth(span.nColumn, span.nSpan, layout), strLine, strClean);
-        layout.heights[span.nRow] = std::max(layout.heights[span.nRow],
-                                             ToInt(size.nHeight + m_padTop[span.nColumn] + m_padBottom[span.nColumn]));
+        const int nNeeds = ToInt(size.nHeight + m_padTop[span.nColumn] + m_padBottom[span.nColumn]);
+        if (span.nRows > 1)
+            tall.emplace_back(span, nNeeds);
+        else
+            layout.heights[span.nRow] = std::max(layout.heights[span.nRow], nNeeds);
         const std::size_t nLast = span.nColumn + span.nSpan - 1;
         const std::int64_t nRoom =
             std::int64_t{SpanFull(span.nColumn, span.nSpan, layout)} - m_padLeft[span.nColumn] - m_padRight[nLast];
         if (size.nWidth > nRoom)
             layout.widths[nLast] = ToInt(layout.widths[nLast] + size.nWidth - nRoom);
     }
+    std::stable_sort(tall.begin(), tall.end(),
+                     [](const auto& a, const auto& b) { return a.first.nRows < b.first.nRows; });
+    for (const auto& [span, nNeeds] : tall)
+    {
+        const int nHas = RowsHeight(layout, span.nRow, span.nRows);
+        if (nNeeds > nHas)
+        {
+            int& nLastRow = layout.heights[span.nRow + span.nRows - 1];
+            nLastRow = ToInt(std::int64_t{nLastRow} + nNeeds - nHas);
+        }
+    }
+}
+
+// The lines of nRows rows from nRow and of the rules between them.
+int CTableDraw::RowsHeight(const SLayout& layout, std::size_t nRow, std::size_t nRows) const
+{
+    std::int64_t nHeight = 0;
+    for (std::size_t i = nRow; i < nRow + nRows; ++i)
+        nHeight += std::int64_t{layout.heights[i]} + (i + 1 < nRow + nRows ? layout.ruleAfter[i] : 0);
+    return ToInt(nHeight);
 }
 
 // The rows a rule follows, and how many rules there are.

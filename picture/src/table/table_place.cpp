@@ -156,33 +156,40 @@ CPic CTableDraw::SpanRow(const SLayout& layout, std::size_t nRow) const
         separators.push_back(
             picture_detail::BlockOf(picture_detail::SGlyph{glyph.strGlyph, m_cells.IsDisplay()}, 1, nHeight));
     std::vector<CPic> parts;
-    std::string strLine;
-    std::string strClean;
     for (std::size_t nColumn = 0; nColumn < m_nColumns;)
     {
         picture_detail::CCellCursor cursor = Cursor(nColumn, nRow);
         const STableCell cell = cursor.Next();
         const std::size_t nSpan = std::min(static_cast<std::size_t>(cell.nSpan), m_nColumns - nColumn);
-        const std::size_t nLast = nColumn + nSpan - 1;
-        SCellPlace place;
-        place.nLeft = m_padLeft[nColumn];
-        place.nRight = m_padRight[nLast];
-        place.nInner = SpanFull(nColumn, nSpan, layout) - place.nLeft - place.nRight;
-        place.nHeight = nHeight;
-        place.eAlign = AlignOf(cell, nColumn);
-        place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : m_formats[nColumn].eVertical;
-        place.nMaxWidth = nSpan > 1 ? SpanMaxWidth(nColumn, nSpan, layout) : layout.maxWidths[nColumn];
-        place.nTop = m_padTop[nColumn];
-        place.nBottom = m_padBottom[nColumn];
-        // A spanning cell wraps across its columns; a cell of one column overflows as the column says.
-        place.eOverflow = nSpan > 1 ? CPic_Overflow::Wrap : m_formats[nColumn].eOverflow;
-        CColumnRuns runs(static_cast<std::size_t>(nHeight), m_cells.IsDisplay());
-        PlaceCell(runs, cell, place, strLine, strClean);
-        const CPic_Style style = m_mayStyle[nColumn] != 0 ? StyleOf(cell, nColumn) : CPic_Style();
-        parts.push_back(style.IsEmpty() ? runs.Done() : runs.Done().Styled(style));
+        parts.push_back(PlaceSpanning(layout, cell, nColumn, nSpan, nHeight));
         nColumn += nSpan;
         if (nColumn < m_nColumns)
             parts.insert(parts.end(), separators.begin(), separators.end());
     }
     return Beside(parts);
+}
+
+// A cell of nSpan columns from nColumn in a place nHeight lines tall, in its style.
+CPic CTableDraw::PlaceSpanning(const SLayout& layout, const STableCell& cell, std::size_t nColumn, std::size_t nSpan,
+                               int nHeight) const
+{
+    const std::size_t nLast = nColumn + nSpan - 1;
+    SCellPlace place;
+    place.nLeft = m_padLeft[nColumn];
+    place.nRight = m_padRight[nLast];
+    place.nInner = SpanFull(nColumn, nSpan, layout) - place.nLeft - place.nRight;
+    place.nHeight = nHeight;
+    place.eAlign = AlignOf(cell, nColumn);
+    place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : m_formats[nColumn].eVertical;
+    place.nMaxWidth = nSpan > 1 ? SpanMaxWidth(nColumn, nSpan, layout) : layout.maxWidths[nColumn];
+    place.nTop = m_padTop[nColumn];
+    place.nBottom = m_padBottom[nColumn];
+    // A spanning cell wraps across its columns; a cell of one column overflows as the column says.
+    place.eOverflow = nSpan > 1 ? CPic_Overflow::Wrap : m_formats[nColumn].eOverflow;
+    CColumnRuns runs(static_cast<std::size_t>(nHeight), m_cells.IsDisplay());
+    std::string strLine;
+    std::string strClean;
+    PlaceCell(runs, cell, place, strLine, strClean);
+    const CPic_Style style = m_mayStyle[nColumn] != 0 ? StyleOf(cell, nColumn) : CPic_Style();
+    return style.IsEmpty() ? runs.Done() : runs.Done().Styled(style);
 }
