@@ -516,6 +516,30 @@ void RegisterDisplayTables()
 // A table of five one-line columns: its rows added, built and printed, beside
 // the same text made by hand as one string picture per column; and a table
 // whose every cell is a two-line picture.
+// Rows added and the builder dropped, nothing built: each row as a list of
+// cells, AddRow({a, b, c, d, e}), beside the same row as a range.
+void RegisterAddingRows()
+{
+    const auto rows = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(100000));
+    for (const bool bList : {true, false})
+        benchmark::RegisterBenchmark(bList ? "table/add_list/100k" : "table/add_range/100k",
+                                     [rows, bList](benchmark::State& state)
+                                     {
+                                         for (auto _ : state)
+                                         {
+                                             CPic_Table table(picture_test::TableHeader());
+                                             for (const picture_test::TableRow& row : *rows)
+                                                 if (bList)
+                                                     table.AddRow({row[0], row[1], row[2], row[3], row[4]});
+                                                 else
+                                                     table.AddRow(row);
+                                             benchmark::DoNotOptimize(&table);
+                                         }
+                                         state.counters["bytes"] = 0;
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+}
+
 void RegisterTables()
 {
     for (const int nRows : {10000, 100000})
@@ -615,6 +639,24 @@ void RegisterProgram(const std::string& strName, const std::function<std::string
         ->Unit(benchmark::kMicrosecond);
 }
 
+// A program's floor (programs.h), in the same run as the program.
+void RegisterFloor(const std::string& strName, std::function<std::string()> floor)
+{
+    benchmark::RegisterBenchmark(("program/floor/" + strName).c_str(),
+                                 [floor = std::move(floor)](benchmark::State& state)
+                                 {
+                                     std::size_t nBytes = 0;
+                                     for (auto _ : state)
+                                     {
+                                         const std::string strBytes = floor();
+                                         nBytes = strBytes.size();
+                                         benchmark::DoNotOptimize(strBytes.data());
+                                     }
+                                     Finish(state, nBytes);
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+}
+
 void RegisterPrograms()
 {
     const auto rows = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(100000));
@@ -628,11 +670,15 @@ void RegisterPrograms()
         lines->push_back(LineText(i));
     RegisterProgram(
         "stack_framed_100k", [lines] { return StackByLibrary(*lines); }, [lines] { return StackByHand(*lines); });
+    RegisterFloor("stack_framed_100k", [lines, bytes = std::make_shared<const std::string>(StackByHand(*lines))]
+                  { return StackFloor(*lines, *bytes); });
     const auto names = std::make_shared<std::vector<std::string>>();
     for (int i = 0; i < 10000; ++i)
         names->push_back("#" + std::to_string(i));
     RegisterProgram(
         "row_of_framed_10k", [names] { return RowByLibrary(*names); }, [names] { return RowByHand(*names); });
+    RegisterFloor("row_of_framed_10k", [names, bytes = std::make_shared<const std::string>(RowByHand(*names))]
+                  { return RowFloor(*names, *bytes); });
 }
 
 // Each shape's full cycle, built, turned into its text and dropped, beside
@@ -679,6 +725,7 @@ void RegisterAll()
     benchmark::RegisterBenchmark("compose/copy_and_drop/handle", CopyHandle);
     RegisterForms();
     RegisterTables();
+    RegisterAddingRows();
     RegisterDisplayTables();
     RegisterLayoutBenchmarks();
     RegisterText();

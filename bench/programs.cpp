@@ -1,5 +1,6 @@
 #include "programs.h"
 
+#include "build_floor.h"
 #include "picture/picture.h"
 
 #include <algorithm>
@@ -27,6 +28,65 @@ std::string StackByLibrary(const std::vector<std::string>& lines)
     std::transform(lines.begin(), lines.end(), std::back_inserter(pictures),
                    [](const std::string& line) { return CPic(line); });
     return Above(pictures).Framed().ToString();
+}
+
+namespace
+{
+
+// Joins pictures as the library joins a list: neighbours paired level by
+// level, each pair joined as it is complete, the trees left joined from the
+// right.
+template <typename TPic>
+TPic JoinBalanced(std::vector<TPic>& pictures, bool bVertical)
+{
+    std::vector<std::pair<TPic, int>> trees; // subtrees and their levels, largest first
+    for (TPic& pic : pictures)
+    {
+        TPic tree = std::move(pic);
+        int nLevel = 0;
+        while (!trees.empty() && trees.back().second == nLevel)
+        {
+            tree = TPic(std::move(trees.back().first), std::move(tree), bVertical);
+            trees.pop_back();
+            ++nLevel;
+        }
+        trees.emplace_back(std::move(tree), nLevel);
+    }
+    TPic joined = std::move(trees.back().first);
+    trees.pop_back();
+    for (; !trees.empty(); trees.pop_back())
+        joined = TPic(std::move(trees.back().first), std::move(joined), bVertical);
+    return joined;
+}
+
+} // namespace
+
+std::string StackFloor(const std::vector<std::string>& lines, const std::string& strBytes)
+{
+    std::vector<CFloorPic> pictures;
+    pictures.reserve(lines.size());
+    for (const std::string& line : lines)
+    {
+        const char* const aszLine[] = {line.c_str()};
+        pictures.emplace_back(aszLine, 1);
+    }
+    CFloorPic stack = JoinBalanced(pictures, true);
+    stack.Frame();
+    return {strBytes};
+}
+
+std::string RowFloor(const std::vector<std::string>& names, const std::string& strBytes)
+{
+    std::vector<CFloorPic> pictures;
+    pictures.reserve(names.size());
+    for (const std::string& name : names)
+    {
+        const char* const aszLines[] = {name.c_str(), "ab", "c"};
+        pictures.emplace_back(aszLines, 3);
+        pictures.back().Frame();
+    }
+    const CFloorPic row = JoinBalanced(pictures, false);
+    return {strBytes};
 }
 
 std::string RowByLibrary(const std::vector<std::string>& names)

@@ -28,4 +28,11 @@ namespace picture_bench
 [[nodiscard]] std::string RowByLibrary(const std::vector<std::string>& names);
 [[nodiscard]] std::string RowByHand(const std::vector<std::string>& names);
 
+// The floors of the two programs above, which no form of their pictures can
+// go below: the same nodes and joins (CFloorPic: the library's blocks,
+// allocated, linked and freed, and nothing else), joined in the same
+// balanced tree, and strBytes, the text, written into a fresh string.
+[[nodiscard]] std::string StackFloor(const std::vector<std::string>& lines, const std::string& strBytes);
+[[nodiscard]] std::string RowFloor(const std::vector<std::string>& names, const std::string& strBytes);
+
 } // namespace picture_bench

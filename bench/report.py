@@ -135,12 +135,13 @@ programs = [("table_100k", "a 100,000 x 5 table, a header, two columns right-ali
             ("row_of_framed_10k", "10,000 framed 3-line pictures, Beside(pictures)")]
 if any(t("program", "library", name) is not None for name, _ in programs):
     print()
-    print("| whole program: build, ToString, drop | library (ms) | by hand (ms) | ÷ by hand |")
-    print("|---|---:|---:|---:|")
+    print("| whole program: build, ToString, drop | library (ms) | by hand (ms) | ÷ by hand | floor (ms) | ÷ floor |")
+    print("|---|---:|---:|---:|---:|---:|")
     for name, label in programs:
-        a, b = t("program", "library", name), t("program", "by_hand", name)
+        a, b, f = t("program", "library", name), t("program", "by_hand", name), t("program", "floor", name)
         if a is not None and b is not None:
-            print(f"| {label} | {a / 1e6:.1f} | {b / 1e6:.1f} | {a / b:.2f} |")
+            floor = f"| {f / 1e6:.1f} | {a / f:.2f} " if f is not None else "| | "
+            print(f"| {label} | {a / 1e6:.1f} | {b / 1e6:.1f} | {a / b:.2f} {floor}|")
 
 cycles = [shape for shape in ORDER if t("cycle", "picture", shape) is not None]
 if cycles:

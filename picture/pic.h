@@ -168,8 +168,11 @@ public:
     // Replaces this handle's picture by the same picture with a border around it.
     void Frame();
     // A framed copy; this handle keeps its picture. A null picture is framed
-    // as an empty one, "++" above "++".
-    [[nodiscard]] CPic Framed() const;
+    // as an empty one, "++" above "++". Of a handle handed over, the frame
+    // takes its picture without a copy, and the handle is left null (as it
+    // was where the frame cannot be made).
+    [[nodiscard]] CPic Framed() const&;
+    [[nodiscard]] CPic Framed() &&;
     // A framed copy with a title in its top border. With w the picture's
     // width and t the title's length, the inner width is W = max(w, t + 4)
     // and the picture stands at its left, filled with blanks on the right:

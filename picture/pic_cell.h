@@ -139,6 +139,8 @@ public:
     [[nodiscard]] long double GetValue() const noexcept { return m_value; }
 
     [[nodiscard]] bool IsPicture() const noexcept { return m_eKind == EKind::Picture; }
+    // Whether the cell is a text and nothing more: no settings of its own.
+    [[nodiscard]] bool IsPlainText() const noexcept { return m_eKind == EKind::Text && !HasSettings(); }
     // The picture of a picture cell; null for the others.
     [[nodiscard]] const CPic& GetPicture() const noexcept { return m_pic; }
     // The text of a text or number cell; empty for a picture cell.

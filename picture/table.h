@@ -274,7 +274,15 @@ private:
                 else if constexpr (picture_detail::IsPictureRange<TRange>::value)
                     AddPicture(nColumn++, cell);
                 else
-                    nColumn += AddCell(nColumn, cell);
+                {
+                    // A cell, or one made of what the range holds; a plain text, the
+                    // most of a table, is added as a range's text is.
+                    const CPic_Cell& each = cell;
+                    if (each.IsPlainText())
+                        AddText(nColumn++, each.GetText());
+                    else
+                        nColumn += AddCell(nColumn, each);
+                }
             }
             EndRow(bHeader);
         }

@@ -256,6 +256,22 @@ TEST_F(CAllocFailureTest, FrameAndUnframeLeaveTheHandleAsItWas)
                       pic = m_r;
                   }),
               0);
+    // A handle handed over to Framed keeps its picture where the frame cannot be made.
+    EXPECT_GT(FailEachAllocation(
+                  [&]
+                  {
+                      CPic handed = m_r;
+                      try
+                      {
+                          static_cast<void>(std::move(handed).Framed());
+                      }
+                      catch (const std::bad_alloc&)
+                      {
+                          EXPECT_EQ(&*handed, &*m_r); // NOLINT(bugprone-use-after-move,hicpp-invalid-access-moved)
+                          throw;
+                      }
+                  }),
+              0);
     EXPECT_EQ(FailEachAllocation(
                   [&]
                   {

@@ -52,6 +52,20 @@ TEST(Frame, FramingAHandleLeavesItsCopiesUnframed)
     EXPECT_EQ(&*static_cast<const CPic_Frame&>(*pic).m_pic, &*copy);
 }
 
+// A handle handed over is framed in place: its node is the frame's inner
+// picture with no other reference taken, and the handle is left null.
+TEST(Frame, FramedOfAHandleHandedOverTakesItsPicture)
+{
+    CPic pic = MakePic({"ab"});
+    const CPic_Base* const pNode = &*pic;
+    const CPic framed = std::move(pic).Framed();
+    EXPECT_TRUE(pic.IsNull()); // NOLINT(bugprone-use-after-move,hicpp-invalid-access-moved)
+    EXPECT_EQ(&*static_cast<const CPic_Frame&>(*framed).m_pic, pNode);
+    EXPECT_EQ(pNode->GetRefCount(), 1);
+    EXPECT_EQ(LinesOf(framed), (Lines{"+--+", "|ab|", "+--+"}));
+    EXPECT_EQ(LinesOf(CPic().Framed()), (Lines{"++", "++"}));
+}
+
 TEST(Frame, FrameSharedByTwoHandlesIsFramedAgainOnlyInOne)
 {
     CPic first = Framed(MakePic({"ab"}), 1);

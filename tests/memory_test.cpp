@@ -297,6 +297,29 @@ TEST(TableMemory, BuilderPeakHeapIsWithinTwoAndAHalfTimesTheHandMadeForms)
     RecordProperty("builder_peak_bytes", std::to_string(nBuilder));
 }
 
+// A rule after every row costs the separators a few repeated pieces, not a
+// line slot a row reserved for each of them: the ruled table of 100,000 rows
+// and five columns peaks within 1.7 times the plain one (1.6 as measured;
+// the columns' rule lines are the rest, and reserving for the separators as
+// well took it to 1.8).
+TEST(TableMemory, RowRulesReserveNothingInProportionToTheRows)
+{
+    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(100000);
+    CDiscard discard;
+    std::ostream os(&discard);
+    const auto peakOf = [&](bool bRowRules)
+    {
+        const std::size_t nBefore = Heap::ResetPeak();
+        os << picture_test::BuilderTable(rows, bRowRules);
+        return Heap::Peak() - nBefore;
+    };
+    const std::size_t nPlain = peakOf(false);
+    const std::size_t nRuled = peakOf(true);
+    EXPECT_LE(static_cast<double>(nRuled), 1.7 * static_cast<double>(nPlain));
+    RecordProperty("plain_peak_bytes", std::to_string(nPlain));
+    RecordProperty("ruled_peak_bytes", std::to_string(nRuled));
+}
+
 // The heap a picture holds while it lives: what making it leaves in use.
 template <typename FMake>
 std::size_t HeldBy(FMake&& make, CPic& pic)

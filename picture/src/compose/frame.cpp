@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 using picture_detail::OrEmpty;
 
@@ -74,11 +75,19 @@ const CPic_FrameGlyphs kAscii{};
 
 } // namespace
 
-CPic CPic::Framed() const
+CPic CPic::Framed() const&
 {
     CPic framed = OrEmpty(*this);
     framed.Frame();
     return framed;
+}
+
+CPic CPic::Framed() &&
+{
+    if (IsNull())
+        return std::as_const(*this).Framed();
+    Frame();
+    return std::move(*this);
 }
 
 CPic CPic::Framed(std::string_view title) const

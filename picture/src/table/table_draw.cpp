@@ -205,7 +205,10 @@ CPic CTableDraw::BorderLine(const SLayout& layout, std::string_view left, std::s
 CPic CTableDraw::Separator(const SLayout& layout, std::size_t nFirst, std::size_t nEnd, std::string_view bar,
                            std::string_view junction) const
 {
-    CColumnRuns runs(2 * std::min(layout.nRules, nEnd - nFirst) + 1, m_cells.IsDisplay());
+    // Runs of equal segments are doubled, so the lines kept are a few units'
+    // worth, whatever the rows: room for one unit and its neighbours.
+    CColumnRuns runs(std::min(2 * std::min(layout.nRules, nEnd - nFirst) + 1, std::size_t{4 * kRepeatedSegments + 1}),
+                     m_cells.IsDisplay());
     int nBars = 0;
     int nSegment = -1; // the bars of the segments repeated, or -1
     int nRepeats = 0;
