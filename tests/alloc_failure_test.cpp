@@ -213,13 +213,14 @@ INSTANTIATE_TEST_SUITE_P(Operations, CAllocOperationTest, testing::ValuesIn(kOpe
 // the columns those cells would cover below free for the next row.
 TEST_F(CAllocFailureTest, AddingRowSpansFailsCleanly)
 {
-    CPic_Table table{"a", "b", "c"};
-    table.AddRow({"1", "2", "3"});
-    const std::string strBefore = table.ToCsv();
+    const std::string strBefore = "a,b,c\r\n1,2,3\r\n";
     EXPECT_GT(FailEachAllocation(
                   [&]
                   {
-                      CPic_Table work = table;
+                      // Made afresh rather than copied: libc++ before 16 leaks a vector whose
+                      // element's copy throws.
+                      CPic_Table work{"a", "b", "c"};
+                      work.AddRow({"1", "2", "3"});
                       try
                       {
                           work.AddRow({CPic_Cell("tall").RowSpan(3), "p", CPic_Cell("q").RowSpan(2)});

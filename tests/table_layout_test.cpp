@@ -386,6 +386,25 @@ const SLayoutCase kLayoutCases[] = {
      },
      {"┌───┬───┬───┐", "│ k │ v │ w │", "├───┴───┼───┤", "│ big   │ 2 │", "│       ├───┤", "│       │ 4 │",
       "├───┬───┴───┤", "│ 5 │ 6     │", "└───┴───────┘"}},
+    {"RulesBesideARowSpanMeetTheColumnSpansBelowAndAbove",
+     []
+     {
+         CPic_Table table;
+         table.SetFrameStyle(CPic_FrameStyle::Light).SetRowRules(true);
+         table.AddRow({CPic_Cell("a").RowSpan(3), CPic_Cell("b").Span(2)}).AddRow({"c", "d"});
+         table.AddRow({CPic_Cell("e").Span(2)});
+         return table;
+     },
+     {"┌───┬───────┐", "│ a │ b     │", "│   ├───┬───┤", "│   │ c │ d │", "│   ├───┴───┤", "│   │ e     │",
+      "└───┴───────┘"}},
+    {"RowSpanOfTheOnlyColumnIsOneCell",
+     []
+     {
+         CPic_Table table{"h"};
+         table.SetRowRules(true).AddRow({CPic_Cell("x\ny\nz").RowSpan(2)}).AddRow({}).AddRow({"w"});
+         return table;
+     },
+     {"+---+", "| h |", "|---|", "| x |", "| y |", "| z |", "|---|", "| w |", "+---+"}},
     {"RowSpanBesideASeparatorOfBlanks",
      []
      {
