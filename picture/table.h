@@ -262,28 +262,36 @@ private:
         const std::size_t nColumns = m_store.columns.size();
         try
         {
-            std::size_t nColumn = 0;
-            // Spans begun in this row cover only the columns of their own cells.
-            const bool bCovered = m_store.IsCovered();
-            for (const auto& cell : cells)
+            // The columns a cell takes from nColumn.
+            const auto add = [this](std::size_t nColumn, const auto& cell) -> std::size_t
             {
-                if (bCovered)
-                    nColumn = m_store.Uncovered(nColumn);
                 if constexpr (picture_detail::IsTextRange<TRange>::value)
-                    AddText(nColumn++, picture_detail::TextOf(cell));
+                    AddText(nColumn, picture_detail::TextOf(cell));
                 else if constexpr (picture_detail::IsPictureRange<TRange>::value)
-                    AddPicture(nColumn++, cell);
+                    AddPicture(nColumn, cell);
                 else
                 {
                     // A cell, or one made of what the range holds; a plain text, the
                     // most of a table, is added as a range's text is.
                     const CPic_Cell& each = cell;
-                    if (each.IsPlainText())
-                        AddText(nColumn++, each.GetText());
-                    else
-                        nColumn += AddCell(nColumn, each);
+                    if (!each.IsPlainText())
+                        return AddCell(nColumn, each);
+                    AddText(nColumn, each.GetText());
                 }
-            }
+                return 1;
+            };
+            std::size_t nColumn = 0;
+            // A row that no row span above reaches, the most of a table, takes its
+            // columns in order; spans begun in this row cover only their own cells'.
+            if (m_store.IsCovered())
+                for (const auto& cell : cells)
+                {
+                    nColumn = m_store.Uncovered(nColumn);
+                    nColumn += add(nColumn, cell);
+                }
+            else
+                for (const auto& cell : cells)
+                    nColumn += add(nColumn, cell);
             EndRow(bHeader);
         }
         catch (...)
