@@ -476,13 +476,11 @@ std::size_t CPic_DisplayWidth(std::string_view text) { return picture_detail::Re
 
 std::size_t CPic_DisplayWidth(std::string_view text, CPic_Encoding eEncoding)
 {
-    using picture_detail::EDisplayRule;
     switch (eEncoding)
     {
     case CPic_Encoding::Utf8:
-        return picture_detail::ReadDisplayLine(text, nullptr, EDisplayRule::CodePoints);
     case CPic_Encoding::Utf8Graphemes:
-        return picture_detail::ReadDisplayLine(text, nullptr, EDisplayRule::Graphemes);
+        return picture_detail::ReadDisplayLine(text, nullptr, picture_detail::DisplayRuleOf(eEncoding));
     case CPic_Encoding::Bytes:
         picture_detail::CheckLine(text);
         return text.size();
