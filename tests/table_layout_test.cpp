@@ -397,6 +397,14 @@ const SLayoutCase kLayoutCases[] = {
      },
      {"┌───┬───────┐", "│ a │ b     │", "│   ├───┬───┤", "│   │ c │ d │", "│   ├───┴───┤", "│   │ e     │",
       "└───┴───────┘"}},
+    {"RowSpansOverlappingInTwoColumnsKeepTheirLines",
+     []
+     {
+         CPic_Table table{"k", "v"};
+         table.AddRow({CPic_Cell("a\nb\nc").RowSpan(2), "1"}).AddRow({CPic_Cell("2").RowSpan(2)}).AddRow({"x"});
+         return table;
+     },
+     {"+-------+", "| k | v |", "|---+---|", "| a | 1 |", "| b | 2 |", "| c |   |", "| x |   |", "+-------+"}},
     {"RowSpanOfTheOnlyColumnIsOneCell",
      []
      {

@@ -22,7 +22,7 @@ namespace
 using picture_detail::CColumnRuns;
 using picture_detail::CLineParts;
 
-constexpr std::uint32_t kNone = UINT32_MAX;
+constexpr std::size_t kNone = SIZE_MAX;
 
 } // namespace
 
@@ -51,7 +51,8 @@ void CTableDraw::FindRowSpans()
     for (const SSpanCell& span : m_rowSpans)
     {
         m_nLongestRowSpan = std::max(m_nLongestRowSpan, span.nRows);
-        if (!m_blocks.empty() && span.nRow < m_blocks.back().second)
+        // Blocks that touch are one, so that the columns between their spans are drawn whole.
+        if (!m_blocks.empty() && span.nRow <= m_blocks.back().second)
             m_blocks.back().second = std::max(m_blocks.back().second, span.nRow + span.nRows);
         else
             m_blocks.emplace_back(span.nRow, span.nRow + span.nRows);
@@ -73,7 +74,12 @@ CTableDraw::SBlock CTableDraw::BlockOf(std::size_t nFirst, std::size_t nEnd) con
         for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
         {
             const STableCell cell = cursors[nColumn].Next();
-            if (block.Owner(nRow, nColumn, m_nColumns) == kNone)
+            std::size_t& nOwner = block.owners[(nRow - nFirst) * m_nColumns + nColumn];
+            if (nOwner != kNone)
+                continue;
+            if (cell.nSpan == 1 && cell.nRowSpan == 1)
+                nOwner = SBlock::kPlain | ((nRow - nFirst) * m_nColumns + nColumn);
+            else
                 Cover(block, nRow, nColumn, cell, m_nColumns);
         }
     return block;
@@ -85,7 +91,7 @@ CTableDraw::SBlock CTableDraw::BlockOf(std::size_t nFirst, std::size_t nEnd) con
 void CTableDraw::Cover(SBlock& block, std::size_t nRow, std::size_t nColumn, const STableCell& cell,
                        std::size_t nColumns)
 {
-    const auto owner = [&](std::size_t nAt, std::size_t nIn) -> std::uint32_t&
+    const auto owner = [&](std::size_t nAt, std::size_t nIn) -> std::size_t&
     { return block.owners[(nAt - block.nFirst) * nColumns + nIn]; };
     std::size_t nSpan = 1;
     const std::size_t nMostSpan = std::min(static_cast<std::size_t>(cell.nSpan), nColumns - nColumn);
@@ -102,7 +108,7 @@ void CTableDraw::Cover(SBlock& block, std::size_t nRow, std::size_t nColumn, con
     const std::size_t nMostRows = std::min(static_cast<std::size_t>(cell.nRowSpan), block.nEnd - nRow);
     while (nRows < nMostRows && rowFree(nRow + nRows))
         ++nRows;
-    const auto nIndex = static_cast<std::uint32_t>(block.places.size());
+    const std::size_t nIndex = block.places.size();
     block.places.push_back(SSpanCell{nRow, nColumn, nSpan, nRows});
     block.cells.push_back(cell);
     for (std::size_t i = nRow; i < nRow + nRows; ++i)
@@ -171,24 +177,23 @@ CPic CTableDraw::Block(const SLayout& layout, std::size_t nFirst, std::size_t nE
 }
 
 // A region that is one cell, drawn in its place; or a single column of cells
-// that span nothing, drawn as a strip's column. Null for any other region.
+// that span no columns, drawn as a column. Null for any other region.
 CPic CTableDraw::RegionCell(const SLayout& layout, const SBlock& block, const SRegion& region) const
 {
-    const std::uint32_t nOwner = block.Owner(region.nRow0, region.nColumn0, m_nColumns);
-    const SSpanCell& place = block.places[nOwner];
-    if (place.nRow == region.nRow0 && place.nColumn == region.nColumn0 && place.nRow + place.nRows == region.nRow1 &&
-        place.nColumn + place.nSpan == region.nColumn1)
-        return PlaceSpanning(layout, block.cells[nOwner], place.nColumn, place.nSpan,
-                             RowsHeight(layout, place.nRow, place.nRows));
+    const SSpanCell* const pSpan = block.SpanAt(region.nRow0, region.nColumn0, m_nColumns);
+    if (pSpan == nullptr && region.nRow1 == region.nRow0 + 1 && region.nColumn1 == region.nColumn0 + 1)
+        return PlaceSpanning(layout, Cursor(region.nColumn0, region.nRow0).Next(), region.nColumn0, 1,
+                             layout.heights[region.nRow0]);
+    if (pSpan != nullptr && pSpan->nRow == region.nRow0 && pSpan->nColumn == region.nColumn0 &&
+        pSpan->nRow + pSpan->nRows == region.nRow1 && pSpan->nColumn + pSpan->nSpan == region.nColumn1)
+    {
+        const auto nIndex = static_cast<std::size_t>(pSpan - block.places.data());
+        return PlaceSpanning(layout, block.cells[nIndex], pSpan->nColumn, pSpan->nSpan,
+                             RowsHeight(layout, pSpan->nRow, pSpan->nRows));
+    }
     if (region.nColumn1 != region.nColumn0 + 1)
         return {};
-    for (std::size_t nRow = region.nRow0; nRow < region.nRow1; ++nRow)
-    {
-        const SSpanCell& each = block.places[block.Owner(nRow, region.nColumn0, m_nColumns)];
-        if (each.nRows != 1 || each.nSpan != 1)
-            return {};
-    }
-    return PlaceColumn(region.nColumn0, layout, region.nRow0, region.nRow1);
+    return RegionColumn(layout, block, region);
 }
 
 // The region's bounds and the lines that run through it from side to side

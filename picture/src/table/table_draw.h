@@ -81,18 +81,28 @@ private:
     };
 
     // The rows [nFirst, nEnd) that cells spanning rows join: which cell
-    // covers each place (an index of cells, row by row), and the cells.
+    // covers each place, row by row, and the cells that span, by index. A
+    // place of a cell that spans nothing, the most of them, is its own owner
+    // (kPlain and its offset), its cell read again where it is drawn.
     struct SBlock
     {
+        static constexpr std::size_t kPlain = std::size_t{1} << (8 * sizeof(std::size_t) - 1);
+
         std::size_t nFirst = 0;
         std::size_t nEnd = 0;
-        std::vector<std::uint32_t> owners;
+        std::vector<std::size_t> owners;
         std::vector<SSpanCell> places;
         std::vector<STableCell> cells;
 
-        [[nodiscard]] std::uint32_t Owner(std::size_t nRow, std::size_t nColumn, std::size_t nColumns) const
+        [[nodiscard]] std::size_t Owner(std::size_t nRow, std::size_t nColumn, std::size_t nColumns) const
         {
             return owners[(nRow - nFirst) * nColumns + nColumn];
+        }
+        // The cell spanning from a place, or null for a place of a cell that spans nothing.
+        [[nodiscard]] const SSpanCell* SpanAt(std::size_t nRow, std::size_t nColumn, std::size_t nColumns) const
+        {
+            const std::size_t nOwner = Owner(nRow, nColumn, nColumns);
+            return (nOwner & kPlain) != 0 ? nullptr : &places[nOwner];
         }
     };
 
@@ -155,11 +165,13 @@ private:
     void PlacePicture(CColumnRuns& runs, const CPic& pic, const SCellPlace& place) const;
     void PlaceText(CColumnRuns& into, std::string_view text, const SCellPlace& place, std::string& strLine,
                    std::string& strClean) const;
+    [[nodiscard]] SCellPlace ColumnPlace(std::size_t nColumn, const SLayout& layout) const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
                                    std::size_t nEnd) const;
     void PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor& cursor, std::size_t nColumn,
                          const SLayout& layout, std::size_t nFirst, std::size_t nEnd, SCellPlace& place) const;
     [[nodiscard]] CPic SpanRow(const SLayout& layout, std::size_t nRow) const;
+    [[nodiscard]] CPic RegionColumn(const SLayout& layout, const SBlock& block, const SRegion& region) const;
     [[nodiscard]] CPic PlaceSpanning(const SLayout& layout, const STableCell& cell, std::size_t nColumn,
                                      std::size_t nSpan, int nHeight) const;
 

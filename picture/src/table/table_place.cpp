@@ -108,6 +108,22 @@ void CTableDraw::PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor&
     endRun();
 }
 
+// Where a column's cells of one column are placed, but for their rows'
+// heights and their alignments.
+CTableDraw::SCellPlace CTableDraw::ColumnPlace(std::size_t nColumn, const SLayout& layout) const
+{
+    SCellPlace place;
+    place.nLeft = m_padLeft[nColumn];
+    place.nInner = layout.widths[nColumn];
+    place.nRight = m_padRight[nColumn];
+    place.nMaxWidth = layout.maxWidths[nColumn];
+    place.nTop = m_padTop[nColumn];
+    place.nBottom = m_padBottom[nColumn];
+    place.eOverflow = m_formats[nColumn].eOverflow;
+    place.bSplit = layout.split[nColumn] != 0;
+    return place;
+}
+
 // A column's cells of rows [nFirst, nEnd), each placed in its row, and a
 // line of the rule's glyph where a rule follows, but for one below the last
 // of them that a row with a spanning cell follows: that is a line of its own.
@@ -116,15 +132,7 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
     const SFormat& format = m_formats[nColumn];
     const int nFull = Full(nColumn, layout);
     CColumnRuns runs(nEnd - nFirst + std::min(layout.nRules, nEnd - nFirst), m_cells.IsDisplay());
-    SCellPlace place;
-    place.nLeft = m_padLeft[nColumn];
-    place.nInner = layout.widths[nColumn];
-    place.nRight = m_padRight[nColumn];
-    place.nMaxWidth = layout.maxWidths[nColumn];
-    place.nTop = m_padTop[nColumn];
-    place.nBottom = m_padBottom[nColumn];
-    place.eOverflow = format.eOverflow;
-    place.bSplit = layout.split[nColumn] != 0;
+    SCellPlace place = ColumnPlace(nColumn, layout);
     std::string strLine;
     std::string strClean;
     picture_detail::CCellCursor cursor = Cursor(nColumn, nFirst);
@@ -141,6 +149,52 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
         place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : format.eVertical;
         PlaceCell(runs, cell, place, strLine, strClean);
         if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
+            runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
+    }
+    return runs.Done();
+}
+
+// A single column of cells that span no columns: as a strip's column where
+// none spans rows either; else its cells one after another, a cell spanning
+// rows as tall as its rows and the rules between them, and the rules after
+// the others. A column whose cells may have styles is left to be cut (null),
+// each cell then in its own style.
+CPic CTableDraw::RegionColumn(const SLayout& layout, const SBlock& block, const SRegion& region) const
+{
+    const std::size_t nColumn = region.nColumn0;
+    bool bSpans = false;
+    for (std::size_t nRow = region.nRow0; nRow < region.nRow1; ++nRow)
+        if (const SSpanCell* const pSpan = block.SpanAt(nRow, nColumn, m_nColumns); pSpan != nullptr)
+        {
+            if (pSpan->nSpan != 1)
+                return {};
+            bSpans = true;
+        }
+    if (!bSpans)
+        return PlaceColumn(nColumn, layout, region.nRow0, region.nRow1);
+    if (m_mayStyle[nColumn] != 0)
+        return {};
+    const int nFull = Full(nColumn, layout);
+    CColumnRuns runs(2 * (region.nRow1 - region.nRow0), m_cells.IsDisplay());
+    SCellPlace place = ColumnPlace(nColumn, layout);
+    std::string strLine;
+    std::string strClean;
+    picture_detail::CCellCursor cursor = Cursor(nColumn, region.nRow0);
+    for (std::size_t nRow = region.nRow0; nRow < region.nRow1; ++nRow)
+    {
+        const STableCell cell = cursor.Next();
+        const SSpanCell* const pSpan = block.SpanAt(nRow, nColumn, m_nColumns);
+        if (pSpan != nullptr && pSpan->nRow != nRow)
+            continue; // covered, drawn with its cell
+        const std::size_t nRows = pSpan != nullptr ? pSpan->nRows : 1;
+        place.nHeight = RowsHeight(layout, nRow, nRows);
+        // A cell spanning rows was measured apart from the column's own cells, which may be one line each.
+        place.bSplit = pSpan != nullptr || layout.split[nColumn] != 0;
+        place.eAlign = AlignOf(cell, nColumn);
+        place.eVertical = cell.pVAlign != nullptr ? *cell.pVAlign : m_formats[nColumn].eVertical;
+        PlaceCell(runs, cell, place, strLine, strClean);
+        const std::size_t nLast = nRow + nRows - 1;
+        if (nLast + 1 < region.nRow1 && layout.ruleAfter[nLast] != 0)
             runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
     }
     return runs.Done();
