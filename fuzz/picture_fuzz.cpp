@@ -293,6 +293,26 @@ std::size_t RoomOf(const SSpanCell& cell, const std::vector<std::size_t>& widths
     return nRoom;
 }
 
+// Widens the last column of each cell of several columns (any struct with
+// strText, nColumn and nSpan) that is wider than its columns, a separator and
+// two blanks between each two, the narrower spans first, then from the left
+// column and the top row.
+template <typename TCell>
+void WidenForSpans(std::vector<const TCell*>& spans, std::vector<std::size_t>& widths)
+{
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const TCell* pA, const TCell* pB)
+                     { return pA->nSpan != pB->nSpan ? pA->nSpan < pB->nSpan : pA->nColumn < pB->nColumn; });
+    for (const TCell* pSpan : spans)
+    {
+        std::size_t nRoom = 3 * (pSpan->nSpan - 1);
+        for (std::size_t k = 0; k < pSpan->nSpan; ++k)
+            nRoom += widths[pSpan->nColumn + k];
+        if (pSpan->strText.size() > nRoom)
+            widths[pSpan->nColumn + pSpan->nSpan - 1] += pSpan->strText.size() - nRoom;
+    }
+}
+
 // Fills each row with empty cells, ends the spans at the last column, and
 // returns the columns' widths: the widest cell that does not span, then each
 // spanning cell widening the last of its columns, the narrower spans first,
@@ -315,15 +335,7 @@ std::vector<std::size_t> SpanWidths(SSpanTable& table)
                 spans.push_back(&cell);
         }
     }
-    std::stable_sort(spans.begin(), spans.end(),
-                     [](const SSpanCell* pA, const SSpanCell* pB)
-                     { return pA->nSpan != pB->nSpan ? pA->nSpan < pB->nSpan : pA->nColumn < pB->nColumn; });
-    for (const SSpanCell* pSpan : spans)
-    {
-        const std::size_t nRoom = RoomOf(*pSpan, widths);
-        if (pSpan->strText.size() > nRoom)
-            widths[pSpan->nColumn + pSpan->nSpan - 1] += pSpan->strText.size() - nRoom;
-    }
+    WidenForSpans(spans, widths);
     return widths;
 }
 
@@ -546,17 +558,7 @@ std::vector<std::size_t> GridWidths(const SGridTable& grid)
             widths[cell.nColumn] = std::max(widths[cell.nColumn], cell.strText.size());
         else
             spans.push_back(&cell);
-    std::stable_sort(spans.begin(), spans.end(),
-                     [](const SGridCell* pA, const SGridCell* pB)
-                     { return pA->nSpan != pB->nSpan ? pA->nSpan < pB->nSpan : pA->nColumn < pB->nColumn; });
-    for (const SGridCell* pSpan : spans)
-    {
-        std::size_t nRoom = 3 * (pSpan->nSpan - 1);
-        for (std::size_t k = 0; k < pSpan->nSpan; ++k)
-            nRoom += widths[pSpan->nColumn + k];
-        if (pSpan->strText.size() > nRoom)
-            widths[pSpan->nColumn + pSpan->nSpan - 1] += pSpan->strText.size() - nRoom;
-    }
+    WidenForSpans(spans, widths);
     return widths;
 }
 
