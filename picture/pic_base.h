@@ -11,6 +11,7 @@ class CPic_Visitor;
 namespace picture_detail
 {
 class CPic_NodeAccess;
+class CPic_StoredColumn;
 } // namespace picture_detail
 
 // Which of the library's node kinds a node is; every kind of a caller's own
@@ -54,7 +55,13 @@ public:
     // Writes every line followed by "\n"; does not flush.
     void Display(std::ostream& os) const;
 
-    [[nodiscard]] CPic_Kind GetKind() const noexcept { return m_eKind; }
+    // The kind as callers see it. The library's inner forms of a kind,
+    // numbered past the last kind named, are of the kind they stand for: a
+    // string picture.
+    [[nodiscard]] CPic_Kind GetKind() const noexcept
+    {
+        return m_eKind > CPic_Kind::Styled ? CPic_Kind::String : m_eKind;
+    }
 
 private:
     // Only the library's own kinds, all final, say which they are.
@@ -66,6 +73,7 @@ private:
     friend class CPic_Styled;
     friend class CPic_Ptr;
     friend class picture_detail::CPic_NodeAccess;
+    friend class picture_detail::CPic_StoredColumn;
     CPic_Base(CPic_Kind eKind, bool bReachesOther, bool bDisplay = false) noexcept
         : m_eKind(eKind),
           m_bReachesOther(bReachesOther),

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,16 +26,29 @@ struct STableNumber
     int nMantissa = 0; // the bits of a floating-point type's significand; 0 for an integer
 };
 
-// A column's cells, one a row: the texts end to end with where each ends,
-// and, by row, the cells that are pictures (their text left empty), that
+// A column's texts end to end, one a row, with where each ends.
+struct STableText
+{
+    std::string strText;
+    std::vector<std::size_t> ends;
+
+    [[nodiscard]] std::string_view At(std::size_t nRow) const noexcept
+    {
+        const std::size_t nBegin = nRow == 0 ? 0 : ends[nRow - 1];
+        return std::string_view(strText).substr(nBegin, ends[nRow] - nBegin);
+    }
+};
+
+// A column's cells, one a row: their texts, shared with the pictures built
+// from them and copied before the builder changes them where one still
+// holds them; and, by row, the cells that are pictures (their text left empty), that
 // have an alignment of their own (across in aligns, down in valigns) or a
 // style of their own, that span more than this column (the columns they
 // cover hold empty cells), that span more than their row (the cells they
 // cover below are empty too), and that are numbers.
 struct STableColumn
 {
-    std::string strText;
-    std::vector<std::size_t> ends;
+    std::shared_ptr<STableText> pText = std::make_shared<STableText>();
     std::vector<std::pair<std::size_t, CPic>> pictures;
     std::vector<std::pair<std::size_t, CPic_Align>> aligns;
     std::vector<std::pair<std::size_t, CPic_Align>> valigns;
@@ -42,6 +56,15 @@ struct STableColumn
     std::vector<std::pair<std::size_t, int>> spans;
     std::vector<std::pair<std::size_t, int>> rowSpans;
     std::vector<STableNumber> numbers;
+
+    [[nodiscard]] const STableText& Text() const noexcept { return *pText; }
+    // The texts to change, made the builder's own first.
+    [[nodiscard]] STableText& Writable()
+    {
+        if (pText.use_count() > 1)
+            pText = std::make_shared<STableText>(*pText);
+        return *pText;
+    }
 };
 
 // How a column is laid out.

@@ -177,6 +177,28 @@ void Walk(const CPic_Base& root, TSink& sink)
                           }
                           sink.Put(kTags.close);
                       },
+                      [&](const CPic_StoredColumn& column)
+                      {
+                          // Described as the string it stands for.
+                          constexpr STags kTags = STagText<kStringName>::kTags;
+                          const auto nWidth = static_cast<std::size_t>(column.GetWidth());
+                          const std::string strRule(nWidth, column.RuleByte());
+                          sink.Put(kTags.open);
+                          column.ForEachLine(0, column.GetHeight(),
+                                             [&](const CPic_StoredColumn::SLine& line)
+                                             {
+                                                 if (line.bRule)
+                                                 {
+                                                     sink.Put(strRule);
+                                                     return;
+                                                 }
+                                                 const auto nBefore = static_cast<std::size_t>(line.nBefore);
+                                                 sink.PutBlanks(nBefore);
+                                                 sink.Put(line.text);
+                                                 sink.PutBlanks(nWidth - nBefore - line.text.size());
+                                             });
+                          sink.Put(kTags.close);
+                      },
                       [&](const CPic_Frame& frame)
                       {
                           sink.Put(STagText<kFrameName>::kTags.open);

@@ -382,6 +382,26 @@ private:
                         out.Blanks(nBand + nRow, static_cast<std::size_t>(nWidth) - text.size());
                     }
                 },
+                [&](const CPic_StoredColumn& node)
+                {
+                    const auto nColumns = static_cast<std::size_t>(nWidth);
+                    const std::string strRule(nColumns, node.RuleByte());
+                    int nRow = part.nFrom;
+                    node.ForEachLine(part.nFrom, part.nRows,
+                                     [&](const CPic_StoredColumn::SLine& line)
+                                     {
+                                         const auto nBefore =
+                                             std::min(static_cast<std::size_t>(line.nBefore), nColumns);
+                                         const std::string_view text = line.bRule
+                                                                           ? std::string_view(strRule)
+                                                                           : line.text.substr(0, nColumns - nBefore);
+                                         const std::size_t nLead = line.bRule ? 0 : nBefore;
+                                         out.Blanks(nBand + nRow, nLead);
+                                         out.Put(nBand + nRow, text);
+                                         out.Blanks(nBand + nRow, nColumns - nLead - text.size());
+                                         ++nRow;
+                                     });
+                },
                 [&](const CPic_Utf8& node)
                 {
                     for (int nRow = part.nFrom; nRow < nEnd; ++nRow)

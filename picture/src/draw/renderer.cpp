@@ -73,6 +73,35 @@ void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
     CopyRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
+// A table's column: each row's text where its place puts it, each rule a fill, cut at the part's width.
+void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nStride)
+{
+    char* pRow = part.pAt;
+    node.ForEachLine(part.nFrom, part.nRows,
+                     [&](const CPic_StoredColumn::SLine& line)
+                     {
+                         if (line.bRule)
+                             FillBytes(pRow, node.RuleByte(), part.nWidth);
+                         else if (line.nBefore < part.nWidth)
+                             std::memcpy(
+                                 pRow + line.nBefore, line.text.data(),
+                                 std::min(line.text.size(), static_cast<std::size_t>(part.nWidth - line.nBefore)));
+                         pRow += nStride;
+                     });
+}
+
+// A leaf whose rows are its own text is drawn at once; whether the part was one.
+bool DrawText(const SPart& part, std::size_t nStride)
+{
+    if (const auto* const pString = As<CPic_String>(part.pNode))
+        DrawString(*pString, part, nStride);
+    else if (const auto* const pColumn = As<CPic_StoredColumn>(part.pNode))
+        DrawColumn(*pColumn, part, nStride);
+    else
+        return false;
+    return true;
+}
+
 // Narrows a part of a node to a child placed at (nRow, nCol) and nHeight x
 // nWidth in it: the rows of the part that the child covers, clipped to the
 // width. Where it covers none, the part's node becomes null. Parts are changed
@@ -162,7 +191,7 @@ void DrawFrame(const CPic_Frame& node, SPart& part, std::size_t nStride, std::si
 }
 
 // Both concatenations: each child takes the rows of the part that it covers.
-// Where both do, a string picture among them is drawn at once and the other
+// Where both do, a leaf of text among them is drawn at once and the other
 // goes on; of two other parts the taller waits, so that along a chain the
 // parts waiting stay few (heights alone decide, as a branch on the widths of
 // neighbours would go either way at random). A part within one child that
@@ -188,13 +217,10 @@ void DrawCat(const CPic_Cat& cat, SPart& part, std::size_t nStride, CPartStack& 
             part = second;
         else if (second.pNode != nullptr)
         {
-            if (const auto* const pString = As<CPic_String>(part.pNode))
-            {
-                DrawString(*pString, part, nStride);
+            if (DrawText(part, nStride))
                 part = second;
-            }
-            else if (const auto* const pSecondString = As<CPic_String>(second.pNode))
-                DrawString(*pSecondString, second, nStride);
+            else if (DrawText(second, nStride))
+                return;
             else if (layout.nHeight1 >= layout.nHeight2)
             {
                 waiting.Push(part);
@@ -224,6 +250,11 @@ void DrawPart(SPart& part, std::size_t nStride, CPartStack& waiting, std::size_t
                   [&](const CPic_String& node)
                   {
                       DrawString(node, part, nStride);
+                      part.pNode = nullptr;
+                  },
+                  [&](const CPic_StoredColumn& node)
+                  {
+                      DrawColumn(node, part, nStride);
                       part.pNode = nullptr;
                   },
                   [&](const CPic_Frame& node) { DrawFrame(node, part, nStride, nVisits); },

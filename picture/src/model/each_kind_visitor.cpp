@@ -15,9 +15,10 @@ constexpr std::size_t CountOf(SKindList<TKinds...> /*kinds*/) noexcept
 
 } // namespace
 
-// One operation below for each kind of the list: a kind added to the list is
-// an error here until its operation is added too.
-static_assert(CountOf(TLibraryKinds{}) == 7, "CEachKindVisitor has a visit operation for each kind of the list");
+// One operation below for each kind of the list (a stored column is visited
+// as the string it stands for): a kind added to the list is an error here
+// until its operation is added too.
+static_assert(CountOf(TLibraryKinds{}) == 8, "CEachKindVisitor has a visit operation for each kind of the list");
 
 void CEachKindVisitor::VisitString(const CPic_String& node) { VisitNode(node); }
 void CEachKindVisitor::VisitFrame(const CPic_Frame& node) { VisitNode(node); }

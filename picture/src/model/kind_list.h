@@ -48,6 +48,7 @@ using TLibraryKinds = SKindList<SKind<CPic_Kind::VCat, CPic_VCat, CPic_Cat, kVCa
                                 SKind<CPic_Kind::HCat, CPic_HCat, CPic_Cat, kHCatName>,
                                 SKind<CPic_Kind::Frame, CPic_Frame, CPic_Frame, kFrameName>,
                                 SKind<CPic_Kind::String, CPic_String, CPic_String, kStringName>,
+                                SKind<kStoredColumnKind, CPic_StoredColumn, CPic_StoredColumn, kStringName>,
                                 SKind<CPic_Kind::Utf8, CPic_Utf8, CPic_Utf8, kUtf8Name>,
                                 SKind<CPic_Kind::StyledFrame, CPic_StyledFrame, CPic_StyledFrame, kStyledFrameName>,
                                 SKind<CPic_Kind::Styled, CPic_Styled, CPic_Styled, kStyledName>>;
@@ -70,6 +71,7 @@ template <typename TNode>
 {
     return KindAmong<TNode>(TLibraryKinds{});
 }
+static_assert(KindOf<CPic_StoredColumn>() == kStoredColumnKind, "a stored column's kind is its entry's");
 
 // The opening and closing tags of a kind's description, "<name>" and
 // "</name>", made from its name when the program is compiled.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/pic_stored_column.h"
 #include "picture/pic_frame.h"
 #include "picture/pic_hcat.h"
 #include "picture/pic_string.h"
@@ -19,6 +20,8 @@ inline const CPic_Base* NodeOf(const CPic_Ptr& pic) noexcept { return pic.IsNull
 class CPic_NodeAccess
 {
 public:
+    // The kind the node was made as, inner forms apart from the kinds they stand for.
+    static CPic_Kind Kind(const CPic_Base& node) noexcept { return node.m_eKind; }
     static bool ReachesOther(const CPic_Base& node) noexcept { return node.m_bReachesOther; }
     static bool ReachesOther(const CPic_Ptr& pic) noexcept { return !pic.IsNull() && pic->m_bReachesOther; }
     static bool IsDisplay(const CPic_Base& node) noexcept { return node.m_bDisplay; }

@@ -67,6 +67,7 @@ bool CPic::Unframe()
                                          [&](const CPic_Frame& frame) { return take(frame.m_pic); },
                                          [&](const CPic_StyledFrame& frame) { return take(frame.m_pic); },
                                          [](const CPic_String& /*string*/) { return false; },
+                                         [](const picture_detail::CPic_StoredColumn& /*column*/) { return false; },
                                          [](const CPic_Utf8& /*string*/) { return false; },
                                          [](const CPic_Styled& /*styled*/) { return false; },
                                          [](const CPic_Cat& /*cat*/) { return false; },

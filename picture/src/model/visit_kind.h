@@ -50,7 +50,7 @@ decltype(auto) VisitAmong(const CPic_Base& node, FVisit& visit, SKindList<TTeste
         return VisitAmong(node, visit, SKindList<TTested...>{}, SKindList<TMore...>{});
     else
     {
-        if (IsKindOf<TSeen>(node.GetKind(), TLibraryKinds{}))
+        if (IsKindOf<TSeen>(CPic_NodeAccess::Kind(node), TLibraryKinds{}))
             return visit(static_cast<const TSeen&>(node));
         return VisitAmong(node, visit, SKindList<TTested..., TKind>{}, SKindList<TMore...>{});
     }
@@ -67,7 +67,7 @@ decltype(auto) VisitKind(const CPic_Base& node, FVisit&& visit)
 template <typename FVisit, typename TKind, typename... TMore>
 decltype(auto) VisitClassAmong(const CPic_Base& node, FVisit& visit, SKindList<TKind, TMore...> /*kinds*/)
 {
-    if (node.GetKind() == TKind::kKind)
+    if (CPic_NodeAccess::Kind(node) == TKind::kKind)
         return visit(static_cast<const typename TKind::TNode&>(node));
     if constexpr (sizeof...(TMore) > 0)
         return VisitClassAmong(node, visit, SKindList<TMore...>{});
@@ -83,7 +83,10 @@ decltype(auto) VisitClass(const CPic_Base& node, FVisit&& visit)
 
 // Whether a node is of a caller's own kind, whose sizes and lines are only
 // what its virtual operations answer.
-[[nodiscard]] inline bool IsCallerKind(const CPic_Base& node) noexcept { return node.GetKind() == CPic_Kind::Other; }
+[[nodiscard]] inline bool IsCallerKind(const CPic_Base& node) noexcept
+{
+    return CPic_NodeAccess::Kind(node) == CPic_Kind::Other;
+}
 
 // The one typed cast for one-kind questions (is this a frame, a
 // concatenation's jump, a string's text), as dyn_cast is: the node as a
@@ -92,8 +95,9 @@ decltype(auto) VisitClass(const CPic_Base& node, FVisit&& visit)
 template <typename TNode>
 [[nodiscard]] const TNode* As(const CPic_Base* pNode) noexcept
 {
-    return pNode != nullptr && IsKindOf<TNode>(pNode->GetKind(), TLibraryKinds{}) ? static_cast<const TNode*>(pNode)
-                                                                                  : nullptr;
+    return pNode != nullptr && IsKindOf<TNode>(CPic_NodeAccess::Kind(*pNode), TLibraryKinds{})
+               ? static_cast<const TNode*>(pNode)
+               : nullptr;
 }
 
 // A set of functions as one overloaded function object.

@@ -190,7 +190,7 @@ CPic_Table::SColumn& CPic_Table::Column(std::size_t nColumn)
     while (m_store.columns.size() <= nColumn)
     {
         m_store.columns.emplace_back();
-        m_store.columns.back().ends.assign(m_store.nRows, 0);
+        m_store.columns.back().pText->ends.assign(m_store.nRows, 0);
     }
     return m_store.columns[nColumn];
 }
@@ -249,25 +249,29 @@ void CPic_Table::Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUnti
 
 void CPic_Table::AddText(std::size_t nColumn, std::string_view text)
 {
-    SColumn& column = Column(nColumn);
-    column.strText.append(text);
-    column.ends.push_back(column.strText.size());
+    picture_detail::STableText& texts = Column(nColumn).Writable();
+    texts.strText.append(text);
+    texts.ends.push_back(texts.strText.size());
 }
 
 void CPic_Table::AddPicture(std::size_t nColumn, const CPic& pic)
 {
     SColumn& column = Column(nColumn);
+    picture_detail::STableText& texts = column.Writable();
     if (!pic.IsNull())
         column.pictures.emplace_back(m_store.nRows, pic);
-    column.ends.push_back(column.strText.size());
+    texts.ends.push_back(texts.strText.size());
 }
 
 // Columns the row left out get an empty cell.
 void CPic_Table::EndRow(bool bHeader)
 {
     for (SColumn& column : m_store.columns)
-        if (column.ends.size() == m_store.nRows)
-            column.ends.push_back(column.strText.size());
+        if (column.Text().ends.size() == m_store.nRows)
+        {
+            picture_detail::STableText& texts = column.Writable();
+            texts.ends.push_back(texts.strText.size());
+        }
     ++m_store.nRows;
     m_store.bHeader = m_store.bHeader || bHeader;
 }
@@ -297,8 +301,15 @@ void CPic_Table::Rollback(std::size_t nColumns) noexcept
     m_store.columns.resize(std::min(nColumns, m_store.columns.size()));
     for (SColumn& column : m_store.columns)
     {
-        column.ends.resize(std::min(column.ends.size(), m_store.nRows));
-        column.strText.resize(column.ends.empty() ? 0 : column.ends.back());
+        // A column the row changed was made the builder's own first, so this writes no shared text.
+        const picture_detail::STableText& kept = column.Text();
+        if (kept.ends.size() > m_store.nRows ||
+            kept.strText.size() != (kept.ends.empty() ? 0 : kept.ends[kept.ends.size() - 1]))
+        {
+            picture_detail::STableText& texts = *column.pText;
+            texts.ends.resize(std::min(texts.ends.size(), m_store.nRows));
+            texts.strText.resize(texts.ends.empty() ? 0 : texts.ends.back());
+        }
         DropFrom(column.pictures, m_store.nRows);
         DropFrom(column.aligns, m_store.nRows);
         DropFrom(column.valigns, m_store.nRows);

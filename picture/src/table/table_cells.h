@@ -343,6 +343,7 @@ public:
     CCellCursor(const STableColumn& column, const STableFormat& format, std::size_t nRow,
                 const SFormattedNumbers* pFormatted = nullptr)
         : m_column(column),
+          m_texts(column.Text()),
           m_format(format),
           m_pFormatted(pFormatted),
           m_nRow(nRow),
@@ -368,8 +369,7 @@ public:
     {
         STableCell cell;
         cell.nRow = m_nRow;
-        const std::size_t nBegin = m_nRow == 0 ? 0 : m_column.ends[m_nRow - 1];
-        cell.text = std::string_view(m_column.strText).substr(nBegin, m_column.ends[m_nRow] - nBegin);
+        cell.text = m_texts.At(m_nRow);
         if (At(m_column.pictures, m_nPicture, m_nRow))
             cell.pPicture = &m_column.pictures[m_nPicture++].second;
         ++m_nRow;
@@ -427,6 +427,7 @@ private:
     }
 
     const STableColumn& m_column;
+    const STableText& m_texts;
     const STableFormat& m_format;
     const SFormattedNumbers* m_pFormatted;
     std::size_t m_nRow;

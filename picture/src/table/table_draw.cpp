@@ -63,7 +63,14 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
         m_padRight.push_back(format.nPadRight >= 0 ? format.nPadRight : settings.nPadding);
         m_padTop.push_back(format.nPadTop);
         m_padBottom.push_back(format.nPadBottom);
-        m_mayStyle.push_back(settings.MayStyle(store.columns[nColumn], store.bHeader, format) ? 1 : 0);
+        const picture_detail::STableColumn& column = store.columns[nColumn];
+        m_mayStyle.push_back(settings.MayStyle(column, store.bHeader, format) ? 1 : 0);
+        m_stored.push_back(!m_cells.IsDisplay() && m_mayStyle.back() == 0 && column.pictures.empty() &&
+                                   column.aligns.empty() && settings.rowAligns.empty() &&
+                                   (column.numbers.empty() || !picture_detail::CCellCursor::HasFormats(format)) &&
+                                   format.nPadTop == 0 && format.nPadBottom == 0 && m_glyphs.strHorizontal.size() == 1
+                               ? 1
+                               : 0);
     }
     // In a table of bytes, a separator is bytes too, a column each.
     if (!m_cells.IsDisplay() &&
@@ -89,11 +96,8 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
         numbers.ends.reserve(column.numbers.size());
         for (const picture_detail::STableNumber& number : column.numbers)
         {
-            const std::size_t nBegin = number.nRow == 0 ? 0 : column.ends[number.nRow - 1];
-            const std::string_view text =
-                std::string_view(column.strText).substr(nBegin, column.ends[number.nRow] - nBegin);
-            picture_detail::AppendNumber(text, number.value, number.nMantissa, format.nPrecision, format.strGrouping,
-                                         numbers.strText);
+            picture_detail::AppendNumber(column.Text().At(number.nRow), number.value, number.nMantissa,
+                                         format.nPrecision, format.strGrouping, numbers.strText);
             numbers.ends.push_back(numbers.strText.size());
         }
     }
@@ -145,13 +149,27 @@ CPic CTableDraw::Strip(const SLayout& layout, std::size_t nFirst, std::size_t nE
         for (const picture_detail::SSeparatorGlyph& glyph : m_separator)
             separators.push_back(Separator(layout, nFirst, nEnd, glyph.strGlyph,
                                            glyph.bBar ? m_glyphs.strCross : m_glyphs.strHorizontal));
+    // The rules within the strip's columns, shared by those drawn as they are stored, where its rows are one line each.
+    std::shared_ptr<std::vector<int>> pRules;
+    if (std::any_of(m_stored.begin(), m_stored.end(), [](char bStored) { return bStored != 0; }) &&
+        std::all_of(layout.heights.begin() + static_cast<std::ptrdiff_t>(nFirst),
+                    layout.heights.begin() + static_cast<std::ptrdiff_t>(nEnd),
+                    [](int nHeight) { return nHeight == 1; }))
+    {
+        pRules = std::make_shared<std::vector<int>>();
+        for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
+            if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
+                pRules->push_back(static_cast<int>(nRow - nFirst));
+    }
     std::vector<CPic> parts;
     parts.reserve(m_nColumns * (1 + separators.size()));
     for (std::size_t nColumn = 0; nColumn < m_nColumns; ++nColumn)
     {
         if (nColumn > 0)
             parts.insert(parts.end(), separators.begin(), separators.end());
-        parts.push_back(PlaceColumn(nColumn, layout, nFirst, nEnd));
+        parts.push_back(pRules != nullptr && IsStored(nColumn, layout)
+                            ? StoredColumn(nColumn, layout, nFirst, nEnd, pRules)
+                            : PlaceColumn(nColumn, layout, nFirst, nEnd));
     }
     return Beside(parts);
 }

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,6 +169,9 @@ private:
     [[nodiscard]] SCellPlace ColumnPlace(std::size_t nColumn, const SLayout& layout) const;
     [[nodiscard]] CPic PlaceColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst,
                                    std::size_t nEnd) const;
+    [[nodiscard]] bool IsStored(std::size_t nColumn, const SLayout& layout) const;
+    [[nodiscard]] CPic StoredColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst, std::size_t nEnd,
+                                    const std::shared_ptr<const std::vector<int>>& pRules) const;
     void PlaceStyledRuns(CColumnRuns& runs, picture_detail::CCellCursor& cursor, std::size_t nColumn,
                          const SLayout& layout, std::size_t nFirst, std::size_t nEnd, SCellPlace& place) const;
     [[nodiscard]] CPic SpanRow(const SLayout& layout, std::size_t nRow) const;
@@ -215,6 +219,9 @@ private:
     std::vector<int> m_padTop;
     std::vector<int> m_padBottom;
     std::vector<char> m_mayStyle; // whether a column's cells can have a style
+    // Whether a column's text cells are drawn as they are stored, where each
+    // is one line: bytes with no picture, style, alignment or format of their own.
+    std::vector<char> m_stored;
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
     // The cells that span rows, by row then column, each clipped to the
     // table, the most rows one spans, and the blocks of rows they join.

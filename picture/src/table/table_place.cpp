@@ -2,6 +2,8 @@
 // a column of rows at a time, or a row with a spanning cell on its own.
 #include "table/table_draw.h"
 
+#include "model/pic_stored_column.h"
+
 #include <algorithm>
 
 CPic_Align CTableDraw::AlignOf(const STableCell& cell, std::size_t nColumn) const
@@ -152,6 +154,30 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
             runs.Repeat(m_glyphs.strHorizontal, nFull, 1);
     }
     return runs.Done();
+}
+
+// Whether a column is drawn as its cells are stored: its cells allow it and
+// each is one line as it stands, in a line short enough to be one piece.
+bool CTableDraw::IsStored(std::size_t nColumn, const SLayout& layout) const
+{
+    return m_stored[nColumn] != 0 && layout.split[nColumn] == 0 && Full(nColumn, layout) <= picture_detail::kRunBytes;
+}
+
+// The same rows as PlaceColumn places, where every row is one line: the
+// column's stored texts in their places, pRules the rules between them.
+CPic CTableDraw::StoredColumn(std::size_t nColumn, const SLayout& layout, std::size_t nFirst, std::size_t nEnd,
+                              const std::shared_ptr<const std::vector<int>>& pRules) const
+{
+    const SFormat& format = m_formats[nColumn];
+    picture_detail::CPic_StoredColumn::SPlace place;
+    place.nLeft = m_padLeft[nColumn];
+    place.nInner = layout.widths[nColumn];
+    place.nRight = m_padRight[nColumn];
+    place.eFirst = m_settings.AlignOf(nullptr, nFirst, m_store.bHeader, format);
+    place.eAlign = m_settings.AlignOf(nullptr, nFirst + 1, m_store.bHeader, format);
+    place.chRule = m_glyphs.strHorizontal[0];
+    return CPic::Make<picture_detail::CPic_StoredColumn>(m_store.columns[nColumn].pText, nFirst, nEnd - nFirst, pRules,
+                                                         place);
 }
 
 // A single column of cells that span no columns: as a strip's column where

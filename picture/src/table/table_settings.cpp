@@ -39,13 +39,14 @@ bool STableSettings::IsDisplay(const STableStore& store) const noexcept
     bool bOutside = false;
     for (const STableColumn& column : store.columns)
     {
-        if (!HasByteAbove7F(column.strText))
+        const STableText& texts = column.Text();
+        if (!HasByteAbove7F(texts.strText))
             continue;
         // Cell by cell, so that two ill-formed halves do not pass for a character.
         std::size_t nBegin = 0;
-        for (const std::size_t nEnd : column.ends)
+        for (const std::size_t nEnd : texts.ends)
         {
-            if (!IsWellFormedUtf8(std::string_view(column.strText).substr(nBegin, nEnd - nBegin)))
+            if (!IsWellFormedUtf8(std::string_view(texts.strText).substr(nBegin, nEnd - nBegin)))
                 return false;
             nBegin = nEnd;
         }

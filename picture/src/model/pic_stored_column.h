@@ -1,0 +1,116 @@
+#pragma once
+
+#include "picture/detail/table_store.h"
+#include "picture/pic.h"
+#include "picture/pic_align.h"
+#include "picture/pic_base.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPic_String;
+
+namespace picture_detail
+{
+
+// The kinds of the library's inner forms of a kind are numbered past the
+// last kind named; callers see each as the kind it stands for.
+inline constexpr auto kStoredColumnKind = static_cast<CPic_Kind>(static_cast<std::uint8_t>(CPic_Kind::Styled) + 1);
+
+// A column of a byte table drawn straight from the builder's texts, which
+// it shares: row by row, each text placed in the column's width (the left
+// padding, the gap its alignment leaves, the text, blanks to the full
+// width), and a line of the rule's byte after each row a rule follows.
+// Made only where every cell of the rows is a text of one line as it
+// stands, no wider than the column. To callers it is the CPic_String of
+// those lines: GetKind says String, a visitor is handed that string, built
+// on first use, and a description shows it; the renderers draw it without
+// making it.
+//   rows "a", "bcd" in 2 + 3 + 1 columns, centred, a rule after the first:
+//   "   a  ", "------", "  bcd "
+class CPic_StoredColumn final : public CPic_Base
+{
+public:
+    // Where the texts stand in a line: the padding on either side, the
+    // width between, the alignment of the first row and of the others, and
+    // the byte a rule is drawn of.
+    struct SPlace
+    {
+        int nLeft = 0;
+        int nInner = 0;
+        int nRight = 0;
+        CPic_Align eFirst = CPic_Align::Start;
+        CPic_Align eAlign = CPic_Align::Start;
+        char chRule = '-';
+    };
+
+    // A line: a row's text with the blanks before it, or a rule.
+    struct SLine
+    {
+        std::string_view text;
+        int nBefore = 0;
+        bool bRule = false;
+    };
+
+    // Rows [nFirst, nFirst + nRows) of the texts; pRules, sorted, are the
+    // rows (counted from nFirst) that a rule follows, shared by the
+    // columns beside.
+    CPic_StoredColumn(std::shared_ptr<const STableText> pText, std::size_t nFirst, std::size_t nRows,
+                      std::shared_ptr<const std::vector<int>> pRules, const SPlace& place);
+
+    [[nodiscard]] int GetWidth() const override { return m_nWidth; }
+    [[nodiscard]] int GetHeight() const override { return m_nHeight; }
+    [[nodiscard]] std::string GetLine(int nLineIndex) const override;
+    void Accept(CPic_Visitor& visitor) const override;
+
+    [[nodiscard]] char RuleByte() const noexcept { return m_place.chRule; }
+
+    // Calls line(SLine) for each of lines [nFrom, nFrom + nCount), which lie within the height.
+    template <typename FLine>
+    void ForEachLine(int nFrom, int nCount, FLine&& line) const
+    {
+        const std::vector<int>& rules = *m_pRules;
+        std::size_t nRule = RulesBefore(nFrom);
+        for (int nLine = nFrom; nLine < nFrom + nCount; ++nLine)
+        {
+            if (nRule < rules.size() && RuleLine(nRule) == nLine)
+            {
+                line(SLine{std::string_view(), 0, true});
+                ++nRule;
+                continue;
+            }
+            const auto nRow = static_cast<std::size_t>(nLine) - nRule;
+            line(RowLine(nRow));
+        }
+    }
+
+    // The string picture this column reads as, made once, by whichever thread asks first.
+    [[nodiscard]] const CPic_String& AsString() const;
+
+private:
+    // The line of rule nRule, which stands after its row and the rules before it.
+    [[nodiscard]] int RuleLine(std::size_t nRule) const noexcept
+    {
+        return (*m_pRules)[nRule] + static_cast<int>(nRule) + 1;
+    }
+    // How many rules stand above line nLine.
+    [[nodiscard]] std::size_t RulesBefore(int nLine) const noexcept;
+    [[nodiscard]] SLine RowLine(std::size_t nRow) const noexcept;
+
+    std::shared_ptr<const STableText> m_pText;
+    std::shared_ptr<const std::vector<int>> m_pRules;
+    std::size_t m_nFirst;
+    SPlace m_place;
+    int m_nWidth;
+    int m_nHeight;
+    mutable std::once_flag m_made;
+    mutable CPic m_string;
+};
+
+} // namespace picture_detail
