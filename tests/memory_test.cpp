@@ -320,6 +320,32 @@ TEST(TableMemory, RowRulesReserveNothingInProportionToTheRows)
     RecordProperty("ruled_peak_bytes", std::to_string(nRuled));
 }
 
+// A table's columns of one-line cells are drawn from the builder's texts, so
+// building 100,000 rows of five, with a rule after each, makes a few hundred
+// blocks and holds little, and printing holds a band: placed line by line,
+// each column made a line string a row (over a million blocks).
+TEST(TableMemory, BuildingColumnsOfOneLineCellsMakesNoStringARow)
+{
+    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(100000);
+    CPic_Table table(picture_test::TableHeader());
+    table.SetAlign(0, CPic_Align::End).SetRowRules(true);
+    for (const picture_test::TableRow& row : rows)
+        table.AddRow(row);
+    const std::size_t nBefore = Heap::Allocations();
+    const std::size_t nHeld = Heap::InUse();
+    const CPic pic = table.Build();
+    const std::size_t nBlocks = Heap::Allocations() - nBefore;
+    const std::size_t nKept = Heap::InUse() - nHeld;
+    EXPECT_LE(nBlocks, 1000U);
+    EXPECT_LE(nKept, std::size_t{1} << 20);
+    CDiscard discard;
+    std::ostream os(&discard);
+    os << pic;
+    EXPECT_EQ(pic.GetHeight(), 2 * 100001 + 1);
+    RecordProperty("build_blocks", std::to_string(nBlocks));
+    RecordProperty("build_kept_bytes", std::to_string(nKept));
+}
+
 // The heap a picture holds while it lives: what making it leaves in use.
 template <typename FMake>
 std::size_t HeldBy(FMake&& make, CPic& pic)

@@ -415,6 +415,95 @@ TEST(Table, EarlierResultsStayWhenRowsAreAdded)
     EXPECT_EQ(Printed(builder.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
 }
 
+// The leaves of a picture in order as a caller's visitor finds them, going
+// down the child fields itself: each leaf's kind and lines.
+class CLeafVisitor final : public CPic_Visitor
+{
+public:
+    void VisitString(const CPic_String& node) override
+    {
+        kinds.push_back(node.GetKind());
+        std::vector<std::string> lines;
+        for (int i = 0; i < node.GetHeight(); ++i)
+            lines.emplace_back(node.GetText(i));
+        leaves.push_back(lines);
+    }
+    void VisitFrame(const CPic_Frame& node) override { node.m_pic->Accept(*this); }
+    void VisitVCat(const CPic_VCat& node) override { Both(node); }
+    void VisitHCat(const CPic_HCat& node) override { Both(node); }
+
+    std::vector<CPic_Kind> kinds;
+    std::vector<std::vector<std::string>> leaves;
+
+private:
+    void Both(const CPic_Cat& node)
+    {
+        node.m_pic1->Accept(*this);
+        node.m_pic2->Accept(*this);
+    }
+};
+
+// A column of one-line text cells is drawn from the builder's own texts;
+// callers see the string picture of its lines all the same: its kind, a
+// visitor's string with the lines padded, the description, and the lines.
+TEST(Table, ColumnOfOneLineCellsReadsAsItsStringPicture)
+{
+    CPic_Table table{"n", "name"};
+    table.SetAlign(0, CPic_Align::End);
+    table.AddRow({"1", "ab"}).AddRule().AddRow({"22", "c"});
+    const CPic pic = table.Build();
+    EXPECT_EQ(picture_test::TextEveryWay(pic), Rows({"+-----------+", //
+                                                     "|  n | name |", //
+                                                     "|----+------|", //
+                                                     "|  1 | ab   |", //
+                                                     "|----+------|", //
+                                                     "| 22 | c    |", //
+                                                     "+-----------+"}));
+    EXPECT_EQ(pic.Describe(), "<CPic_Frame><CPic_HCat><CPic_HCat><CPic_String>  n ----  1 ---- 22 </CPic_String>"
+                              "<CPic_String>|+|+|</CPic_String></CPic_HCat>"
+                              "<CPic_String> name ------ ab   ------ c    </CPic_String></CPic_HCat></CPic_Frame>");
+    CLeafVisitor visitor;
+    pic->Accept(visitor);
+    EXPECT_EQ(visitor.kinds, std::vector<CPic_Kind>(3, CPic_Kind::String));
+    EXPECT_EQ(visitor.leaves,
+              (std::vector<std::vector<std::string>>{{"  n ", "----", "  1 ", "----", " 22 "},
+                                                     {"|", "+", "|", "+", "|"},
+                                                     {" name ", "------", " ab   ", "------", " c    "}}));
+}
+
+// Rows added after a table is built leave it as it was, though its columns
+// share the builder's texts: the builder copies them before it writes, and a
+// copy of the builder writes its own.
+TEST(Table, BuiltColumnsKeepTheirTextsAsTheBuilderGrows)
+{
+    CPic_Table table{"n"};
+    table.SetPadding(0);
+    for (int i = 0; i < 3; ++i)
+        table.AddRow({std::to_string(i)});
+    const CPic before = table.Build();
+    CPic_Table copy = table;
+    for (int i = 0; i < 1000; ++i)
+        table.AddRow({std::string(40, 'x')});
+    copy.AddRow({"y"});
+    EXPECT_EQ(Printed(before), Rows({"+-+", "|n|", "|-|", "|0|", "|1|", "|2|", "+-+"}));
+    EXPECT_EQ(Printed(copy.Build()), Rows({"+-+", "|n|", "|-|", "|0|", "|1|", "|2|", "|y|", "+-+"}));
+    EXPECT_EQ(table.Build().GetHeight(), 1007);
+}
+
+// A byte table beside display text is drawn by the display path, its stored
+// columns as well.
+TEST(Table, StoredColumnsDrawBesideDisplayText)
+{
+    CPic_Table table{"a", "b"};
+    table.AddRow({"xyz", "1"}).SetRowRules(true);
+    const CPic pic = Beside(table.Build(), CPic::Utf8("\u00e9"));
+    EXPECT_EQ(picture_test::TextEveryWay(pic), Rows({"+---------+\u00e9", //
+                                                     "| a   | b | ",      //
+                                                     "|-----+---| ",      //
+                                                     "| xyz | 1 | ",      //
+                                                     "+---------+ "}));
+}
+
 struct SBadTableCase : picture_test::SNamedCase
 {
     std::function<void(CPic_Table&)> run;

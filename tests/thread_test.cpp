@@ -177,6 +177,62 @@ TEST(Threads, OneTableBuiltByEightThreadsAtOnceGivesOneText)
     EXPECT_EQ(nSame.load(), 8);
 }
 
+// The text of every string picture a caller's visitor finds, going down the child fields itself.
+class CStringTexts final : public CPic_Visitor
+{
+public:
+    void VisitString(const CPic_String& node) override
+    {
+        for (int i = 0; i < node.GetHeight(); ++i)
+            strText.append(node.GetText(i)).append("\n");
+    }
+    void VisitFrame(const CPic_Frame& node) override { node.m_pic->Accept(*this); }
+    void VisitVCat(const CPic_VCat& node) override { Both(node); }
+    void VisitHCat(const CPic_HCat& node) override { Both(node); }
+
+    std::string strText;
+
+private:
+    void Both(const CPic_Cat& node)
+    {
+        node.m_pic1->Accept(*this);
+        node.m_pic2->Accept(*this);
+    }
+};
+
+// One table visited by eight threads at once: the string picture each of its
+// columns reads as is made by whichever thread comes first, once, and every
+// thread reads the text a table built alike reads as.
+TEST(Threads, OneTableVisitedByEightThreadsAtOnceReadsOneText)
+{
+    const auto build = []
+    {
+        CPic_Table table{"n", "name"};
+        table.SetAlign(0, CPic_Align::End).SetRowRules(true);
+        for (int i = 0; i < 2000; ++i)
+            table.AddRow({std::to_string(i), "name " + std::to_string(i * 7)});
+        return table.Build();
+    };
+    CStringTexts expected;
+    build()->Accept(expected);
+    const CPic shared = build();
+    std::vector<std::thread> threads;
+    threads.reserve(8);
+    std::atomic<int> nSame{0};
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back(
+            [&]
+            {
+                CStringTexts visitor;
+                shared->Accept(visitor);
+                if (visitor.strText == expected.strText)
+                    ++nSame;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(nSame.load(), 8);
+}
+
 // Copies of one line iterator, each read to the end by a thread of its own
 // while the others read theirs: the band they start on is shared by them
 // alone, and no thread may draw over a band that another still reads.
