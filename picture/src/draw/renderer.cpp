@@ -73,6 +73,29 @@ void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
     CopyRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
+// Most of a table's cells are short: up to 16 bytes are two moves that may
+// overlap, which cost less than a call.
+void CopyShort(char* pDest, const char* pSource, std::size_t nCount)
+{
+    const auto copy = [&](auto word)
+    {
+        const std::size_t nWord = sizeof word;
+        std::memcpy(&word, pSource, nWord);
+        std::memcpy(pDest, &word, nWord);
+        std::memcpy(&word, pSource + nCount - nWord, nWord);
+        std::memcpy(pDest + nCount - nWord, &word, nWord);
+    };
+    if (nCount > 16)
+        std::memcpy(pDest, pSource, nCount);
+    else if (nCount >= 8)
+        copy(std::uint64_t{});
+    else if (nCount >= 4)
+        copy(std::uint32_t{});
+    else
+        for (std::size_t i = 0; i < nCount; ++i)
+            pDest[i] = pSource[i];
+}
+
 // A table's column: each row's text where its place puts it, each rule a fill, cut at the part's width.
 void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nStride)
 {
@@ -83,7 +106,7 @@ void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nS
                          if (line.bRule)
                              FillBytes(pRow, node.RuleByte(), part.nWidth);
                          else if (line.nBefore < part.nWidth)
-                             std::memcpy(
+                             CopyShort(
                                  pRow + line.nBefore, line.text.data(),
                                  std::min(line.text.size(), static_cast<std::size_t>(part.nWidth - line.nBefore)));
                          pRow += nStride;

@@ -145,6 +145,7 @@ private:
 
     // Measure (table_measure.cpp).
     [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths, bool bFitted) const;
+    [[nodiscard]] std::size_t LongestOneLine(std::size_t nColumn) const;
     void MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector<SSpanCell>& spans, std::string& strLine,
                        std::string& strClean) const;
     void WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, std::string& strLine,

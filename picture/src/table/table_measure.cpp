@@ -76,6 +76,28 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
     return layout;
 }
 
+// The widest cell of a byte column whose cells are all texts of one line as
+// they are stored, none spanning: its texts read once, the whole for '\n'
+// and then their lengths; npos for any other column.
+std::size_t CTableDraw::LongestOneLine(std::size_t nColumn) const
+{
+    const picture_detail::STableColumn& column = m_store.columns[nColumn];
+    if (m_cells.IsDisplay() || !column.pictures.empty() || !column.spans.empty() || !column.rowSpans.empty() ||
+        (!column.numbers.empty() && picture_detail::CCellCursor::HasFormats(m_formats[nColumn])))
+        return std::string_view::npos;
+    const picture_detail::STableText& texts = column.Text();
+    if (texts.strText.find('\n') != std::string::npos)
+        return std::string_view::npos;
+    std::size_t nLongest = 0;
+    std::size_t nBegin = 0;
+    for (const std::size_t nEnd : texts.ends)
+    {
+        nLongest = std::max(nLongest, nEnd - nBegin);
+        nBegin = nEnd;
+    }
+    return nLongest;
+}
+
 // A column's width (at least its least width) and the heights of its rows,
 // from its cells that do not span; those that do are kept for later.
 void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector<SSpanCell>& spans,
@@ -86,6 +108,15 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
     int& nColumnWidth = layout.widths[nColumn];
     nColumnWidth = m_formats[nColumn].nMinWidth;
     layout.pinned[nColumn] = nColumnWidth;
+    if (const std::size_t nLongest = LongestOneLine(nColumn); nLongest != std::string_view::npos &&
+                                                              (nMaxWidth == 0 || nLongest <= static_cast<std::size_t>(nMaxWidth)))
+    {
+        nColumnWidth = std::max(nColumnWidth, ToInt(static_cast<std::int64_t>(nLongest)));
+        if (nPadding > 0)
+            for (int& nHeight : layout.heights)
+                nHeight = std::max(nHeight, 1 + nPadding);
+        return;
+    }
     picture_detail::CCellCursor cursor = Cursor(nColumn, 0);
     for (std::size_t nRow = 0; nRow < m_nRows; ++nRow)
     {
