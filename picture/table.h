@@ -302,10 +302,20 @@ private:
     }
     // Adds the cell at nColumn; the columns it takes.
     std::size_t AddCell(std::size_t nColumn, const CPic_Cell& cell);
-    void AddText(std::size_t nColumn, std::string_view text);
+    // Where the cells go, a few for each cell: the column made first where it is new.
+    void AddText(std::size_t nColumn, std::string_view text)
+    {
+        picture_detail::STableText& texts = Column(nColumn).Writable();
+        texts.strText.append(text);
+        texts.ends.push_back(texts.strText.size());
+    }
     void AddPicture(std::size_t nColumn, const CPic& pic);
     void Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUntil);
-    SColumn& Column(std::size_t nColumn);
+    SColumn& Column(std::size_t nColumn)
+    {
+        return nColumn < m_store.columns.size() ? m_store.columns[nColumn] : NewColumn(nColumn);
+    }
+    SColumn& NewColumn(std::size_t nColumn);
     void EndRow(bool bHeader);
     void Rollback(std::size_t nColumns) noexcept;
     void Recover() noexcept;

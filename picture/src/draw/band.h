@@ -61,8 +61,9 @@ class CBand
 public:
     enum class EFlow : std::uint8_t
     {
-        Reuse,  // each band of rows drawn over the one before
-        FlowOn, // each band of rows drawn after the one before
+        Reuse,        // each band of rows drawn over the one before
+        FlowOn,       // each band of rows drawn after the one before
+        FlowOnBlanks, // the same, over blanks already there
     };
 
     CBand(char* pText, int nWidth, int nCapacity, bool bLineEnds, EFlow eFlow = EFlow::Reuse) noexcept
@@ -77,7 +78,8 @@ public:
     [[nodiscard]] int Width() const noexcept { return m_nWidth; }
     [[nodiscard]] int Capacity() const noexcept { return m_nCapacity; }
     [[nodiscard]] bool HasLineEnds() const noexcept { return m_bLineEnds; }
-    [[nodiscard]] bool FlowsOn() const noexcept { return m_eFlow == EFlow::FlowOn; }
+    [[nodiscard]] bool FlowsOn() const noexcept { return m_eFlow != EFlow::Reuse; }
+    [[nodiscard]] bool HoldsBlanks() const noexcept { return m_eFlow == EFlow::FlowOnBlanks; }
     [[nodiscard]] std::size_t Stride() const noexcept
     {
         return static_cast<std::size_t>(m_nWidth) + (m_bLineEnds ? 1 : 0);

@@ -96,6 +96,19 @@ void CopyShort(char* pDest, const char* pSource, std::size_t nCount)
             pDest[i] = pSource[i];
 }
 
+// The same for a fill of one byte, as a rule across a column is.
+void FillShort(char* pDest, char ch, int nCount)
+{
+    if (nCount > 16 || nCount < 8)
+    {
+        FillBytes(pDest, ch, nCount);
+        return;
+    }
+    const std::uint64_t nWord = 0x0101010101010101U * static_cast<unsigned char>(ch);
+    std::memcpy(pDest, &nWord, 8);
+    std::memcpy(pDest + nCount - 8, &nWord, 8);
+}
+
 // A table's column: each row's text where its place puts it, each rule a fill, cut at the part's width.
 void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nStride)
 {
@@ -104,7 +117,7 @@ void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nS
                      [&](const CPic_StoredColumn::SLine& line)
                      {
                          if (line.bRule)
-                             FillBytes(pRow, node.RuleByte(), part.nWidth);
+                             FillShort(pRow, node.RuleByte(), part.nWidth);
                          else if (line.nBefore < part.nWidth)
                              CopyShort(
                                  pRow + line.nBefore, line.text.data(),
@@ -320,11 +333,12 @@ void DrawParts(const CPic_Base& root, int nWidth, int nHeight, int nFirstRow, in
     }
 }
 
-// Blanks in every column of nRows rows at pText, and the line ends where the band has them.
+// Blanks in every column of nRows rows at pText (unless they are there), and the line ends where the band has them.
 void Clear(const CBand& band, char* pText, int nRows)
 {
     const std::size_t nBytes = band.Bytes(nRows);
-    std::memset(pText, ' ', nBytes);
+    if (!band.HoldsBlanks())
+        std::memset(pText, ' ', nBytes);
     if (band.HasLineEnds())
         for (std::size_t nEnd = band.Stride(); nEnd <= nBytes; nEnd += band.Stride())
             pText[nEnd - 1] = '\n';

@@ -36,7 +36,7 @@ std::string TextOf(const CPic& pic, EEscapes eEscapes)
         return {};
     const CTextPath path(*pic, eEscapes);
     std::string text(path.TextSize(), ' ');
-    text.resize(static_cast<std::size_t>(path.Write(text.data(), text.size()) - text.data()));
+    text.resize(static_cast<std::size_t>(path.Write(text.data(), text.size(), true) - text.data()));
     return text;
 }
 

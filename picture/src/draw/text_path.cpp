@@ -41,13 +41,14 @@ std::size_t CTextPath::TextSize() const
 // Drawn a band of about kBandBytes at a time, as printing draws: in one band
 // of the whole text, every frame's side bars would be columns of single bytes
 // written across all of it, and no frame's jump could skip a frame's borders.
-char* CTextPath::Write(char* pOut, std::size_t nSize) const
+char* CTextPath::Write(char* pOut, std::size_t nSize, bool bBlanks) const
 {
     if (m_bDisplay)
         return WriteDisplayText(m_root, pOut, nSize, m_eEscapes);
     const SSize size = SizeOf(&m_root);
     const int nBandRows = BandRows(static_cast<std::size_t>(size.nWidth) + 1, size.nHeight);
-    DrawRows(m_root, 0, size.nHeight, CBand(pOut, size.nWidth, nBandRows, true, CBand::EFlow::FlowOn));
+    DrawRows(m_root, 0, size.nHeight,
+             CBand(pOut, size.nWidth, nBandRows, true, bBlanks ? CBand::EFlow::FlowOnBlanks : CBand::EFlow::FlowOn));
     return pOut + nSize;
 }
 

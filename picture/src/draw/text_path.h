@@ -43,8 +43,8 @@ public:
     [[nodiscard]] std::size_t TextSize() const;
     // Writes the printed text at pOut, at most nSize bytes (TextSize: a node
     // of a caller's own may answer differently the second time), and returns
-    // the end of what it wrote.
-    char* Write(char* pOut, std::size_t nSize) const;
+    // the end of what it wrote; bBlanks says the bytes there are blanks already.
+    char* Write(char* pOut, std::size_t nSize, bool bBlanks = false) const;
     // Hands the printed text to write in bands of whole rows of about
     // kBandBytes, each row whole or without its trailing blanks.
     void WriteBands(const FBandSink& write, ETrailing eTrailing = ETrailing::Keep) const;

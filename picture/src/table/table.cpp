@@ -185,7 +185,7 @@ CPic_Table& CPic_Table::SetWidth(int nWidth)
 }
 
 // A column added after some rows starts with an empty cell for each of them.
-CPic_Table::SColumn& CPic_Table::Column(std::size_t nColumn)
+CPic_Table::SColumn& CPic_Table::NewColumn(std::size_t nColumn)
 {
     while (m_store.columns.size() <= nColumn)
     {
@@ -245,13 +245,6 @@ void CPic_Table::Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUnti
     for (std::size_t i = nColumn; i < nColumn + nSpan; ++i)
         coveredUntil[i] = std::max(coveredUntil[i], nUntil);
     m_store.nCoveredUntil = std::max(m_store.nCoveredUntil, nUntil);
-}
-
-void CPic_Table::AddText(std::size_t nColumn, std::string_view text)
-{
-    picture_detail::STableText& texts = Column(nColumn).Writable();
-    texts.strText.append(text);
-    texts.ends.push_back(texts.strText.size());
 }
 
 void CPic_Table::AddPicture(std::size_t nColumn, const CPic& pic)

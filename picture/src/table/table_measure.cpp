@@ -108,8 +108,8 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
     int& nColumnWidth = layout.widths[nColumn];
     nColumnWidth = m_formats[nColumn].nMinWidth;
     layout.pinned[nColumn] = nColumnWidth;
-    if (const std::size_t nLongest = LongestOneLine(nColumn); nLongest != std::string_view::npos &&
-                                                              (nMaxWidth == 0 || nLongest <= static_cast<std::size_t>(nMaxWidth)))
+    if (const std::size_t nLongest = LongestOneLine(nColumn);
+        nLongest != std::string_view::npos && (nMaxWidth == 0 || nLongest <= static_cast<std::size_t>(nMaxWidth)))
     {
         nColumnWidth = std::max(nColumnWidth, ToInt(static_cast<std::int64_t>(nLongest)));
         if (nPadding > 0)
