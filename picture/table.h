@@ -303,12 +303,7 @@ private:
     // Adds the cell at nColumn; the columns it takes.
     std::size_t AddCell(std::size_t nColumn, const CPic_Cell& cell);
     // Where the cells go, a few for each cell: the column made first where it is new.
-    void AddText(std::size_t nColumn, std::string_view text)
-    {
-        picture_detail::STableText& texts = Column(nColumn).Writable();
-        texts.strText.append(text);
-        texts.ends.push_back(texts.strText.size());
-    }
+    void AddText(std::size_t nColumn, std::string_view text) { Column(nColumn).Writable().Add(text); }
     void AddPicture(std::size_t nColumn, const CPic& pic);
     void Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUntil);
     SColumn& Column(std::size_t nColumn)

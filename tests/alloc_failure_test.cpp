@@ -209,6 +209,37 @@ const SOperationCase kOperations[] = {
 
 INSTANTIATE_TEST_SUITE_P(Operations, CAllocOperationTest, testing::ValuesIn(kOperations), picture_test::SCaseName());
 
+// A row that fails where its texts begin a new block of rows leaves the
+// builder as it was, whichever allocation fails, and the next row that
+// succeeds takes its place.
+TEST_F(CAllocFailureTest, AddingARowThatBeginsABlockFailsCleanly)
+{
+    CPic_Table work{"a", "b", "c"};
+    for (int i = 1; i < 4096; ++i)
+        work.AddRow({std::to_string(i), "b", "c"});
+    const std::string strBefore = work.ToCsv();
+    long k = 0;
+    for (;; ++k)
+    {
+        Heap::FailAfter(k);
+        bool bFailed = false;
+        try
+        {
+            work.AddRow({"x", std::string(40, 'y'), "z"});
+        }
+        catch (const std::bad_alloc&)
+        {
+            bFailed = true;
+        }
+        Heap::FailAfter(-1);
+        if (!bFailed)
+            break;
+        ASSERT_EQ(work.ToCsv(), strBefore) << "allocation " << k << " failing";
+    }
+    EXPECT_EQ(work.ToCsv(), strBefore + "x," + std::string(40, 'y') + ",z\r\n");
+    EXPECT_GE(k, 3);
+}
+
 // A row of cells spanning rows that fails leaves the builder as it was,
 // the columns those cells would cover below free for the next row.
 TEST_F(CAllocFailureTest, AddingRowSpansFailsCleanly)

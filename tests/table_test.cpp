@@ -396,10 +396,14 @@ TEST(Table, OneColumnWithoutPaddingOrHeaderUnframedIsTheLinesStacked)
     EXPECT_EQ(Printed(grid), Printed(CPic(lines)));
 }
 
+// Of few rows and of many, the texts kept in blocks of rows, the last full or not.
 TEST(Table, BuilderMakesWhatTheHandMadeFormMakes)
 {
-    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(50);
-    EXPECT_EQ(Printed(picture_test::BuilderTable(rows)), Printed(picture_test::HandMadeTable(rows)));
+    for (const int nRows : {50, 4095, 10000})
+    {
+        const std::vector<picture_test::TableRow> rows = picture_test::TableRows(nRows);
+        EXPECT_EQ(Printed(picture_test::BuilderTable(rows)), Printed(picture_test::HandMadeTable(rows))) << nRows;
+    }
 }
 
 TEST(Table, TableOfNothingIsNull) { EXPECT_TRUE(CPic_Table().Build().IsNull()); }

@@ -2,6 +2,7 @@
 
 // Not for callers: how a table builder keeps its cells and its columns' settings.
 
+#include "picture/detail/table_text.h"
 #include "picture/pic.h"
 #include "picture/pic_align.h"
 #include "picture/pic_frame_style.h"
@@ -26,19 +27,6 @@ struct STableNumber
     int nMantissa = 0; // the bits of a floating-point type's significand; 0 for an integer
 };
 
-// A column's texts end to end, one a row, with where each ends.
-struct STableText
-{
-    std::string strText;
-    std::vector<std::size_t> ends;
-
-    [[nodiscard]] std::string_view At(std::size_t nRow) const noexcept
-    {
-        const std::size_t nBegin = nRow == 0 ? 0 : ends[nRow - 1];
-        return std::string_view(strText).substr(nBegin, ends[nRow] - nBegin);
-    }
-};
-
 // A column's cells, one a row: their texts, shared with the pictures built
 // from them and copied before the builder changes them where one still
 // holds them; and, by row, the cells that are pictures (their text left empty), that
@@ -48,7 +36,7 @@ struct STableText
 // cover below are empty too), and that are numbers.
 struct STableColumn
 {
-    std::shared_ptr<STableText> pText = std::make_shared<STableText>();
+    std::shared_ptr<CTableText> pText = std::make_shared<CTableText>();
     std::vector<std::pair<std::size_t, CPic>> pictures;
     std::vector<std::pair<std::size_t, CPic_Align>> aligns;
     std::vector<std::pair<std::size_t, CPic_Align>> valigns;
@@ -57,12 +45,12 @@ struct STableColumn
     std::vector<std::pair<std::size_t, int>> rowSpans;
     std::vector<STableNumber> numbers;
 
-    [[nodiscard]] const STableText& Text() const noexcept { return *pText; }
+    [[nodiscard]] const CTableText& Text() const noexcept { return *pText; }
     // The texts to change, made the builder's own first.
-    [[nodiscard]] STableText& Writable()
+    [[nodiscard]] CTableText& Writable()
     {
         if (pText.use_count() > 1)
-            pText = std::make_shared<STableText>(*pText);
+            pText = std::make_shared<CTableText>(*pText);
         return *pText;
     }
 };

@@ -15,6 +15,7 @@
 #include "model/hold.h"
 #include "model/layout.h"
 #include "model/visit_kind.h"
+#include "text/short_copy.h"
 
 #include <algorithm>
 #include <array>
@@ -73,42 +74,6 @@ void DrawString(const CPic_String& node, const SPart& part, std::size_t nStride)
     CopyRows(part, nStride, [&node](int nRow) { return node.GetText(nRow); });
 }
 
-// Most of a table's cells are short: up to 16 bytes are two moves that may
-// overlap, which cost less than a call.
-void CopyShort(char* pDest, const char* pSource, std::size_t nCount)
-{
-    const auto copy = [&](auto word)
-    {
-        const std::size_t nWord = sizeof word;
-        std::memcpy(&word, pSource, nWord);
-        std::memcpy(pDest, &word, nWord);
-        std::memcpy(&word, pSource + nCount - nWord, nWord);
-        std::memcpy(pDest + nCount - nWord, &word, nWord);
-    };
-    if (nCount > 16)
-        std::memcpy(pDest, pSource, nCount);
-    else if (nCount >= 8)
-        copy(std::uint64_t{});
-    else if (nCount >= 4)
-        copy(std::uint32_t{});
-    else
-        for (std::size_t i = 0; i < nCount; ++i)
-            pDest[i] = pSource[i];
-}
-
-// The same for a fill of one byte, as a rule across a column is.
-void FillShort(char* pDest, char ch, int nCount)
-{
-    if (nCount > 16 || nCount < 8)
-    {
-        FillBytes(pDest, ch, nCount);
-        return;
-    }
-    const std::uint64_t nWord = 0x0101010101010101U * static_cast<unsigned char>(ch);
-    std::memcpy(pDest, &nWord, 8);
-    std::memcpy(pDest + nCount - 8, &nWord, 8);
-}
-
 // A table's column: each row's text where its place puts it, each rule a fill, cut at the part's width.
 void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nStride)
 {
@@ -117,7 +82,7 @@ void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nS
                      [&](const CPic_StoredColumn::SLine& line)
                      {
                          if (line.bRule)
-                             FillShort(pRow, node.RuleByte(), part.nWidth);
+                             FillShort(pRow, node.RuleByte(), static_cast<std::size_t>(part.nWidth));
                          else if (line.nBefore < part.nWidth)
                              CopyShort(
                                  pRow + line.nBefore, line.text.data(),

@@ -9,7 +9,7 @@
 namespace picture_detail
 {
 
-CPic_StoredColumn::CPic_StoredColumn(std::shared_ptr<const STableText> pText, std::size_t nFirst, std::size_t nRows,
+CPic_StoredColumn::CPic_StoredColumn(std::shared_ptr<const CTableText> pText, std::size_t nFirst, std::size_t nRows,
                                      std::shared_ptr<const std::vector<int>> pRules, const SPlace& place)
     : CPic_Base(kStoredColumnKind, false),
       m_pText(std::move(pText)),

@@ -61,7 +61,7 @@ public:
     // Rows [nFirst, nFirst + nRows) of the texts; pRules, sorted, are the
     // rows (counted from nFirst) that a rule follows, shared by the
     // columns beside.
-    CPic_StoredColumn(std::shared_ptr<const STableText> pText, std::size_t nFirst, std::size_t nRows,
+    CPic_StoredColumn(std::shared_ptr<const CTableText> pText, std::size_t nFirst, std::size_t nRows,
                       std::shared_ptr<const std::vector<int>> pRules, const SPlace& place);
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }
@@ -103,7 +103,7 @@ private:
     [[nodiscard]] std::size_t RulesBefore(int nLine) const noexcept;
     [[nodiscard]] SLine RowLine(std::size_t nRow) const noexcept;
 
-    std::shared_ptr<const STableText> m_pText;
+    std::shared_ptr<const CTableText> m_pText;
     std::shared_ptr<const std::vector<int>> m_pRules;
     std::size_t m_nFirst;
     SPlace m_place;

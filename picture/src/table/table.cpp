@@ -190,7 +190,8 @@ CPic_Table::SColumn& CPic_Table::NewColumn(std::size_t nColumn)
     while (m_store.columns.size() <= nColumn)
     {
         m_store.columns.emplace_back();
-        m_store.columns.back().pText->ends.assign(m_store.nRows, 0);
+        for (std::size_t nRow = 0; nRow < m_store.nRows; ++nRow)
+            m_store.columns.back().pText->Add({});
     }
     return m_store.columns[nColumn];
 }
@@ -250,21 +251,18 @@ void CPic_Table::Cover(std::size_t nColumn, std::size_t nSpan, std::size_t nUnti
 void CPic_Table::AddPicture(std::size_t nColumn, const CPic& pic)
 {
     SColumn& column = Column(nColumn);
-    picture_detail::STableText& texts = column.Writable();
+    picture_detail::CTableText& texts = column.Writable();
     if (!pic.IsNull())
         column.pictures.emplace_back(m_store.nRows, pic);
-    texts.ends.push_back(texts.strText.size());
+    texts.Add({});
 }
 
 // Columns the row left out get an empty cell.
 void CPic_Table::EndRow(bool bHeader)
 {
     for (SColumn& column : m_store.columns)
-        if (column.Text().ends.size() == m_store.nRows)
-        {
-            picture_detail::STableText& texts = column.Writable();
-            texts.ends.push_back(texts.strText.size());
-        }
+        if (column.Text().Rows() == m_store.nRows)
+            column.Writable().Add({});
     ++m_store.nRows;
     m_store.bHeader = m_store.bHeader || bHeader;
 }
@@ -295,14 +293,8 @@ void CPic_Table::Rollback(std::size_t nColumns) noexcept
     for (SColumn& column : m_store.columns)
     {
         // A column the row changed was made the builder's own first, so this writes no shared text.
-        const picture_detail::STableText& kept = column.Text();
-        if (kept.ends.size() > m_store.nRows ||
-            kept.strText.size() != (kept.ends.empty() ? 0 : kept.ends[kept.ends.size() - 1]))
-        {
-            picture_detail::STableText& texts = *column.pText;
-            texts.ends.resize(std::min(texts.ends.size(), m_store.nRows));
-            texts.strText.resize(texts.ends.empty() ? 0 : texts.ends.back());
-        }
+        if (column.Text().Rows() > m_store.nRows)
+            column.pText->Truncate(m_store.nRows);
         DropFrom(column.pictures, m_store.nRows);
         DropFrom(column.aligns, m_store.nRows);
         DropFrom(column.valigns, m_store.nRows);

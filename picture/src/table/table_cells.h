@@ -427,7 +427,7 @@ private:
     }
 
     const STableColumn& m_column;
-    const STableText& m_texts;
+    const CTableText& m_texts;
     const STableFormat& m_format;
     const SFormattedNumbers* m_pFormatted;
     std::size_t m_nRow;

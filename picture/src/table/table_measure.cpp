@@ -85,17 +85,20 @@ std::size_t CTableDraw::LongestOneLine(std::size_t nColumn) const
     if (m_cells.IsDisplay() || !column.pictures.empty() || !column.spans.empty() || !column.rowSpans.empty() ||
         (!column.numbers.empty() && picture_detail::CCellCursor::HasFormats(m_formats[nColumn])))
         return std::string_view::npos;
-    const picture_detail::STableText& texts = column.Text();
-    if (texts.strText.find('\n') != std::string::npos)
-        return std::string_view::npos;
     std::size_t nLongest = 0;
-    std::size_t nBegin = 0;
-    for (const std::size_t nEnd : texts.ends)
-    {
-        nLongest = std::max(nLongest, nEnd - nBegin);
-        nBegin = nEnd;
-    }
-    return nLongest;
+    bool bOneLine = true;
+    column.Text().ForEachBlock(
+        [&](std::string_view texts, const std::vector<std::size_t>& ends)
+        {
+            bOneLine = bOneLine && texts.find('\n') == std::string_view::npos;
+            std::size_t nBegin = 0;
+            for (const std::size_t nEnd : ends)
+            {
+                nLongest = std::max(nLongest, nEnd - nBegin);
+                nBegin = nEnd;
+            }
+        });
+    return bOneLine ? nLongest : std::string_view::npos;
 }
 
 // A column's width (at least its least width) and the heights of its rows,

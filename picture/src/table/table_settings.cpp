@@ -37,21 +37,24 @@ bool STableSettings::IsDisplay(const STableStore& store) const noexcept
     if (HasByteAbove7F(strSeparator))
         return true;
     bool bOutside = false;
+    bool bIllFormed = false;
     for (const STableColumn& column : store.columns)
-    {
-        const STableText& texts = column.Text();
-        if (!HasByteAbove7F(texts.strText))
-            continue;
-        // Cell by cell, so that two ill-formed halves do not pass for a character.
-        std::size_t nBegin = 0;
-        for (const std::size_t nEnd : texts.ends)
-        {
-            if (!IsWellFormedUtf8(std::string_view(texts.strText).substr(nBegin, nEnd - nBegin)))
-                return false;
-            nBegin = nEnd;
-        }
-        bOutside = true;
-    }
+        column.Text().ForEachBlock(
+            [&](std::string_view texts, const std::vector<std::size_t>& ends)
+            {
+                if (bIllFormed || !HasByteAbove7F(texts))
+                    return;
+                // Cell by cell, so that two ill-formed halves do not pass for a character.
+                std::size_t nBegin = 0;
+                for (const std::size_t nEnd : ends)
+                {
+                    bIllFormed = bIllFormed || !IsWellFormedUtf8(texts.substr(nBegin, nEnd - nBegin));
+                    nBegin = nEnd;
+                }
+                bOutside = true;
+            });
+    if (bIllFormed)
+        return false;
     for (const auto& [nColumn, format] : formats)
     {
         if (!HasByteAbove7F(format.strGrouping))
