@@ -58,9 +58,10 @@ public:
     CPic_Cell(std::initializer_list<std::string_view> lines) : m_pic(lines), m_eKind(EKind::Picture) {}
     template <typename TNumber, std::enable_if_t<picture_detail::kIsCellNumber<TNumber>, int> = 0>
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
-    CPic_Cell(TNumber number) noexcept : m_eKind(EKind::Number) // NOLINT(*-explicit-*)
+    CPic_Cell(TNumber number) noexcept : m_number{},
+                                         m_eKind(EKind::Number) // NOLINT(*-explicit-*)
     {
-        char* const pOut = m_aNumber.data();
+        char* const pOut = m_number.aDigits.data();
         if constexpr (std::is_floating_point_v<TNumber>)
             m_nNumber = picture_detail::WriteCellNumber(number, pOut);
         else if constexpr (sizeof(TNumber) > sizeof(long long))
@@ -71,7 +72,7 @@ public:
             m_nNumber = picture_detail::WriteCellNumber(static_cast<unsigned long long>(number), pOut);
         if constexpr (std::is_floating_point_v<TNumber>)
         {
-            m_value = static_cast<long double>(number);
+            m_number.value = static_cast<long double>(number);
             // A long double is written with a double's digits.
             m_nMantissa =
                 static_cast<std::uint8_t>(std::is_same_v<TNumber, float> ? std::numeric_limits<float>::digits
@@ -112,8 +113,8 @@ public:
         return cell;
     }
 
-    [[nodiscard]] int GetSpan() const noexcept { return m_nSpan; }
-    [[nodiscard]] int GetRowSpan() const noexcept { return m_nRowSpan; }
+    [[nodiscard]] int GetSpan() const noexcept { return m_nMoreColumns + 1; }
+    [[nodiscard]] int GetRowSpan() const noexcept { return m_nMoreRows + 1; }
     [[nodiscard]] bool HasAlign() const noexcept { return (m_nOwn & kOwnAlign) != 0; }
     [[nodiscard]] CPic_Align GetAlign() const noexcept { return m_eAlign; }
     // The same cell written in a style, its padding with it, over its row's
@@ -129,14 +130,14 @@ public:
     [[nodiscard]] bool HasStyle() const noexcept { return (m_nOwn & kOwnStyle) != 0; }
     [[nodiscard]] bool HasVAlign() const noexcept { return (m_nOwn & kOwnVAlign) != 0; }
     // Whether the cell has settings of its own: an alignment, a style or a span.
-    [[nodiscard]] bool HasSettings() const noexcept { return m_nOwn != 0 || m_nSpan != 1; }
+    [[nodiscard]] bool HasSettings() const noexcept { return m_nOwn != 0 || m_nMoreColumns != 0; }
     [[nodiscard]] CPic_Align GetVAlign() const noexcept { return m_eVAlign; }
     [[nodiscard]] bool IsNumber() const noexcept { return m_eKind == EKind::Number; }
     // A floating-point number cell's value, which a column's precision
     // writes, and the bits of its type's significand (0 for an integer).
     [[nodiscard]] bool IsFloating() const noexcept { return m_nMantissa != 0; }
     [[nodiscard]] int GetMantissaBits() const noexcept { return m_nMantissa; }
-    [[nodiscard]] long double GetValue() const noexcept { return m_value; }
+    [[nodiscard]] long double GetValue() const noexcept { return m_eKind == EKind::Number ? m_number.value : 0; }
 
     [[nodiscard]] bool IsPicture() const noexcept { return m_eKind == EKind::Picture; }
     // Whether the cell is a text and nothing more: no settings of its own.
@@ -146,7 +147,7 @@ public:
     // The text of a text or number cell; empty for a picture cell.
     [[nodiscard]] std::string_view GetText() const noexcept
     {
-        return m_eKind == EKind::Number ? std::string_view(m_aNumber.data(), m_nNumber) : m_text;
+        return m_eKind == EKind::Number ? std::string_view(m_number.aDigits.data(), m_nNumber) : m_text;
     }
 
 private:
@@ -157,11 +158,22 @@ private:
         Number,
     };
 
-    std::string_view m_text;
+    // A number as it is written, with room for any integer (a 128-bit one is
+    // 40 bytes with its sign) and for the shortest form of any floating-point
+    // number, and its value.
+    struct SNumber
+    {
+        std::array<char, picture_detail::kNumberBytes> aDigits;
+        long double value;
+    };
+    // A text cell's text or a number, one of them, so that making a text
+    // cell writes nothing of a number.
+    union
+    {
+        std::string_view m_text{};
+        SNumber m_number;
+    };
     CPic m_pic;
-    // Room for any integer (a 128-bit one is 40 bytes with its sign) and for
-    // the shortest form of any floating-point number.
-    std::array<char, picture_detail::kNumberBytes> m_aNumber{};
     std::uint8_t m_nNumber = 0;
     EKind m_eKind = EKind::Text;
     std::uint8_t m_nMantissa = 0;
@@ -174,9 +186,10 @@ private:
     CPic_Align m_eAlign = CPic_Align::Start;
     CPic_Align m_eVAlign = CPic_Align::Start;
     CPic_Style m_style;
-    int m_nSpan = 1;
-    int m_nRowSpan = 1;
-    long double m_value = 0;
+    // The columns and rows spanned past the cell's own, so that a cell's
+    // defaults are all zeros, which a row of cells is made with in a few stores.
+    int m_nMoreColumns = 0;
+    int m_nMoreRows = 0;
 };
 
 namespace picture_detail

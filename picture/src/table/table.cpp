@@ -387,7 +387,7 @@ CPic_Cell CPic_Cell::Span(int nColumns) const
     if (nColumns < 1)
         picture_detail::RefuseArgument("a cell's span below 1 column");
     CPic_Cell cell = *this;
-    cell.m_nSpan = nColumns;
+    cell.m_nMoreColumns = nColumns - 1;
     return cell;
 }
 
@@ -396,7 +396,7 @@ CPic_Cell CPic_Cell::RowSpan(int nRows) const
     if (nRows < 1)
         picture_detail::RefuseArgument("a cell's row span below 1 row");
     CPic_Cell cell = *this;
-    cell.m_nRowSpan = nRows;
+    cell.m_nMoreRows = nRows - 1;
     cell.m_nOwn = static_cast<std::uint8_t>(nRows > 1 ? cell.m_nOwn | kOwnRowSpan : cell.m_nOwn & ~kOwnRowSpan);
     return cell;
 }
