@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -639,6 +641,46 @@ void RegisterProgram(const std::string& strName, const std::function<std::string
         ->Unit(benchmark::kMicrosecond);
 }
 
+// A whole program that writes a file, with the library and by hand, each to
+// a file of its own; both files must hold the same bytes.
+void RegisterFileProgram(const std::string& strName, const std::function<void(const std::string&)>& byLibrary,
+                         const std::function<void(const std::string&)>& byHand)
+{
+    const auto pathOf = [strName](const char* szWho)
+    { return (std::filesystem::temp_directory_path() / ("picture_bench_" + strName + "_" + szWho + ".txt")).string(); };
+    const auto program = [pathOf](std::function<void(const std::string&)> run,
+                                  std::function<void(const std::string&)> other, const char* szWho)
+    {
+        return [run = std::move(run), other = std::move(other), strPath = pathOf(szWho),
+                strOther = pathOf("check")](benchmark::State& state)
+        {
+            const auto contents = [](const std::string& strFile)
+            {
+                std::ifstream file(strFile, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            };
+            run(strPath);
+            other(strOther);
+            const std::string strBytes = contents(strPath);
+            const bool bSame = strBytes == contents(strOther);
+            std::filesystem::remove(strOther);
+            if (!bSame)
+            {
+                state.SkipWithError("the library and the hand-written program differ");
+                return;
+            }
+            for (auto _ : state)
+                run(strPath);
+            std::filesystem::remove(strPath);
+            Finish(state, strBytes.size());
+        };
+    };
+    benchmark::RegisterBenchmark(("program/library/" + strName).c_str(), program(byLibrary, byHand, "library"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("program/by_hand/" + strName).c_str(), program(byHand, byLibrary, "by_hand"))
+        ->Unit(benchmark::kMillisecond);
+}
+
 // A program's floor (programs.h), in the same run as the program.
 void RegisterFloor(const std::string& strName, std::function<std::string()> floor)
 {
@@ -665,6 +707,14 @@ void RegisterPrograms()
             bRowRules ? "table_ruled_100k" : "table_100k",
             [rows, bRowRules] { return TableByLibrary(*rows, bRowRules); },
             [rows, bRowRules] { return TableByHand(*rows, bRowRules); });
+    const auto utf8 = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::Utf8TableRows(100000));
+    RegisterProgram(
+        "table_utf8_light_100k", [utf8] { return Utf8TableByLibrary(*utf8); },
+        [utf8] { return Utf8TableByHand(*utf8); });
+    const auto million = std::make_shared<const std::vector<picture_test::TableRow>>(picture_test::TableRows(1000000));
+    RegisterFileProgram(
+        "table_to_file_1m", [million](const std::string& strPath) { TableToFileByLibrary(*million, strPath); },
+        [million](const std::string& strPath) { TableToFileByHand(*million, strPath); });
     const auto lines = std::make_shared<std::vector<std::string>>();
     for (int i = 0; i < 100000; ++i)
         lines->push_back(LineText(i));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <fstream>
 #include <iterator>
 #include <numeric>
 
@@ -111,48 +112,159 @@ void AppendCell(std::string& out, const std::string& cell, std::size_t nWidth, b
     out.append(bRight ? 1 + nPad : 1, ' ').append(cell).append(bRight ? 1 : 1 + nPad, ' ');
 }
 
+// The plain table's widths, measured once, and its rule and border lines.
+struct SHandLayout
+{
+    std::array<std::size_t, kColumns> widths{};
+    std::size_t nInner = 0;
+    std::string rule;
+    std::string border;
+};
+
+SHandLayout HandLayout(const std::vector<picture_test::TableRow>& rows)
+{
+    SHandLayout layout;
+    const picture_test::TableRow& header = picture_test::TableHeader();
+    for (std::size_t i = 0; i < kColumns; ++i)
+        layout.widths[i] = header[i].size();
+    for (const picture_test::TableRow& row : rows)
+        for (std::size_t i = 0; i < kColumns; ++i)
+            layout.widths[i] = std::max(layout.widths[i], row[i].size());
+    layout.nInner = std::accumulate(layout.widths.begin(), layout.widths.end(), kColumns - 1,
+                                    [](std::size_t nSum, std::size_t nWidth) { return nSum + nWidth + 2; });
+    layout.rule = "|";
+    for (std::size_t i = 0; i < kColumns; ++i)
+        layout.rule.append(layout.widths[i] + 2, '-').append(1, i + 1 < kColumns ? '+' : '|');
+    layout.rule += '\n';
+    layout.border = "+";
+    layout.border.append(layout.nInner, '-').append("+\n");
+    return layout;
+}
+
+void AppendRow(std::string& out, const picture_test::TableRow& row, const SHandLayout& layout)
+{
+    out += '|';
+    for (std::size_t i = 0; i < kColumns; ++i)
+        AppendCell(out, row[i], layout.widths[i], i == 0 || i == 2), out += '|';
+    out += '\n';
+}
+
 } // namespace
 
 std::string TableByHand(const std::vector<picture_test::TableRow>& rows, bool bRowRules)
 {
-    const picture_test::TableRow& header = picture_test::TableHeader();
-    std::array<std::size_t, kColumns> widths{};
-    for (std::size_t i = 0; i < kColumns; ++i)
-        widths[i] = header[i].size();
-    for (const picture_test::TableRow& row : rows)
-        for (std::size_t i = 0; i < kColumns; ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    const std::size_t nInner = std::accumulate(widths.begin(), widths.end(), kColumns - 1,
-                                               [](std::size_t nSum, std::size_t nWidth) { return nSum + nWidth + 2; });
-
-    std::string rule = "|";
-    for (std::size_t i = 0; i < kColumns; ++i)
-        rule.append(widths[i] + 2, '-').append(1, i + 1 < kColumns ? '+' : '|');
-    rule += '\n';
-    std::string border = "+";
-    border.append(nInner, '-').append("+\n");
-
+    const SHandLayout layout = HandLayout(rows);
     const std::size_t nRules = bRowRules && !rows.empty() ? rows.size() - 1 : 0;
     std::string out;
-    out.reserve((nInner + 3) * (rows.size() + 4 + nRules));
-    out += border;
-    const auto appendRow = [&](const picture_test::TableRow& row)
-    {
-        out += '|';
-        for (std::size_t i = 0; i < kColumns; ++i)
-            AppendCell(out, row[i], widths[i], i == 0 || i == 2), out += '|';
-        out += '\n';
-    };
-    appendRow(header);
-    out += rule;
+    out.reserve((layout.nInner + 3) * (rows.size() + 4 + nRules));
+    out += layout.border;
+    AppendRow(out, picture_test::TableHeader(), layout);
+    out += layout.rule;
     for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
     {
         if (bRowRules && nRow > 0)
-            out += rule;
-        appendRow(rows[nRow]);
+            out += layout.rule;
+        AppendRow(out, rows[nRow], layout);
     }
-    out += border;
+    out += layout.border;
     return out;
+}
+
+std::string Utf8TableByLibrary(const std::vector<picture_test::TableRow>& rows)
+{
+    return picture_test::DisplayBuilderTable(rows).ToString();
+}
+
+std::string Utf8TableByHand(const std::vector<picture_test::TableRow>& rows)
+{
+    const picture_test::TableRow& header = picture_test::TableHeader();
+    std::array<std::size_t, kColumns> widths{};
+    for (std::size_t i = 0; i < kColumns; ++i)
+        widths[i] = CPic_DisplayWidth(header[i]);
+    // Each cell measured once, its columns kept for the padding.
+    std::vector<std::array<std::size_t, kColumns>> columns(rows.size());
+    std::size_t nBytes = 0;
+    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+        for (std::size_t i = 0; i < kColumns; ++i)
+        {
+            columns[nRow][i] = CPic_DisplayWidth(rows[nRow][i]);
+            widths[i] = std::max(widths[i], columns[nRow][i]);
+            nBytes += rows[nRow][i].size();
+        }
+    const auto line = [&](const char* szLeft, const char* szCross, const char* szRight)
+    {
+        std::string strLine = szLeft;
+        for (std::size_t i = 0; i < kColumns; ++i)
+        {
+            for (std::size_t n = 0; n < widths[i] + 2; ++n)
+                strLine += "\u2500";
+            strLine += i + 1 < kColumns ? szCross : szRight;
+        }
+        return strLine + "\n";
+    };
+    const std::string top = line("\u250C", "\u252C", "\u2510");
+    const std::string rule = line("\u251C", "\u253C", "\u2524");
+    const std::string bottom = line("\u2514", "\u2534", "\u2518");
+    const std::string strBar = "\u2502";
+    std::size_t nInner = 0;
+    for (const std::size_t nWidth : widths)
+        nInner += nWidth + 2 + strBar.size();
+    std::string out;
+    out.reserve(3 * top.size() + (rows.size() + 1) * (nInner + strBar.size() + 1) + nBytes);
+    const auto appendRow = [&](const picture_test::TableRow& row, const std::size_t* pColumns)
+    {
+        out += strBar;
+        for (std::size_t i = 0; i < kColumns; ++i)
+        {
+            const std::size_t nPad = widths[i] - pColumns[i];
+            const bool bRight = i == 0 || i == 2;
+            out.append(bRight ? 1 + nPad : 1, ' ').append(row[i]).append(bRight ? 1 : 1 + nPad, ' ');
+            out += strBar;
+        }
+        out += '\n';
+    };
+    std::array<std::size_t, kColumns> headerColumns{};
+    for (std::size_t i = 0; i < kColumns; ++i)
+        headerColumns[i] = CPic_DisplayWidth(header[i]);
+    out += top;
+    appendRow(header, headerColumns.data());
+    out += rule;
+    for (std::size_t nRow = 0; nRow < rows.size(); ++nRow)
+        appendRow(rows[nRow], columns[nRow].data());
+    out += bottom;
+    return out;
+}
+
+void TableToFileByLibrary(const std::vector<picture_test::TableRow>& rows, const std::string& strPath)
+{
+    CPic_Table table(picture_test::TableHeader());
+    table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End);
+    for (const picture_test::TableRow& row : rows)
+        table.AddRow(row);
+    std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
+    file << table.Build();
+}
+
+void TableToFileByHand(const std::vector<picture_test::TableRow>& rows, const std::string& strPath)
+{
+    const SHandLayout layout = HandLayout(rows);
+    std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
+    // A row at a time, through one line buffer.
+    std::string strLine;
+    const auto put = [&](const std::string& strText)
+    { file.write(strText.data(), static_cast<std::streamsize>(strText.size())); };
+    const auto putRow = [&](const picture_test::TableRow& row)
+    {
+        strLine.clear();
+        AppendRow(strLine, row, layout);
+        put(strLine);
+    };
+    put(layout.border);
+    putRow(picture_test::TableHeader());
+    put(layout.rule);
+    for (const picture_test::TableRow& row : rows)
+        putRow(row);
+    put(layout.border);
 }
 
 std::string StackByHand(const std::vector<std::string>& lines)

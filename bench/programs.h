@@ -19,6 +19,17 @@ namespace picture_bench
 [[nodiscard]] std::string TableByLibrary(const std::vector<picture_test::TableRow>& rows, bool bRowRules);
 [[nodiscard]] std::string TableByHand(const std::vector<picture_test::TableRow>& rows, bool bRowRules);
 
+// The same rows with the names of picture_test::Utf8TableRows in light
+// borders: by hand, each cell measured in display columns (CPic_DisplayWidth)
+// and padded with blanks to its column's.
+[[nodiscard]] std::string Utf8TableByLibrary(const std::vector<picture_test::TableRow>& rows);
+[[nodiscard]] std::string Utf8TableByHand(const std::vector<picture_test::TableRow>& rows);
+
+// The plain table written to the file at strPath, which is made afresh: by
+// hand a row at a time through one std::ofstream.
+void TableToFileByLibrary(const std::vector<picture_test::TableRow>& rows, const std::string& strPath);
+void TableToFileByHand(const std::vector<picture_test::TableRow>& rows, const std::string& strPath);
+
 // One-line pictures of the texts stacked with Above(pictures), the whole framed.
 [[nodiscard]] std::string StackByLibrary(const std::vector<std::string>& lines);
 [[nodiscard]] std::string StackByHand(const std::vector<std::string>& lines);
