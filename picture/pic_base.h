@@ -57,10 +57,12 @@ public:
 
     // The kind as callers see it. The library's inner forms of a kind,
     // numbered past the last kind named, are of the kind they stand for: a
-    // string picture.
+    // string picture, of display text or of bytes.
     [[nodiscard]] CPic_Kind GetKind() const noexcept
     {
-        return m_eKind > CPic_Kind::Styled ? CPic_Kind::String : m_eKind;
+        if (m_eKind <= CPic_Kind::Styled)
+            return m_eKind;
+        return m_bDisplay ? CPic_Kind::Utf8 : CPic_Kind::String;
     }
 
 private:

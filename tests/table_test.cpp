@@ -419,34 +419,6 @@ TEST(Table, EarlierResultsStayWhenRowsAreAdded)
     EXPECT_EQ(Printed(builder.Build()), Rows({"+----+", "|  n |", "|----|", "|  1 |", "| 22 |", "+----+"}));
 }
 
-// The leaves of a picture in order as a caller's visitor finds them, going
-// down the child fields itself: each leaf's kind and lines.
-class CLeafVisitor final : public CPic_Visitor
-{
-public:
-    void VisitString(const CPic_String& node) override
-    {
-        kinds.push_back(node.GetKind());
-        std::vector<std::string> lines;
-        for (int i = 0; i < node.GetHeight(); ++i)
-            lines.emplace_back(node.GetText(i));
-        leaves.push_back(lines);
-    }
-    void VisitFrame(const CPic_Frame& node) override { node.m_pic->Accept(*this); }
-    void VisitVCat(const CPic_VCat& node) override { Both(node); }
-    void VisitHCat(const CPic_HCat& node) override { Both(node); }
-
-    std::vector<CPic_Kind> kinds;
-    std::vector<std::vector<std::string>> leaves;
-
-private:
-    void Both(const CPic_Cat& node)
-    {
-        node.m_pic1->Accept(*this);
-        node.m_pic2->Accept(*this);
-    }
-};
-
 // A column of one-line text cells is drawn from the builder's own texts;
 // callers see the string picture of its lines all the same: its kind, a
 // visitor's string with the lines padded, the description, and the lines.
@@ -466,7 +438,7 @@ TEST(Table, ColumnOfOneLineCellsReadsAsItsStringPicture)
     EXPECT_EQ(pic.Describe(), "<CPic_Frame><CPic_HCat><CPic_HCat><CPic_String>  n ----  1 ---- 22 </CPic_String>"
                               "<CPic_String>|+|+|</CPic_String></CPic_HCat>"
                               "<CPic_String> name ------ ab   ------ c    </CPic_String></CPic_HCat></CPic_Frame>");
-    CLeafVisitor visitor;
+    picture_test::CLeafVisitor visitor;
     pic->Accept(visitor);
     EXPECT_EQ(visitor.kinds, std::vector<CPic_Kind>(3, CPic_Kind::String));
     EXPECT_EQ(visitor.leaves,

@@ -71,6 +71,39 @@ private:
     std::mt19937 m_random;
 };
 
+// The leaves of a picture in order as a caller's visitor finds them, going
+// down the child fields itself: each leaf's kind and its lines as it holds
+// them, a string's without their fill.
+class CLeafVisitor final : public CPic_Visitor
+{
+public:
+    void VisitString(const CPic_String& node) override { Record(node); }
+    void VisitUtf8(const CPic_Utf8& node) override { Record(node); }
+    void VisitFrame(const CPic_Frame& node) override { node.m_pic->Accept(*this); }
+    void VisitStyledFrame(const CPic_StyledFrame& node) override { node.m_pic->Accept(*this); }
+    void VisitStyled(const CPic_Styled& node) override { node.m_pic->Accept(*this); }
+    void VisitVCat(const CPic_VCat& node) override { Both(node); }
+    void VisitHCat(const CPic_HCat& node) override { Both(node); }
+
+    std::vector<CPic_Kind> kinds;
+    std::vector<std::vector<std::string>> leaves;
+
+private:
+    template <typename TLeaf>
+    void Record(const TLeaf& leaf)
+    {
+        kinds.push_back(leaf.GetKind());
+        std::vector<std::string>& lines = leaves.emplace_back();
+        for (int i = 0; i < leaf.GetHeight(); ++i)
+            lines.emplace_back(leaf.GetText(i));
+    }
+    void Both(const CPic_Cat& node)
+    {
+        node.m_pic1->Accept(*this);
+        node.m_pic2->Accept(*this);
+    }
+};
+
 // A picture and its plain model.
 struct SModeled
 {

@@ -177,29 +177,6 @@ TEST(Threads, OneTableBuiltByEightThreadsAtOnceGivesOneText)
     EXPECT_EQ(nSame.load(), 8);
 }
 
-// The text of every string picture a caller's visitor finds, going down the child fields itself.
-class CStringTexts final : public CPic_Visitor
-{
-public:
-    void VisitString(const CPic_String& node) override
-    {
-        for (int i = 0; i < node.GetHeight(); ++i)
-            strText.append(node.GetText(i)).append("\n");
-    }
-    void VisitFrame(const CPic_Frame& node) override { node.m_pic->Accept(*this); }
-    void VisitVCat(const CPic_VCat& node) override { Both(node); }
-    void VisitHCat(const CPic_HCat& node) override { Both(node); }
-
-    std::string strText;
-
-private:
-    void Both(const CPic_Cat& node)
-    {
-        node.m_pic1->Accept(*this);
-        node.m_pic2->Accept(*this);
-    }
-};
-
 // One table visited by eight threads at once: the string picture each of its
 // columns reads as is made by whichever thread comes first, once, and every
 // thread reads the text a table built alike reads as.
@@ -213,7 +190,7 @@ TEST(Threads, OneTableVisitedByEightThreadsAtOnceReadsOneText)
             table.AddRow({std::to_string(i), "name " + std::to_string(i * 7)});
         return table.Build();
     };
-    CStringTexts expected;
+    picture_test::CLeafVisitor expected;
     build()->Accept(expected);
     const CPic shared = build();
     std::vector<std::thread> threads;
@@ -223,9 +200,9 @@ TEST(Threads, OneTableVisitedByEightThreadsAtOnceReadsOneText)
         threads.emplace_back(
             [&]
             {
-                CStringTexts visitor;
+                picture_test::CLeafVisitor visitor;
                 shared->Accept(visitor);
-                if (visitor.strText == expected.strText)
+                if (visitor.leaves == expected.leaves)
                     ++nSame;
             });
     for (std::thread& thread : threads)

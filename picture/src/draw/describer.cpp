@@ -179,10 +179,11 @@ void Walk(const CPic_Base& root, TSink& sink)
                       },
                       [&](const CPic_StoredColumn& column)
                       {
-                          // Described as the string it stands for.
-                          constexpr STags kTags = STagText<kStringName>::kTags;
+                          // Described as the string picture it stands for.
+                          const STags kTags = CPic_NodeAccess::IsDisplay(column) ? STagText<kUtf8Name>::kTags
+                                                                                 : STagText<kStringName>::kTags;
                           const auto nWidth = static_cast<std::size_t>(column.GetWidth());
-                          const std::string strRule(nWidth, column.RuleByte());
+                          const std::string strRule = column.RuleLine();
                           sink.Put(kTags.open);
                           column.ForEachLine(0, column.GetHeight(),
                                              [&](const CPic_StoredColumn::SLine& line)
@@ -195,7 +196,8 @@ void Walk(const CPic_Base& root, TSink& sink)
                                                  const auto nBefore = static_cast<std::size_t>(line.nBefore);
                                                  sink.PutBlanks(nBefore);
                                                  sink.Put(line.text);
-                                                 sink.PutBlanks(nWidth - nBefore - line.text.size());
+                                                 sink.PutBlanks(nWidth - nBefore -
+                                                                static_cast<std::size_t>(line.nColumns));
                                              });
                           sink.Put(kTags.close);
                       },

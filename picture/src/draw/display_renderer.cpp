@@ -384,23 +384,23 @@ private:
                 },
                 [&](const CPic_StoredColumn& node)
                 {
-                    const auto nColumns = static_cast<std::size_t>(nWidth);
-                    const std::string strRule(nColumns, node.RuleByte());
+                    // Every line takes the column's width, as a string picture's does.
                     int nRow = part.nFrom;
-                    node.ForEachLine(part.nFrom, part.nRows,
-                                     [&](const CPic_StoredColumn::SLine& line)
-                                     {
-                                         const auto nBefore =
-                                             std::min(static_cast<std::size_t>(line.nBefore), nColumns);
-                                         const std::string_view text = line.bRule
-                                                                           ? std::string_view(strRule)
-                                                                           : line.text.substr(0, nColumns - nBefore);
-                                         const std::size_t nLead = line.bRule ? 0 : nBefore;
-                                         out.Blanks(nBand + nRow, nLead);
-                                         out.Put(nBand + nRow, text);
-                                         out.Blanks(nBand + nRow, nColumns - nLead - text.size());
-                                         ++nRow;
-                                     });
+                    node.ForEachLine(
+                        part.nFrom, part.nRows,
+                        [&](const CPic_StoredColumn::SLine& line)
+                        {
+                            if (line.bRule)
+                                out.Repeat(nBand + nRow, node.RuleGlyph(), static_cast<std::size_t>(nWidth));
+                            else
+                            {
+                                out.Blanks(nBand + nRow, static_cast<std::size_t>(line.nBefore));
+                                out.Put(nBand + nRow, line.text);
+                                out.Blanks(nBand + nRow, static_cast<std::size_t>(
+                                                             std::max(nWidth - line.nBefore - line.nColumns, 0)));
+                            }
+                            ++nRow;
+                        });
                 },
                 [&](const CPic_Utf8& node)
                 {

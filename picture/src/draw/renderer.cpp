@@ -82,7 +82,7 @@ void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nS
                      [&](const CPic_StoredColumn::SLine& line)
                      {
                          if (line.bRule)
-                             FillShort(pRow, node.RuleByte(), static_cast<std::size_t>(part.nWidth));
+                             FillShort(pRow, node.RuleGlyph()[0], static_cast<std::size_t>(part.nWidth));
                          else if (line.nBefore < part.nWidth)
                              CopyShort(
                                  pRow + line.nBefore, line.text.data(),

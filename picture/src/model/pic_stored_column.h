@@ -5,7 +5,6 @@
 #include "picture/pic_align.h"
 #include "picture/pic_base.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-class CPic_String;
-
 namespace picture_detail
 {
 
@@ -23,23 +20,27 @@ namespace picture_detail
 // last kind named; callers see each as the kind it stands for.
 inline constexpr auto kStoredColumnKind = static_cast<CPic_Kind>(static_cast<std::uint8_t>(CPic_Kind::Styled) + 1);
 
-// A column of a byte table drawn straight from the builder's texts, which
-// it shares: row by row, each text placed in the column's width (the left
+// A column of a table drawn straight from the builder's texts, which it
+// shares: row by row, each text placed in the column's width (the left
 // padding, the gap its alignment leaves, the text, blanks to the full
-// width), and a line of the rule's byte after each row a rule follows.
-// Made only where every cell of the rows is a text of one line as it
-// stands, no wider than the column. To callers it is the CPic_String of
-// those lines: GetKind says String, a visitor is handed that string, built
-// on first use, and a description shows it; the renderers draw it without
-// making it.
+// width), and a line of the rule's glyph after each row a rule follows.
+// Made only where every cell of the rows is a text of one line that prints
+// as it stands, no wider than the column; for display text with each
+// cell's columns, measured once. To callers it is the string picture of
+// those lines, a CPic_String or, of display text, a CPic_Utf8: GetKind says
+// so, a visitor is handed that picture, built on first use, and a
+// description shows it; the renderers draw it without making it.
 //   rows "a", "bcd" in 2 + 3 + 1 columns, centred, a rule after the first:
 //   "   a  ", "------", "  bcd "
 class CPic_StoredColumn final : public CPic_Base
 {
 public:
+    // Each cell's columns, by row, for display text; null for bytes, a column a byte.
+    using TColumns = std::shared_ptr<const std::vector<std::uint32_t>>;
+
     // Where the texts stand in a line: the padding on either side, the
     // width between, the alignment of the first row and of the others, and
-    // the byte a rule is drawn of.
+    // the glyph of one column a rule is drawn of.
     struct SPlace
     {
         int nLeft = 0;
@@ -47,29 +48,33 @@ public:
         int nRight = 0;
         CPic_Align eFirst = CPic_Align::Start;
         CPic_Align eAlign = CPic_Align::Start;
-        char chRule = '-';
+        std::string strRule = "-";
     };
 
-    // A line: a row's text with the blanks before it, or a rule.
+    // A line: a row's text, its columns and the blanks before it, or a rule.
     struct SLine
     {
         std::string_view text;
+        int nColumns = 0;
         int nBefore = 0;
         bool bRule = false;
     };
 
     // Rows [nFirst, nFirst + nRows) of the texts; pRules, sorted, are the
     // rows (counted from nFirst) that a rule follows, shared by the
-    // columns beside.
-    CPic_StoredColumn(std::shared_ptr<const CTableText> pText, std::size_t nFirst, std::size_t nRows,
-                      std::shared_ptr<const std::vector<int>> pRules, const SPlace& place);
+    // columns beside; pColumns, where given, the cells' columns, the text
+    // then display text.
+    CPic_StoredColumn(std::shared_ptr<const CTableText> pText, TColumns pColumns, std::size_t nFirst, std::size_t nRows,
+                      std::shared_ptr<const std::vector<int>> pRules, SPlace place);
 
     [[nodiscard]] int GetWidth() const override { return m_nWidth; }
     [[nodiscard]] int GetHeight() const override { return m_nHeight; }
     [[nodiscard]] std::string GetLine(int nLineIndex) const override;
     void Accept(CPic_Visitor& visitor) const override;
 
-    [[nodiscard]] char RuleByte() const noexcept { return m_place.chRule; }
+    // The glyph of a rule, a column, and a rule's line across the column.
+    [[nodiscard]] std::string_view RuleGlyph() const noexcept { return m_place.strRule; }
+    [[nodiscard]] std::string RuleLine() const;
 
     // Calls line(SLine) for each of lines [nFrom, nFrom + nCount), which lie within the height.
     template <typename FLine>
@@ -79,9 +84,9 @@ public:
         std::size_t nRule = RulesBefore(nFrom);
         for (int nLine = nFrom; nLine < nFrom + nCount; ++nLine)
         {
-            if (nRule < rules.size() && RuleLine(nRule) == nLine)
+            if (nRule < rules.size() && LineOfRule(nRule) == nLine)
             {
-                line(SLine{std::string_view(), 0, true});
+                line(SLine{std::string_view(), 0, 0, true});
                 ++nRule;
                 continue;
             }
@@ -90,12 +95,13 @@ public:
         }
     }
 
-    // The string picture this column reads as, made once, by whichever thread asks first.
-    [[nodiscard]] const CPic_String& AsString() const;
+    // The string picture this column reads as (a CPic_String, or a CPic_Utf8
+    // of display text), made once, by whichever thread asks first.
+    [[nodiscard]] const CPic_Base& Picture() const;
 
 private:
     // The line of rule nRule, which stands after its row and the rules before it.
-    [[nodiscard]] int RuleLine(std::size_t nRule) const noexcept
+    [[nodiscard]] int LineOfRule(std::size_t nRule) const noexcept
     {
         return (*m_pRules)[nRule] + static_cast<int>(nRule) + 1;
     }
@@ -104,13 +110,14 @@ private:
     [[nodiscard]] SLine RowLine(std::size_t nRow) const noexcept;
 
     std::shared_ptr<const CTableText> m_pText;
+    TColumns m_pColumns;
     std::shared_ptr<const std::vector<int>> m_pRules;
     std::size_t m_nFirst;
     SPlace m_place;
     int m_nWidth;
     int m_nHeight;
     mutable std::once_flag m_made;
-    mutable CPic m_string;
+    mutable CPic m_picture;
 };
 
 } // namespace picture_detail

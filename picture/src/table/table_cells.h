@@ -61,6 +61,15 @@ public:
                                                   : SUtf8Measure::Read(text, strClean, nColumns);
     }
 
+    // The columns of a text that prints as it stands, one line and nothing
+    // read otherwise; npos for any other.
+    [[nodiscard]] std::size_t ColumnsAsItStands(std::string_view text) const noexcept
+    {
+        if (m_bDisplay)
+            return picture_detail::ColumnsAsItStands(text, m_eRule);
+        return text.find('\n') == std::string_view::npos ? text.size() : std::string_view::npos;
+    }
+
     // The columns of a text that is one line as it stands (no '\n', and no
     // wrapping), or npos for one that is not.
     [[nodiscard]] std::size_t OneLineColumns(std::string_view text, int nMaxWidth) const

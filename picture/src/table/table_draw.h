@@ -56,6 +56,9 @@ private:
     using STableCell = picture_detail::STableCell;
     using CColumnRuns = picture_detail::CColumnRuns;
 
+    // Each cell's columns of a display column whose cells print as they stand.
+    using TColumns = std::shared_ptr<const std::vector<std::uint32_t>>;
+
     // What is measured before the table is drawn.
     struct SLayout
     {
@@ -64,9 +67,10 @@ private:
         std::vector<int> pinned;    // the least each column can be: its least width and widest picture
         std::vector<int> heights;   // each row's
         std::vector<char> ruleAfter;
-        std::vector<char> split; // whether a column has text cells of other than one line
-        std::int64_t nWidth = 0; // the whole table's
-        int nGridHeight = 0;     // the rows and rules, without the border
+        std::vector<char> split;       // whether a column has text cells of other than one line
+        std::vector<TColumns> columns; // where a display column is drawn as it is stored, its cells' columns
+        std::int64_t nWidth = 0;       // the whole table's
+        int nGridHeight = 0;           // the rows and rules, without the border
         std::size_t nRules = 0;
         bool bFitted = false; // measured to fit the table's width
     };
@@ -145,7 +149,7 @@ private:
 
     // Measure (table_measure.cpp).
     [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths, bool bFitted) const;
-    [[nodiscard]] std::size_t LongestOneLine(std::size_t nColumn) const;
+    [[nodiscard]] std::size_t LongestOneLine(std::size_t nColumn, TColumns& pColumns) const;
     void MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector<SSpanCell>& spans, std::string& strLine,
                        std::string& strClean) const;
     void WidenForSpans(std::vector<SSpanCell>& spans, SLayout& layout, std::string& strLine,
@@ -221,7 +225,7 @@ private:
     std::vector<int> m_padBottom;
     std::vector<char> m_mayStyle; // whether a column's cells can have a style
     // Whether a column's text cells are drawn as they are stored, where each
-    // is one line: bytes with no picture, style, alignment or format of their own.
+    // is one line: with no picture, style, alignment or format of their own.
     std::vector<char> m_stored;
     std::vector<picture_detail::SSeparatorGlyph> m_separator;
     // The cells that span rows, by row then column, each clipped to the

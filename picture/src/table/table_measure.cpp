@@ -65,6 +65,7 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
     layout.pinned.assign(m_nColumns, 0);
     layout.heights.assign(m_nRows, 1);
     layout.split.assign(m_nColumns, 0);
+    layout.columns.assign(m_nColumns, nullptr);
     std::vector<SSpanCell> spans;
     std::string strLine;
     std::string strClean;
@@ -76,21 +77,40 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
     return layout;
 }
 
-// The widest cell of a byte column whose cells are all texts of one line as
-// they are stored, none spanning: its texts read once, the whole for '\n'
-// and then their lengths; npos for any other column.
-std::size_t CTableDraw::LongestOneLine(std::size_t nColumn) const
+// The widest cell of a column whose cells are all texts of one line that
+// print as they are stored, none spanning; npos for any other column. Its
+// texts are read once: bytes the whole for '\n' and then their lengths,
+// display text cell by cell, each cell's columns kept in pColumns for the
+// drawing.
+std::size_t CTableDraw::LongestOneLine(std::size_t nColumn, TColumns& pColumns) const
 {
     const picture_detail::STableColumn& column = m_store.columns[nColumn];
-    if (m_cells.IsDisplay() || !column.pictures.empty() || !column.spans.empty() || !column.rowSpans.empty() ||
+    if (!column.pictures.empty() || !column.spans.empty() || !column.rowSpans.empty() ||
         (!column.numbers.empty() && picture_detail::CCellCursor::HasFormats(m_formats[nColumn])))
         return std::string_view::npos;
+    const picture_detail::CTableText& texts = column.Text();
+    if (m_cells.IsDisplay())
+    {
+        auto pEach = std::make_shared<std::vector<std::uint32_t>>();
+        pEach->reserve(texts.Rows());
+        std::size_t nLongest = 0;
+        for (std::size_t nRow = 0; nRow < texts.Rows(); ++nRow)
+        {
+            const std::size_t nColumns = m_cells.ColumnsAsItStands(texts.At(nRow));
+            if (nColumns == std::string_view::npos)
+                return nColumns;
+            nLongest = std::max(nLongest, nColumns);
+            pEach->push_back(static_cast<std::uint32_t>(nColumns));
+        }
+        pColumns = std::move(pEach);
+        return nLongest;
+    }
     std::size_t nLongest = 0;
     bool bOneLine = true;
-    column.Text().ForEachBlock(
-        [&](std::string_view texts, const std::vector<std::size_t>& ends)
+    texts.ForEachBlock(
+        [&](std::string_view block, const std::vector<std::size_t>& ends)
         {
-            bOneLine = bOneLine && texts.find('\n') == std::string_view::npos;
+            bOneLine = bOneLine && block.find('\n') == std::string_view::npos;
             std::size_t nBegin = 0;
             for (const std::size_t nEnd : ends)
             {
@@ -111,7 +131,7 @@ void CTableDraw::MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector
     int& nColumnWidth = layout.widths[nColumn];
     nColumnWidth = m_formats[nColumn].nMinWidth;
     layout.pinned[nColumn] = nColumnWidth;
-    if (const std::size_t nLongest = LongestOneLine(nColumn);
+    if (const std::size_t nLongest = LongestOneLine(nColumn, layout.columns[nColumn]);
         nLongest != std::string_view::npos && (nMaxWidth == 0 || nLongest <= static_cast<std::size_t>(nMaxWidth)))
     {
         nColumnWidth = std::max(nColumnWidth, ToInt(static_cast<std::int64_t>(nLongest)));

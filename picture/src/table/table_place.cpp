@@ -157,10 +157,12 @@ CPic CTableDraw::PlaceColumn(std::size_t nColumn, const SLayout& layout, std::si
 }
 
 // Whether a column is drawn as its cells are stored: its cells allow it and
-// each is one line as it stands, in a line short enough to be one piece.
+// each is one line that prints as it stands (display text measured so), in
+// a line short enough to be one piece.
 bool CTableDraw::IsStored(std::size_t nColumn, const SLayout& layout) const
 {
-    return m_stored[nColumn] != 0 && layout.split[nColumn] == 0 && Full(nColumn, layout) <= picture_detail::kRunBytes;
+    return m_stored[nColumn] != 0 && layout.split[nColumn] == 0 && Full(nColumn, layout) <= picture_detail::kRunBytes &&
+           (!m_cells.IsDisplay() || layout.columns[nColumn] != nullptr);
 }
 
 // The same rows as PlaceColumn places, where every row is one line: the
@@ -175,9 +177,9 @@ CPic CTableDraw::StoredColumn(std::size_t nColumn, const SLayout& layout, std::s
     place.nRight = m_padRight[nColumn];
     place.eFirst = m_settings.AlignOf(nullptr, nFirst, m_store.bHeader, format);
     place.eAlign = m_settings.AlignOf(nullptr, nFirst + 1, m_store.bHeader, format);
-    place.chRule = m_glyphs.strHorizontal[0];
-    return CPic::Make<picture_detail::CPic_StoredColumn>(m_store.columns[nColumn].pText, nFirst, nEnd - nFirst, pRules,
-                                                         place);
+    place.strRule = m_glyphs.strHorizontal;
+    return CPic::Make<picture_detail::CPic_StoredColumn>(m_store.columns[nColumn].pText, layout.columns[nColumn],
+                                                         nFirst, nEnd - nFirst, pRules, std::move(place));
 }
 
 // A single column of cells that span no columns: as a strip's column where

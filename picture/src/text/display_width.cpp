@@ -392,6 +392,23 @@ void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& st
     strOut.append(nColumns - std::min(nTaken, nColumns), ' ');
 }
 
+std::size_t ColumnsAsItStands(std::string_view line, EDisplayRule eRule) noexcept
+{
+    if (IsPrintableAscii(line))
+        return line.size();
+    // Read in runs, a line that stands as it is is one run of itself.
+    bool bStands = true;
+    const std::size_t nColumns =
+        ByRule(eRule,
+               [&](auto step)
+               {
+                   return ForEachPrinted<decltype(step), EPut::Runs>(
+                       line, [&](std::string_view bytes, std::size_t /*nColumns*/)
+                       { bStands = bStands && bytes.data() == line.data() && bytes.size() == line.size(); });
+               });
+    return bStands ? nColumns : std::string_view::npos;
+}
+
 std::size_t ColumnsOfClean(std::string_view clean, EDisplayRule eRule) noexcept
 {
     if (IsPrintableAscii(clean))

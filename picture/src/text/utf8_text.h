@@ -41,6 +41,12 @@ std::size_t ReadDisplayLine(std::string_view line, std::string* pOut, EDisplayRu
 // first character that would pass them, and filled with blanks.
 void FitDisplayLine(std::string_view line, std::size_t nColumns, std::string& strOut);
 
+// The columns of a line that ReadDisplayLine would leave as it stands (no
+// '\n', nothing replaced, no tab, no leading mark), by eRule, in one read;
+// npos for any other.
+[[nodiscard]] std::size_t ColumnsAsItStands(std::string_view line,
+                                            EDisplayRule eRule = EDisplayRule::CodePoints) noexcept;
+
 // Text as ReadDisplayLine leaves it, measured: its columns, and the bytes of
 // its longest start that fits nColumns columns, a whole character with the
 // marks after it at the least (a wide character at width 1 stands alone).
