@@ -346,6 +346,30 @@ TEST(TableMemory, BuildingColumnsOfOneLineCellsMakesNoStringARow)
     RecordProperty("build_kept_bytes", std::to_string(nKept));
 }
 
+// A million rows added, built and written: the heap beyond the rows' own
+// data peaks within 1.1 times what the builder's store holds, as the built
+// table draws from the store and printing holds a band.
+TEST(TableMemory, AMillionRowsPeakAtTheStore)
+{
+    const std::vector<picture_test::TableRow> rows = picture_test::TableRows(1000000);
+    CDiscard discard;
+    std::ostream os(&discard);
+    const std::size_t nBefore = Heap::ResetPeak();
+    std::size_t nStore = 0;
+    {
+        CPic_Table table(picture_test::TableHeader());
+        table.SetAlign(0, CPic_Align::End).SetAlign(2, CPic_Align::End);
+        for (const picture_test::TableRow& row : rows)
+            table.AddRow(row);
+        nStore = Heap::InUse() - nBefore;
+        os << table.Build();
+    }
+    const std::size_t nPeak = Heap::Peak() - nBefore;
+    EXPECT_LE(static_cast<double>(nPeak), 1.1 * static_cast<double>(nStore));
+    RecordProperty("store_bytes", std::to_string(nStore));
+    RecordProperty("peak_bytes", std::to_string(nPeak));
+}
+
 // The heap a picture holds while it lives: what making it leaves in use.
 template <typename FMake>
 std::size_t HeldBy(FMake&& make, CPic& pic)

@@ -158,9 +158,15 @@ CPic CTableDraw::Strip(const SLayout& layout, std::size_t nFirst, std::size_t nE
                     layout.heights.begin() + static_cast<std::ptrdiff_t>(nEnd),
                     [](int nHeight) { return nHeight == 1; }))
     {
-        pRules = std::make_shared<std::vector<int>>();
+        const auto isRuled = [&](std::size_t nRow)
+        { return layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows); };
+        std::size_t nRules = 0;
         for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
-            if (layout.ruleAfter[nRow] != 0 && (nRow + 1 < nEnd || nEnd == m_nRows))
+            nRules += isRuled(nRow) ? 1U : 0U;
+        pRules = std::make_shared<std::vector<int>>();
+        pRules->reserve(nRules);
+        for (std::size_t nRow = nFirst; nRow < nEnd; ++nRow)
+            if (isRuled(nRow))
                 pRules->push_back(static_cast<int>(nRow - nFirst));
     }
     std::vector<CPic> parts;
