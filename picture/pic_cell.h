@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 class CPic_Table;
 
@@ -48,31 +49,33 @@ class CPic_Cell
 public:
     // A null text is an empty one.
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
-    CPic_Cell(const char* szText) noexcept : m_text(szText != nullptr ? szText : "") {} // NOLINT(*-explicit-*)
+    CPic_Cell(const char* szText) noexcept
+        : m_content(std::string_view(szText != nullptr ? szText : "")) {} // NOLINT(*-explicit-*)
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
-    CPic_Cell(std::string_view text) noexcept : m_text(text) {} // NOLINT(*-explicit-*)
+    CPic_Cell(std::string_view text) noexcept : m_content(text) {} // NOLINT(*-explicit-*)
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
-    CPic_Cell(const std::string& text) noexcept : m_text(text) {} // NOLINT(*-explicit-*)
+    CPic_Cell(const std::string& text) noexcept : m_content(std::string_view(text)) {} // NOLINT(*-explicit-*)
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
     CPic_Cell(CPic pic) noexcept : m_pic(std::move(pic)), m_eKind(EKind::Picture) {} // NOLINT(*-explicit-*)
     CPic_Cell(std::initializer_list<std::string_view> lines) : m_pic(lines), m_eKind(EKind::Picture) {}
     template <typename TNumber, std::enable_if_t<picture_detail::kIsCellNumber<TNumber>, int> = 0>
     // cppcheck-suppress noExplicitConstructor ; a cell is made from what a row holds
-    CPic_Cell(TNumber number) noexcept : m_number{},
+    CPic_Cell(TNumber number) noexcept : m_content(SNumber{}),
                                          m_eKind(EKind::Number) // NOLINT(*-explicit-*)
     {
-        char* const pOut = m_number.aDigits.data();
+        SNumber& written = *std::get_if<SNumber>(&m_content);
+        char* const pOut = written.aDigits.data();
         if constexpr (std::is_floating_point_v<TNumber>)
-            m_nNumber = picture_detail::WriteCellNumber(number, pOut);
+            written.nDigits = picture_detail::WriteCellNumber(number, pOut);
         else if constexpr (sizeof(TNumber) > sizeof(long long))
-            m_nNumber = picture_detail::WriteWideCellNumber(number, pOut);
+            written.nDigits = picture_detail::WriteWideCellNumber(number, pOut);
         else if constexpr (std::is_signed_v<TNumber>)
-            m_nNumber = picture_detail::WriteCellNumber(static_cast<long long>(number), pOut);
+            written.nDigits = picture_detail::WriteCellNumber(static_cast<long long>(number), pOut);
         else
-            m_nNumber = picture_detail::WriteCellNumber(static_cast<unsigned long long>(number), pOut);
+            written.nDigits = picture_detail::WriteCellNumber(static_cast<unsigned long long>(number), pOut);
         if constexpr (std::is_floating_point_v<TNumber>)
         {
-            m_number.value = static_cast<long double>(number);
+            written.value = static_cast<long double>(number);
             // A long double is written with a double's digits.
             m_nMantissa =
                 static_cast<std::uint8_t>(std::is_same_v<TNumber, float> ? std::numeric_limits<float>::digits
@@ -137,7 +140,11 @@ public:
     // writes, and the bits of its type's significand (0 for an integer).
     [[nodiscard]] bool IsFloating() const noexcept { return m_nMantissa != 0; }
     [[nodiscard]] int GetMantissaBits() const noexcept { return m_nMantissa; }
-    [[nodiscard]] long double GetValue() const noexcept { return m_eKind == EKind::Number ? m_number.value : 0; }
+    [[nodiscard]] long double GetValue() const noexcept
+    {
+        const SNumber* const pNumber = std::get_if<SNumber>(&m_content);
+        return pNumber != nullptr ? pNumber->value : 0;
+    }
 
     [[nodiscard]] bool IsPicture() const noexcept { return m_eKind == EKind::Picture; }
     // Whether the cell is a text and nothing more: no settings of its own.
@@ -147,7 +154,9 @@ public:
     // The text of a text or number cell; empty for a picture cell.
     [[nodiscard]] std::string_view GetText() const noexcept
     {
-        return m_eKind == EKind::Number ? std::string_view(m_number.aDigits.data(), m_nNumber) : m_text;
+        const SNumber* const pNumber = std::get_if<SNumber>(&m_content);
+        return pNumber != nullptr ? std::string_view(pNumber->aDigits.data(), pNumber->nDigits)
+                                  : *std::get_if<std::string_view>(&m_content);
     }
 
 private:
@@ -163,18 +172,14 @@ private:
     // number, and its value.
     struct SNumber
     {
-        std::array<char, picture_detail::kNumberBytes> aDigits;
-        long double value;
+        std::array<char, picture_detail::kNumberBytes> aDigits{};
+        std::uint8_t nDigits = 0;
+        long double value = 0;
     };
     // A text cell's text or a number, one of them, so that making a text
-    // cell writes nothing of a number.
-    union
-    {
-        std::string_view m_text{};
-        SNumber m_number;
-    };
+    // cell writes nothing of a number; a picture's is an empty text.
+    std::variant<std::string_view, SNumber> m_content;
     CPic m_pic;
-    std::uint8_t m_nNumber = 0;
     EKind m_eKind = EKind::Text;
     std::uint8_t m_nMantissa = 0;
     // The settings a cell has of its own, a bit each.

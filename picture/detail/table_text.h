@@ -53,7 +53,8 @@ private:
         CBytes() noexcept = default;
         CBytes(const CBytes& other);
         CBytes(CBytes&& other) noexcept;
-        CBytes& operator=(CBytes other) noexcept;
+        CBytes& operator=(const CBytes& other);
+        CBytes& operator=(CBytes&& other) noexcept;
         ~CBytes();
 
         [[nodiscard]] std::string_view View() const noexcept { return {m_pData, m_nSize}; }

@@ -122,6 +122,30 @@ private:
 // One loop over one explicit stack of what is still to come: second children
 // and closing tags. The node described next is kept apart, so that a first
 // child never passes through the stack.
+// A table's column, described as the string picture it stands for.
+template <typename TSink>
+void DescribeColumn(const CPic_StoredColumn& column, TSink& sink)
+{
+    const STags kTags = CPic_NodeAccess::IsDisplay(column) ? STagText<kUtf8Name>::kTags : STagText<kStringName>::kTags;
+    const auto nWidth = static_cast<std::size_t>(column.GetWidth());
+    const std::string strRule = column.RuleLine();
+    sink.Put(kTags.open);
+    column.ForEachLine(0, column.GetHeight(),
+                       [&](const CPic_StoredColumn::SLine& line)
+                       {
+                           if (line.bRule)
+                           {
+                               sink.Put(strRule);
+                               return;
+                           }
+                           const auto nBefore = static_cast<std::size_t>(line.nBefore);
+                           sink.PutBlanks(nBefore);
+                           sink.Put(line.text);
+                           sink.PutBlanks(nWidth - nBefore - static_cast<std::size_t>(line.nColumns));
+                       });
+    sink.Put(kTags.close);
+}
+
 template <typename TSink>
 void Walk(const CPic_Base& root, TSink& sink)
 {
@@ -177,30 +201,7 @@ void Walk(const CPic_Base& root, TSink& sink)
                           }
                           sink.Put(kTags.close);
                       },
-                      [&](const CPic_StoredColumn& column)
-                      {
-                          // Described as the string picture it stands for.
-                          const STags kTags = CPic_NodeAccess::IsDisplay(column) ? STagText<kUtf8Name>::kTags
-                                                                                 : STagText<kStringName>::kTags;
-                          const auto nWidth = static_cast<std::size_t>(column.GetWidth());
-                          const std::string strRule = column.RuleLine();
-                          sink.Put(kTags.open);
-                          column.ForEachLine(0, column.GetHeight(),
-                                             [&](const CPic_StoredColumn::SLine& line)
-                                             {
-                                                 if (line.bRule)
-                                                 {
-                                                     sink.Put(strRule);
-                                                     return;
-                                                 }
-                                                 const auto nBefore = static_cast<std::size_t>(line.nBefore);
-                                                 sink.PutBlanks(nBefore);
-                                                 sink.Put(line.text);
-                                                 sink.PutBlanks(nWidth - nBefore -
-                                                                static_cast<std::size_t>(line.nColumns));
-                                             });
-                          sink.Put(kTags.close);
-                      },
+                      [&](const CPic_StoredColumn& column) { DescribeColumn(column, sink); },
                       [&](const CPic_Frame& frame)
                       {
                           sink.Put(STagText<kFrameName>::kTags.open);

@@ -352,6 +352,28 @@ private:
         }
     };
 
+    // Rows [nFrom, nFrom + nRows) of a table's column at band row nBand + nFrom,
+    // each line nWidth columns, as its string picture's are.
+    template <typename TOut>
+    static void ColumnRows(const CPic_StoredColumn& node, int nFrom, int nRows, int nBand, int nWidth, TOut& out)
+    {
+        int nRow = nFrom;
+        node.ForEachLine(nFrom, nRows,
+                         [&](const CPic_StoredColumn::SLine& line)
+                         {
+                             if (line.bRule)
+                                 out.Repeat(nBand + nRow, node.RuleGlyph(), static_cast<std::size_t>(nWidth));
+                             else
+                             {
+                                 out.Blanks(nBand + nRow, static_cast<std::size_t>(line.nBefore));
+                                 out.Put(nBand + nRow, line.text);
+                                 out.Blanks(nBand + nRow, static_cast<std::size_t>(
+                                                              std::max(nWidth - line.nBefore - line.nColumns, 0)));
+                             }
+                             ++nRow;
+                         });
+    }
+
     // Rows of the part below the node's are blanks in its slot, and columns
     // of the slot past the node's width are blanks after it.
     template <typename TOut>
@@ -382,26 +404,7 @@ private:
                         out.Blanks(nBand + nRow, static_cast<std::size_t>(nWidth) - text.size());
                     }
                 },
-                [&](const CPic_StoredColumn& node)
-                {
-                    // Every line takes the column's width, as a string picture's does.
-                    int nRow = part.nFrom;
-                    node.ForEachLine(
-                        part.nFrom, part.nRows,
-                        [&](const CPic_StoredColumn::SLine& line)
-                        {
-                            if (line.bRule)
-                                out.Repeat(nBand + nRow, node.RuleGlyph(), static_cast<std::size_t>(nWidth));
-                            else
-                            {
-                                out.Blanks(nBand + nRow, static_cast<std::size_t>(line.nBefore));
-                                out.Put(nBand + nRow, line.text);
-                                out.Blanks(nBand + nRow, static_cast<std::size_t>(
-                                                             std::max(nWidth - line.nBefore - line.nColumns, 0)));
-                            }
-                            ++nRow;
-                        });
-                },
+                [&](const CPic_StoredColumn& node) { ColumnRows(node, part.nFrom, part.nRows, nBand, nWidth, out); },
                 [&](const CPic_Utf8& node)
                 {
                     for (int nRow = part.nFrom; nRow < nEnd; ++nRow)

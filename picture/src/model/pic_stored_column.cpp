@@ -59,9 +59,9 @@ std::string CPic_StoredColumn::RuleLine() const
 
 std::string CPic_StoredColumn::GetLine(int nLineIndex) const
 {
-    std::string strLine;
+    std::string strLine(static_cast<std::size_t>(m_nWidth), ' ');
     if (nLineIndex < 0 || nLineIndex >= m_nHeight)
-        return std::string(static_cast<std::size_t>(m_nWidth), ' ');
+        return strLine;
     ForEachLine(nLineIndex, 1,
                 [&](const SLine& line)
                 {

@@ -33,7 +33,14 @@ CTableText::CBytes::CBytes(CBytes&& other) noexcept
 {
 }
 
-CTableText::CBytes& CTableText::CBytes::operator=(CBytes other) noexcept
+CTableText::CBytes& CTableText::CBytes::operator=(const CBytes& other)
+{
+    if (this != &other)
+        *this = CBytes(other);
+    return *this;
+}
+
+CTableText::CBytes& CTableText::CBytes::operator=(CBytes&& other) noexcept
 {
     std::swap(m_pData, other.m_pData);
     std::swap(m_nSize, other.m_nSize);
