@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace picture_bench
 {
@@ -28,7 +29,7 @@ std::string StackByLibrary(const std::vector<std::string>& lines)
     pictures.reserve(lines.size());
     std::transform(lines.begin(), lines.end(), std::back_inserter(pictures),
                    [](const std::string& line) { return CPic(line); });
-    return Above(pictures).Framed().ToString();
+    return Above(std::move(pictures)).Framed().ToString();
 }
 
 namespace
@@ -98,7 +99,7 @@ std::string RowByLibrary(const std::vector<std::string>& names)
                    [](const std::string& name) {
                        return CPic{name, "ab", "c"}.Framed();
                    });
-    return Beside(pictures).ToString();
+    return Beside(std::move(pictures)).ToString();
 }
 
 namespace

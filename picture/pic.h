@@ -307,6 +307,11 @@ std::ostream& operator<<(std::ostream& os, const CPic& pic);
 // list gives a null picture.
 [[nodiscard]] CPic Above(std::initializer_list<CPic> pictures);
 [[nodiscard]] CPic Beside(std::initializer_list<CPic> pictures);
+// The same of a list handed over: its pictures are taken into the join
+// without a copy, and the list is left empty, or as it was where the join
+// throws.
+[[nodiscard]] CPic Above(std::vector<CPic>&& pictures);
+[[nodiscard]] CPic Beside(std::vector<CPic>&& pictures);
 
 // Three or more pictures joined as the list forms join them. Pictures handed
 // over as rvalues are left null, or as they were where the join throws.
@@ -362,6 +367,9 @@ template <typename TIterator>
 }
 
 [[nodiscard]] CPic JoinAll(std::vector<CPic> pictures, bool bVertical);
+// The pictures of a list handed over, taken into the join by JoinAll's
+// tree; the list is left empty, or as it was where the join throws.
+[[nodiscard]] CPic JoinTaken(std::vector<CPic>& pictures, bool bVertical);
 [[nodiscard]] CPic JoinAligned(std::vector<CPic> pictures, bool bVertical, CPic_Align eAlign, int nGap);
 
 // Steps through pointers to pictures, reading the pictures.

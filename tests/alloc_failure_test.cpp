@@ -209,6 +209,46 @@ const SOperationCase kOperations[] = {
 
 INSTANTIATE_TEST_SUITE_P(Operations, CAllocOperationTest, testing::ValuesIn(kOperations), picture_test::SCaseName());
 
+// A list handed over is taken into its join; where any allocation of the
+// join fails, the list is as it was, each picture in its place, whether the
+// pictures are few, many (their subtrees kept on the heap), or with a null
+// among them.
+TEST_F(CAllocFailureTest, JoiningAListHandedOverFailsCleanly)
+{
+    for (const int nPictures : {1, 2, 5, 300, -7})
+    {
+        std::vector<CPic> base;
+        for (int i = 0; i < std::abs(nPictures); ++i)
+            base.push_back(i == 3 && nPictures < 0 ? CPic()
+                           : i % 2 == 0            ? m_p
+                                                   : picture_test::MakePic({std::to_string(i)}));
+        const std::string strJoined = Beside(base).ToString();
+        EXPECT_GT(
+            FailEachAllocation(
+                [&]
+                {
+                    std::vector<CPic> list = base;
+                    CPic joined;
+                    try
+                    {
+                        joined = Beside(std::move(list));
+                    }
+                    catch (const std::bad_alloc&)
+                    {
+                        EXPECT_EQ(list.size(), base.size());
+                        for (std::size_t i = 0; i < list.size() && i < base.size(); ++i)
+                            EXPECT_EQ(list[i].IsNull() ? nullptr : &*list[i], base[i].IsNull() ? nullptr : &*base[i])
+                                << "picture " << i;
+                        throw;
+                    }
+                    EXPECT_TRUE(list.empty());
+                    EXPECT_EQ(joined.ToString(), strJoined);
+                }),
+            0)
+            << nPictures << " pictures";
+    }
+}
+
 // A row that fails where its texts begin a new block of rows leaves the
 // builder as it was, whichever allocation fails, and the next row that
 // succeeds takes its place.

@@ -2,6 +2,7 @@
 #include "picture/pic.h"
 
 #include "compose/interleave.h"
+#include "model/visit_kind.h"
 #include "text/align.h"
 #include "text/refuse.h"
 
@@ -31,7 +32,34 @@ public:
     // The join of all pictures added, or null for none; the joiner is then empty.
     [[nodiscard]] CPic Done();
 
+    // Room for the subtrees of nPictures, made before any is taken, so that
+    // adding them allocates nothing but their joins.
+    void Reserve(std::size_t nPictures);
+    // Where an Add or Done of pictures taken has thrown: copies of the
+    // pictures added, in order, from pOut on. Every picture added is in a
+    // subtree still: one that failed to join its neighbour keeps it.
+    void GiveBack(CPic* pOut) const noexcept;
+
 private:
+    // Whether a subtree more can be kept without an allocation.
+    [[nodiscard]] bool HasRoom() const noexcept
+    {
+        return m_nTrees < kInPlace || m_nTrees - kInPlace < m_more.size() || m_more.size() < m_more.capacity();
+    }
+    // Keeps a subtree of 2^nLevel pictures at the end.
+    void Keep(CPic&& tree, unsigned char nLevel)
+    {
+        if (m_nTrees >= kInPlace && m_more.size() <= m_nTrees - kInPlace)
+            m_more.emplace_back();
+        Tree(m_nTrees) = std::move(tree);
+        m_levels[m_nTrees] = nLevel;
+        ++m_nTrees;
+    }
+    [[nodiscard]] const CPic& Tree(std::size_t nTree) const noexcept
+    {
+        return nTree < kInPlace ? m_inPlace[nTree] : m_more[nTree - kInPlace];
+    }
+
     // Subtrees of 2^level pictures, largest first, each level at most once:
     // the first few in place, so that a short list costs no allocation, the
     // rest (lists of more than 255 pictures) on the heap.
@@ -47,8 +75,24 @@ private:
     std::vector<CPic> m_more;
     std::array<unsigned char, 64> m_levels{};
     std::size_t m_nTrees = 0;
+    // Where Done has thrown: the last subtree kept is the trees from it to
+    // this one joined from the right, else 0.
+    std::size_t m_nFoldedTo = 0;
     bool m_bVertical;
 };
+
+// The 2^nLevel pictures a perfect subtree was joined of, copied out in order.
+void CopyLeaves(const CPic_Ptr& tree, unsigned char nLevel, CPic*& pOut) noexcept
+{
+    if (nLevel == 0)
+    {
+        *pOut++ = CPic(tree);
+        return;
+    }
+    const CPic_Cat& cat = *As<CPic_Cat>(NodeOf(tree));
+    CopyLeaves(cat.m_pic1, static_cast<unsigned char>(nLevel - 1), pOut);
+    CopyLeaves(cat.m_pic2, static_cast<unsigned char>(nLevel - 1), pOut);
+}
 
 // A new picture is a tree of one; two trees of the same size are joined into
 // one of twice the size, as a carry.
@@ -57,17 +101,47 @@ void CJoin::Add(CPic pic)
     if (pic.IsNull())
         return;
     unsigned char nLevel = 0;
-    while (m_nTrees > 0 && m_levels[m_nTrees - 1] == nLevel)
+    try
     {
-        pic = CPic(std::move(Tree(m_nTrees - 1)), std::move(pic), m_bVertical);
-        --m_nTrees;
-        ++nLevel;
+        while (m_nTrees > 0 && m_levels[m_nTrees - 1] == nLevel)
+        {
+            pic = CPic(std::move(Tree(m_nTrees - 1)), std::move(pic), m_bVertical);
+            --m_nTrees;
+            ++nLevel;
+        }
     }
-    if (m_nTrees >= kInPlace && m_more.size() <= m_nTrees - kInPlace)
-        m_more.emplace_back();
-    Tree(m_nTrees) = std::move(pic);
-    m_levels[m_nTrees] = nLevel;
-    ++m_nTrees;
+    catch (...)
+    {
+        // A join that throws leaves both parts as they were: the carry is kept with the rest.
+        if (HasRoom())
+            Keep(std::move(pic), nLevel);
+        throw;
+    }
+    Keep(std::move(pic), nLevel);
+}
+
+void CJoin::Reserve(std::size_t nPictures)
+{
+    if (nPictures >= (std::size_t{1} << kInPlace))
+        m_more.reserve(m_levels.size() - kInPlace);
+}
+
+void CJoin::GiveBack(CPic* pOut) const noexcept
+{
+    const std::size_t nPerfect = m_nFoldedTo > 0 ? m_nTrees - 1 : m_nTrees;
+    for (std::size_t nTree = 0; nTree < nPerfect; ++nTree)
+        CopyLeaves(Tree(nTree), m_levels[nTree], pOut);
+    if (m_nFoldedTo == 0)
+        return;
+    // Trees joined from the right: each join's first part is a perfect tree, its second the rest.
+    const CPic_Ptr* pRest = &Tree(nPerfect);
+    for (std::size_t nTree = nPerfect; nTree + 1 < m_nFoldedTo; ++nTree)
+    {
+        const CPic_Cat& cat = *As<CPic_Cat>(NodeOf(*pRest));
+        CopyLeaves(cat.m_pic1, m_levels[nTree], pOut);
+        pRest = &cat.m_pic2;
+    }
+    CopyLeaves(*pRest, m_levels[m_nFoldedTo - 1], pOut);
 }
 
 // The trees left are joined from the right: the largest stands first, as
@@ -76,11 +150,23 @@ CPic CJoin::Done()
 {
     if (m_nTrees == 0)
         return {};
+    const std::size_t nLast = m_nTrees;
     CPic joined = std::move(Tree(--m_nTrees));
-    while (m_nTrees > 0)
+    try
     {
-        joined = CPic(std::move(Tree(m_nTrees - 1)), std::move(joined), m_bVertical);
-        --m_nTrees;
+        while (m_nTrees > 0)
+        {
+            joined = CPic(std::move(Tree(m_nTrees - 1)), std::move(joined), m_bVertical);
+            --m_nTrees;
+        }
+    }
+    catch (...)
+    {
+        // The trees joined so far go back to their first's place, which the move left free.
+        Tree(m_nTrees) = std::move(joined);
+        ++m_nTrees;
+        m_nFoldedTo = nLast;
+        throw;
     }
     return joined;
 }
@@ -96,6 +182,34 @@ CPic JoinEach(void* pSequence, FNextPicture pfnNext, bool bVertical)
         if (!pfnNext(pSequence, pic))
             return join.Done();
         join.Add(std::move(pic));
+    }
+}
+
+// A list with a null among its pictures is joined of copies: where the join
+// throws, the places its pictures were taken from could not be told from
+// the nulls'.
+CPic JoinTaken(std::vector<CPic>& pictures, bool bVertical)
+{
+    if (std::any_of(pictures.begin(), pictures.end(), [](const CPic& pic) { return pic.IsNull(); }))
+    {
+        CPic joined = JoinRange(pictures.cbegin(), pictures.cend(), bVertical);
+        pictures.clear();
+        return joined;
+    }
+    CJoin join(bVertical);
+    join.Reserve(pictures.size());
+    try
+    {
+        for (CPic& pic : pictures)
+            join.Add(std::move(pic));
+        CPic joined = join.Done();
+        pictures.clear();
+        return joined;
+    }
+    catch (...)
+    {
+        join.GiveBack(pictures.data());
+        throw;
     }
 }
 

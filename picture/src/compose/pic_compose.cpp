@@ -67,6 +67,10 @@ CPic Beside(std::initializer_list<CPic> pictures)
     return picture_detail::JoinRange(pictures.begin(), pictures.end(), false);
 }
 
+CPic Above(std::vector<CPic>&& pictures) { return picture_detail::JoinTaken(pictures, true); }
+
+CPic Beside(std::vector<CPic>&& pictures) { return picture_detail::JoinTaken(pictures, false); }
+
 CPic Above(std::initializer_list<CPic> pictures, CPic_Align eHorizontal, int nGap)
 {
     return picture_detail::JoinAligned(pictures, true, eHorizontal, nGap);
