@@ -49,7 +49,8 @@ public:
     [[nodiscard]] virtual int GetWidth() const = 0;
     [[nodiscard]] virtual int GetHeight() const = 0;
     [[nodiscard]] virtual std::string GetLine(int nLineIndex) const = 0;
-    // Calls exactly the visit operation of the node's own kind; never descends.
+    // Calls exactly the visit operation of the node's own kind; never
+    // descends. An inner form of a kind calls it with the picture it stands for.
     virtual void Accept(CPic_Visitor& visitor) const = 0;
 
     // Writes every line followed by "\n"; does not flush.

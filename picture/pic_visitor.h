@@ -9,7 +9,8 @@ class CPic_StyledFrame;
 class CPic_Styled;
 
 // CPic_Visitor: one operation per node kind, called by the node's Accept with
-// the node itself. Every operation does nothing by default, so a visitor
+// the node itself (a table's column drawn from its builder's texts, with the
+// string picture it reads as, made on the first visit). Every operation does nothing by default, so a visitor
 // overrides only the kinds that concern it. Nodes never pass a visitor on to
 // their children; a visitor that needs them reads the child fields itself.
 class CPic_Visitor
