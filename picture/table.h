@@ -292,7 +292,10 @@ private:
             else
                 for (const auto& cell : cells)
                     nColumn += add(nColumn, cell);
-            EndRow(bHeader);
+            // A range of texts or pictures gives each of its columns a cell, in order.
+            constexpr bool kOneEach =
+                picture_detail::IsTextRange<TRange>::value || picture_detail::IsPictureRange<TRange>::value;
+            EndRow(bHeader, kOneEach && !m_store.IsCovered() ? nColumn : 0);
         }
         catch (...)
         {
@@ -311,7 +314,8 @@ private:
         return nColumn < m_store.columns.size() ? m_store.columns[nColumn] : NewColumn(nColumn);
     }
     SColumn& NewColumn(std::size_t nColumn);
-    void EndRow(bool bHeader);
+    // Ends the row; the first nFilled columns have their cells.
+    void EndRow(bool bHeader, std::size_t nFilled);
     void Rollback(std::size_t nColumns) noexcept;
     void Recover() noexcept;
 

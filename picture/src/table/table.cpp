@@ -258,10 +258,10 @@ void CPic_Table::AddPicture(std::size_t nColumn, const CPic& pic)
 }
 
 // Columns the row left out get an empty cell.
-void CPic_Table::EndRow(bool bHeader)
+void CPic_Table::EndRow(bool bHeader, std::size_t nFilled)
 {
-    for (SColumn& column : m_store.columns)
-        if (column.Text().Rows() == m_store.nRows)
+    for (std::size_t nColumn = nFilled; nColumn < m_store.columns.size(); ++nColumn)
+        if (SColumn& column = m_store.columns[nColumn]; column.Text().Rows() == m_store.nRows)
             column.Writable().Add({});
     ++m_store.nRows;
     m_store.bHeader = m_store.bHeader || bHeader;
