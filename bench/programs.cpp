@@ -207,9 +207,9 @@ std::string Utf8TableByHand(const std::vector<picture_test::TableRow>& rows)
     const std::string rule = line("\u251C", "\u253C", "\u2524");
     const std::string bottom = line("\u2514", "\u2534", "\u2518");
     const std::string strBar = "\u2502";
-    std::size_t nInner = 0;
-    for (const std::size_t nWidth : widths)
-        nInner += nWidth + 2 + strBar.size();
+    const std::size_t nInner =
+        std::accumulate(widths.begin(), widths.end(), std::size_t{0},
+                        [&strBar](std::size_t nSum, std::size_t nWidth) { return nSum + nWidth + 2 + strBar.size(); });
     std::string out;
     out.reserve(3 * top.size() + (rows.size() + 1) * (nInner + strBar.size() + 1) + nBytes);
     const auto appendRow = [&](const picture_test::TableRow& row, const std::size_t* pColumns)

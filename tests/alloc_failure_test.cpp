@@ -218,6 +218,7 @@ TEST_F(CAllocFailureTest, JoiningAListHandedOverFailsCleanly)
     for (const int nPictures : {1, 2, 5, 300, -7})
     {
         std::vector<CPic> base;
+        base.reserve(static_cast<std::size_t>(std::abs(nPictures)));
         for (int i = 0; i < std::abs(nPictures); ++i)
             base.push_back(i == 3 && nPictures < 0 ? CPic()
                            : i % 2 == 0            ? m_p
@@ -241,7 +242,8 @@ TEST_F(CAllocFailureTest, JoiningAListHandedOverFailsCleanly)
                                 << "picture " << i;
                         throw;
                     }
-                    EXPECT_TRUE(list.empty());
+                    // What a join leaves of a list handed over is part of its promise.
+                    EXPECT_TRUE(list.empty()); // NOLINT(bugprone-use-after-move)
                     EXPECT_EQ(joined.ToString(), strJoined);
                 }),
             0)

@@ -139,35 +139,40 @@ INSTANTIATE_TEST_SUITE_P(Options, CDisplayTableTest, testing::ValuesIn(kTableCas
 // A cell that reading changes (a tab) puts its column back to lines of its own.
 TEST(DisplayTable, ColumnOfCellsAsTheyStandReadsAsItsDisplayPicture)
 {
-    CPic_Table table{"n", "n\u00e9v"};
-    table.SetFrameStyle(CPic_FrameStyle::Light).SetAlign(0, CPic_Align::End);
-    table.AddRow({"1", "Z\u00fcrich"}).AddRow({"22", "\u6771\u4eac"});
-    const CPic pic = table.Build();
-    EXPECT_EQ(picture_test::TextEveryWay(pic),
-              Rows({"\u250c\u2500\u2500\u2500\u2500\u252c\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510",
-                    "\u2502  n \u2502 n\u00e9v    \u2502",
-                    "\u251c\u2500\u2500\u2500\u2500\u253c\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2524",
-                    "\u2502  1 \u2502 Z\u00fcrich \u2502", "\u2502 22 \u2502 \u6771\u4eac   \u2502",
-                    "\u2514\u2500\u2500\u2500\u2500\u2534\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2518"}));
+    // A border line of light glyphs across two columns of nFirst and nSecond.
+    const auto border = [](const char* szLeft, const char* szCross, const char* szRight, int nFirst, int nSecond)
+    {
+        std::string strLine = szLeft;
+        for (int i = 0; i < nFirst + nSecond; ++i)
+            strLine.append(i == nFirst ? szCross : "").append("\u2500");
+        return strLine + szRight;
+    };
+    CPic_Table builder{"n", "n\u00e9v"};
+    builder.SetFrameStyle(CPic_FrameStyle::Light).SetAlign(0, CPic_Align::End);
+    builder.AddRow({"1", "Z\u00fcrich"}).AddRow({"22", "\u6771\u4eac"});
+    const CPic pic = builder.Build();
+    EXPECT_EQ(TextEveryWay(pic), Rows({border("\u250c", "\u252c", "\u2510", 4, 8), //
+                                       "\u2502  n \u2502 n\u00e9v    \u2502",      //
+                                       border("\u251c", "\u253c", "\u2524", 4, 8), //
+                                       "\u2502  1 \u2502 Z\u00fcrich \u2502",      //
+                                       "\u2502 22 \u2502 \u6771\u4eac   \u2502",   //
+                                       border("\u2514", "\u2534", "\u2518", 4, 8)}));
     EXPECT_NE(pic.Describe().find("<CPic_Utf8>  n \u2500\u2500\u2500\u2500  1  22 </CPic_Utf8>"), std::string::npos);
     picture_test::CLeafVisitor visitor;
     pic->Accept(visitor);
     EXPECT_EQ(visitor.kinds, std::vector<CPic_Kind>(visitor.leaves.size(), CPic_Kind::Utf8));
-    const std::vector<std::string> names{" n\u00e9v    ", "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500",
-                                         " Z\u00fcrich ", " \u6771\u4eac   "};
+    const std::vector<std::string> names{" n\u00e9v    ", border("", "", "", 8, 0), " Z\u00fcrich ",
+                                         " \u6771\u4eac   "};
     EXPECT_NE(std::find(visitor.leaves.begin(), visitor.leaves.end(), names), visitor.leaves.end());
 
-    table.AddRow({"3", "a\tb"});
-    EXPECT_EQ(picture_test::Printed(table.Build()),
-              Rows({"\u250c\u2500\u2500\u2500\u2500\u252c\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
-                    "\u2500\u2510",
-                    "\u2502  n \u2502 n\u00e9v       \u2502",
-                    "\u251c\u2500\u2500\u2500\u2500\u253c\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
-                    "\u2500\u2524",
-                    "\u2502  1 \u2502 Z\u00fcrich    \u2502", "\u2502 22 \u2502 \u6771\u4eac      \u2502",
-                    "\u2502  3 \u2502 a       b \u2502",
-                    "\u2514\u2500\u2500\u2500\u2500\u2534\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
-                    "\u2500\u2518"}));
+    builder.AddRow({"3", "a\tb"});
+    EXPECT_EQ(picture_test::Printed(builder.Build()), Rows({border("\u250c", "\u252c", "\u2510", 4, 11), //
+                                                            "\u2502  n \u2502 n\u00e9v       \u2502",    //
+                                                            border("\u251c", "\u253c", "\u2524", 4, 11), //
+                                                            "\u2502  1 \u2502 Z\u00fcrich    \u2502",    //
+                                                            "\u2502 22 \u2502 \u6771\u4eac      \u2502", //
+                                                            "\u2502  3 \u2502 a       b \u2502",         //
+                                                            border("\u2514", "\u2534", "\u2518", 4, 11)}));
 }
 
 // The classic table stays a byte picture: its text is its rows' bytes, a column a byte.

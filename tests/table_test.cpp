@@ -424,10 +424,10 @@ TEST(Table, EarlierResultsStayWhenRowsAreAdded)
 // visitor's string with the lines padded, the description, and the lines.
 TEST(Table, ColumnOfOneLineCellsReadsAsItsStringPicture)
 {
-    CPic_Table table{"n", "name"};
-    table.SetAlign(0, CPic_Align::End);
-    table.AddRow({"1", "ab"}).AddRule().AddRow({"22", "c"});
-    const CPic pic = table.Build();
+    CPic_Table builder{"n", "name"};
+    builder.SetAlign(0, CPic_Align::End);
+    builder.AddRow({"1", "ab"}).AddRule().AddRow({"22", "c"});
+    const CPic pic = builder.Build();
     EXPECT_EQ(picture_test::TextEveryWay(pic), Rows({"+-----------+", //
                                                      "|  n | name |", //
                                                      "|----+------|", //
@@ -452,27 +452,27 @@ TEST(Table, ColumnOfOneLineCellsReadsAsItsStringPicture)
 // copy of the builder writes its own.
 TEST(Table, BuiltColumnsKeepTheirTextsAsTheBuilderGrows)
 {
-    CPic_Table table{"n"};
-    table.SetPadding(0);
+    CPic_Table builder{"n"};
+    builder.SetPadding(0);
     for (int i = 0; i < 3; ++i)
-        table.AddRow({std::to_string(i)});
-    const CPic before = table.Build();
-    CPic_Table copy = table;
+        builder.AddRow({std::to_string(i)});
+    const CPic before = builder.Build();
+    CPic_Table copy = builder;
     for (int i = 0; i < 1000; ++i)
-        table.AddRow({std::string(40, 'x')});
+        builder.AddRow({std::string(40, 'x')});
     copy.AddRow({"y"});
     EXPECT_EQ(Printed(before), Rows({"+-+", "|n|", "|-|", "|0|", "|1|", "|2|", "+-+"}));
     EXPECT_EQ(Printed(copy.Build()), Rows({"+-+", "|n|", "|-|", "|0|", "|1|", "|2|", "|y|", "+-+"}));
-    EXPECT_EQ(table.Build().GetHeight(), 1007);
+    EXPECT_EQ(builder.Build().GetHeight(), 1007);
 }
 
 // A byte table beside display text is drawn by the display path, its stored
 // columns as well.
 TEST(Table, StoredColumnsDrawBesideDisplayText)
 {
-    CPic_Table table{"a", "b"};
-    table.AddRow({"xyz", "1"}).SetRowRules(true);
-    const CPic pic = Beside(table.Build(), CPic::Utf8("\u00e9"));
+    CPic_Table builder{"a", "b"};
+    builder.AddRow({"xyz", "1"}).SetRowRules(true);
+    const CPic pic = Beside(builder.Build(), CPic::Utf8("\u00e9"));
     EXPECT_EQ(picture_test::TextEveryWay(pic), Rows({"+---------+\u00e9", //
                                                      "| a   | b | ",      //
                                                      "|-----+---| ",      //

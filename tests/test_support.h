@@ -93,9 +93,11 @@ private:
     void Record(const TLeaf& leaf)
     {
         kinds.push_back(leaf.GetKind());
-        std::vector<std::string>& lines = leaves.emplace_back();
+        std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(leaf.GetHeight()));
         for (int i = 0; i < leaf.GetHeight(); ++i)
             lines.emplace_back(leaf.GetText(i));
+        leaves.push_back(std::move(lines));
     }
     void Both(const CPic_Cat& node)
     {

@@ -57,7 +57,9 @@ private:
     }
     [[nodiscard]] const CPic& Tree(std::size_t nTree) const noexcept
     {
-        return nTree < kInPlace ? m_inPlace[nTree] : m_more[nTree - kInPlace];
+        if (nTree < kInPlace)
+            return m_inPlace[nTree];
+        return m_more[nTree - kInPlace];
     }
 
     // Subtrees of 2^level pictures, largest first, each level at most once:
