@@ -55,7 +55,8 @@ void FillBytes(char* pDest, char ch, int nCount)
             pDest[i] = ch;
 }
 
-// Copies each row's text, cut at the part's width; the band already holds the blanks after it.
+// Copies each row's text, cut at the part's width, without a call where it is short (a
+// separator's bar is one byte); the band already holds the blanks after it.
 template <typename FText>
 void CopyRows(const SPart& part, std::size_t nStride, FText&& text)
 {
@@ -65,7 +66,7 @@ void CopyRows(const SPart& part, std::size_t nStride, FText&& text)
         const auto& line = text(part.nFrom + i);
         const std::size_t nCount = std::min(std::string_view(line).size(), static_cast<std::size_t>(part.nWidth));
         if (nCount > 0)
-            std::memcpy(pRow, std::string_view(line).data(), nCount);
+            CopyShort(pRow, std::string_view(line).data(), nCount);
     }
 }
 
