@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <string>
@@ -151,6 +152,24 @@ TEST(Threads, OneDisplayPictureSharedAmongEightThreadsKeepsExactCounts)
     ShareAmongEightThreads(std::move(shared));
 }
 
+// Runs check on eight threads at once; how many of them it answered true.
+int AgreeingThreads(const std::function<bool()>& check)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(8);
+    std::atomic<int> nSame{0};
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back(
+            [&]
+            {
+                if (check())
+                    ++nSame;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    return nSame.load();
+}
+
 // One table builder read by eight threads at once: each builds, prints and
 // exports it, with spans, number formats and a width to fit, and every
 // result is the one a single thread makes.
@@ -162,19 +181,7 @@ TEST(Threads, OneTableBuiltByEightThreadsAtOnceGivesOneText)
         table.AddRow({"item " + std::to_string(i), i, i * 1234.5, "a note that is long enough to wrap"});
     table.AddRule().AddRow({CPic_Cell("total").Span(2).Aligned(CPic_Align::End), 24567890.125});
     const std::string strExpected = Printed(table.Build()) + table.ToMarkdown();
-    std::vector<std::thread> threads;
-    threads.reserve(8);
-    std::atomic<int> nSame{0};
-    for (int i = 0; i < 8; ++i)
-        threads.emplace_back(
-            [&]
-            {
-                if (Printed(table.Build()) + table.ToMarkdown() == strExpected)
-                    ++nSame;
-            });
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(nSame.load(), 8);
+    EXPECT_EQ(AgreeingThreads([&] { return Printed(table.Build()) + table.ToMarkdown() == strExpected; }), 8);
 }
 
 // One table visited by eight threads at once: the string picture each of its
@@ -193,21 +200,14 @@ TEST(Threads, OneTableVisitedByEightThreadsAtOnceReadsOneText)
     picture_test::CLeafVisitor expected;
     build()->Accept(expected);
     const CPic shared = build();
-    std::vector<std::thread> threads;
-    threads.reserve(8);
-    std::atomic<int> nSame{0};
-    for (int i = 0; i < 8; ++i)
-        threads.emplace_back(
-            [&]
-            {
-                picture_test::CLeafVisitor visitor;
-                shared->Accept(visitor);
-                if (visitor.leaves == expected.leaves)
-                    ++nSame;
-            });
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(nSame.load(), 8);
+    EXPECT_EQ(AgreeingThreads(
+                  [&]
+                  {
+                      picture_test::CLeafVisitor visitor;
+                      shared->Accept(visitor);
+                      return visitor.leaves == expected.leaves;
+                  }),
+              8);
 }
 
 // Copies of one line iterator, each read to the end by a thread of its own

@@ -45,14 +45,11 @@ char* RowAt(const SPart& part, int nRow, std::size_t nStride)
     return part.pAt + static_cast<std::size_t>(nRow - part.nFrom) * nStride;
 }
 
-// Most fills are the one or two bars of a frame; a loop costs less than a call.
+// Most fills are the one or two bars of a frame, which cost no call; a count below 1 fills nothing.
 void FillBytes(char* pDest, char ch, int nCount)
 {
-    if (nCount > 8)
-        std::memset(pDest, ch, static_cast<std::size_t>(nCount));
-    else
-        for (int i = 0; i < nCount; ++i)
-            pDest[i] = ch;
+    if (nCount > 0)
+        FillShort(pDest, ch, static_cast<std::size_t>(nCount));
 }
 
 // Copies each row's text, cut at the part's width, without a call where it is short (a
@@ -83,7 +80,7 @@ void DrawColumn(const CPic_StoredColumn& node, const SPart& part, std::size_t nS
                      [&](const CPic_StoredColumn::SLine& line)
                      {
                          if (line.bRule)
-                             FillShort(pRow, node.RuleGlyph()[0], static_cast<std::size_t>(part.nWidth));
+                             FillBytes(pRow, node.RuleGlyph()[0], part.nWidth);
                          else if (line.nBefore < part.nWidth)
                              CopyShort(
                                  pRow + line.nBefore, line.text.data(),

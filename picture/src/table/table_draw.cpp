@@ -66,10 +66,8 @@ CTableDraw::CTableDraw(const picture_detail::STableStore& store, const picture_d
         const picture_detail::STableColumn& column = store.columns[nColumn];
         m_mayStyle.push_back(settings.MayStyle(column, store.bHeader, format) ? 1 : 0);
         // A byte table's rule is of bytes, one a column.
-        m_stored.push_back(m_mayStyle.back() == 0 && column.pictures.empty() && column.aligns.empty() &&
-                                   settings.rowAligns.empty() &&
-                                   (column.numbers.empty() || !picture_detail::CCellCursor::HasFormats(format)) &&
-                                   format.nPadTop == 0 && format.nPadBottom == 0 &&
+        m_stored.push_back(HasStoredTexts(nColumn) && m_mayStyle.back() == 0 && column.aligns.empty() &&
+                                   settings.rowAligns.empty() && format.nPadTop == 0 && format.nPadBottom == 0 &&
                                    (m_cells.IsDisplay() || m_glyphs.strHorizontal.size() == 1)
                                ? 1
                                : 0);

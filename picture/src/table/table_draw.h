@@ -149,6 +149,7 @@ private:
 
     // Measure (table_measure.cpp).
     [[nodiscard]] SLayout Measure(const std::vector<int>& maxWidths, bool bFitted) const;
+    [[nodiscard]] bool HasStoredTexts(std::size_t nColumn) const;
     [[nodiscard]] std::size_t LongestOneLine(std::size_t nColumn, TColumns& pColumns) const;
     void MeasureColumn(std::size_t nColumn, SLayout& layout, std::vector<SSpanCell>& spans, std::string& strLine,
                        std::string& strClean) const;

@@ -77,6 +77,15 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
     return layout;
 }
 
+// Whether each cell of a column prints the text the builder keeps: no
+// picture among them, and no number that a format writes otherwise.
+bool CTableDraw::HasStoredTexts(std::size_t nColumn) const
+{
+    const picture_detail::STableColumn& column = m_store.columns[nColumn];
+    return column.pictures.empty() &&
+           (column.numbers.empty() || !picture_detail::CCellCursor::HasFormats(m_formats[nColumn]));
+}
+
 // The widest cell of a column whose cells are all texts of one line that
 // print as they are stored, none spanning; npos for any other column. Its
 // texts are read once: bytes the whole for '\n' and then their lengths,
@@ -85,8 +94,7 @@ CTableDraw::SLayout CTableDraw::Measure(const std::vector<int>& maxWidths, bool 
 std::size_t CTableDraw::LongestOneLine(std::size_t nColumn, TColumns& pColumns) const
 {
     const picture_detail::STableColumn& column = m_store.columns[nColumn];
-    if (!column.pictures.empty() || !column.spans.empty() || !column.rowSpans.empty() ||
-        (!column.numbers.empty() && picture_detail::CCellCursor::HasFormats(m_formats[nColumn])))
+    if (!HasStoredTexts(nColumn) || !column.spans.empty() || !column.rowSpans.empty())
         return std::string_view::npos;
     const picture_detail::CTableText& texts = column.Text();
     if (m_cells.IsDisplay())
