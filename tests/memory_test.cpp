@@ -321,9 +321,9 @@ TEST(TableMemory, RowRulesReserveNothingInProportionToTheRows)
 }
 
 // A table's columns of one-line cells are drawn from the builder's texts, so
-// building 100,000 rows of five, with a rule after each, makes a few hundred
-// blocks and holds little, and printing holds a band: placed line by line,
-// each column made a line string a row (over a million blocks).
+// building 100,000 rows of five, with a rule after each, makes under a
+// hundred blocks and holds little, and printing holds a band: placed line by line,
+// each column made a line string a row (300,076 blocks, 36.6 MB kept).
 TEST(TableMemory, BuildingColumnsOfOneLineCellsMakesNoStringARow)
 {
     const std::vector<picture_test::TableRow> rows = picture_test::TableRows(100000);
